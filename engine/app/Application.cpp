@@ -1,0 +1,66 @@
+#include "engine/app/Application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+Application::Application(Scene& scene) : scene_(scene) {}
+Application::Application(Scene& scene, Devices devices) : scene_(scene), devices_(std::move(devices)) {}
+
+void Application::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    scene_.BroadcastApplicationFocus(!paused);
+    scene_.BroadcastApplicationPause(paused);
+}
+
+void Application::RunFrame(float measuredSeconds) {
+    WindowEvents ev;
+    devices_.window->PumpEvents(ev);
+    if (ev.focusLost || ev.minimised) SetPaused(true);
+    if (ev.focusGained || ev.restored) SetPaused(false);
+
+    Time::BeginFrame(measuredSeconds);
+    Input::BeginFrame();
+    if (ev.quit || Input::quitRequested()) quit_ = true;
+
+    scene_.RunStarts();
+    scene_.RunUpdates();
+    scene_.RunRoutines();
+    devices_.physics->Step(scene_, Time::deltaTime());
+    devices_.animation->Step(scene_, Time::deltaTime());
+    devices_.particles->Step(scene_, Time::deltaTime());
+    scene_.RunLateUpdates();
+    scene_.FlushDestroyed();
+    SceneManager::Tick();
+
+    devices_.audio->Update(Time::unscaledDeltaTime());
+    devices_.renderer->Render(scene_);
+    devices_.window->Present();
+
+    if (quit_) scene_.BroadcastApplicationQuit();
+}
+
+void Application::Run(std::int64_t maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (std::int64_t n = 0; !quit_ && (maxFrames <= 0 || n < maxFrames); ++n) {
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        RunFrame(dt);
+        const int fps = Time::targetFrameRate();
+        if (!Time::FixedStep() && fps > 0) {
+            auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
+}
+
+}  // namespace engine

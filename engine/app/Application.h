@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/app/Devices.h"
+
+namespace engine {
+
+class Scene;
+
+/// The one frame loop. `RunFrame` lists the frame's phases in order:
+///   window events, clock, input, starts, updates, routines, physics, animation, particles,
+///   late updates, deferred destroys and scene loads, audio, render.
+/// Headless runs use the null devices and the fixed clock step; the windowed game installs real ones.
+class Application {
+public:
+    struct Devices {
+        std::unique_ptr<Window> window = std::make_unique<NullWindow>();
+        std::unique_ptr<Renderer> renderer = std::make_unique<NullRenderer>();
+        std::unique_ptr<PhysicsWorld> physics = std::make_unique<NullPhysicsWorld>();
+        std::unique_ptr<FrameSystem> animation = std::make_unique<NullFrameSystem>();
+        std::unique_ptr<FrameSystem> particles = std::make_unique<NullFrameSystem>();
+        std::unique_ptr<AudioDevice> audio = std::make_unique<NullAudioDevice>();
+    };
+
+    explicit Application(Scene& scene);
+    Application(Scene& scene, Devices devices);
+
+    /// One frame; `measuredSeconds` is the real time since the previous frame (ignored in fixed-step mode).
+    void RunFrame(float measuredSeconds = 0);
+    /// Frames until quit (or `maxFrames` when positive). Measures real time between frames itself.
+    void Run(std::int64_t maxFrames = 0);
+    void Quit() { quit_ = true; }
+    bool quitting() const { return quit_; }
+    /// Sends application pause (and focus loss) or resume (and focus gain) to every component.
+    void SetPaused(bool paused);
+
+    Devices& devices() { return devices_; }
+    Scene& scene() { return scene_; }
+
+private:
+    Scene& scene_;
+    Devices devices_;
+    bool quit_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace engine

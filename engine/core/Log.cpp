@@ -1,0 +1,82 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+struct LogState {
+    Log::Sink sink;
+    std::FILE* file = nullptr;
+    LogLevel consoleLevel = LogLevel::Log;
+    int errors = 0;
+    int warnings = 0;
+    ~LogState() {
+        if (file) std::fclose(file);
+    }
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Log: return "[log] ";
+        case LogLevel::Warning: return "[warning] ";
+        case LogLevel::Error: return "[error] ";
+    }
+    return "";
+}
+}  // namespace
+
+void Log::Info(std::string_view m, const GameObject* c) { Write(LogLevel::Log, m, c); }
+void Log::Warning(std::string_view m, const GameObject* c) { Write(LogLevel::Warning, m, c); }
+void Log::Error(std::string_view m, const GameObject* c) { Write(LogLevel::Error, m, c); }
+
+void Log::Write(LogLevel level, std::string_view message, const GameObject* context) {
+    LogState& s = State();
+    if (level == LogLevel::Error) ++s.errors;
+    if (level == LogLevel::Warning) ++s.warnings;
+    std::string line = Prefix(level);
+    line += message;
+    if (context) {
+        line += " (";
+        line += context->name;
+        line += ")";
+    }
+    if (level >= s.consoleLevel) std::cerr << line << '\n';
+    if (s.file) {
+        std::fputs(line.c_str(), s.file);
+        std::fputc('\n', s.file);
+        std::fflush(s.file);
+    }
+    if (s.sink) s.sink(level, message);
+}
+
+bool Log::OpenFile(const std::string& path) {
+    LogState& s = State();
+    if (s.file) {
+        std::fclose(s.file);
+        s.file = nullptr;
+    }
+    if (path.empty()) return true;
+    s.file = std::fopen(path.c_str(), "a");
+    return s.file != nullptr;
+}
+
+Log::Sink Log::SetSink(Sink sink) {
+    Sink old = std::move(State().sink);
+    State().sink = std::move(sink);
+    return old;
+}
+void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+int Log::ErrorCount() { return State().errors; }
+int Log::WarningCount() { return State().warnings; }
+void Log::ResetCounts() {
+    State().errors = 0;
+    State().warnings = 0;
+}
+
+}  // namespace engine

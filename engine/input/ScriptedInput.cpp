@@ -1,0 +1,171 @@
+#include "engine/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+constexpr const char* keyNames[] = {
+    "None", "Escape", "Home", "Left", "Right", "Up", "Down", "Space", "Return", "LeftShift", "LeftCtrl",
+    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
+    "U", "V", "W", "X", "Y", "Z", "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6",
+    "Alpha7", "Alpha8", "Alpha9", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+static_assert(std::size(keyNames) == static_cast<std::size_t>(Key::Count));
+}  // namespace
+
+Key ScriptedInput::KeyFromName(std::string_view name) {
+    for (std::size_t i = 1; i < std::size(keyNames); ++i)
+        if (name == keyNames[i]) return static_cast<Key>(i);
+    return Key::None;
+}
+
+std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string* error) {
+    ScriptedInput s;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) -> std::optional<ScriptedInput> {
+        if (error) *error = "line " + std::to_string(lineNo) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream ls(line);
+        Command c{};
+        if (!(ls >> c.frame)) {
+            std::string rest;
+            if (ls.clear(), ls >> rest) return fail("expected a frame number");
+            continue;  // blank line
+        }
+        if (c.frame < 1) return fail("frames start at 1");
+        if (!(ls >> c.verb)) return fail("missing command");
+        const std::string& v = c.verb;
+        if (v == "tap" || v == "down" || v == "move" || v == "up") {
+            if (!(ls >> c.a >> c.b)) return fail(v + " needs X Y");
+        } else if (v == "swipe") {
+            std::string dir;
+            ls >> dir;
+            if (dir == "up") c.b = 1;
+            else if (dir == "down") c.b = -1;
+            else if (dir == "left") c.a = -1;
+            else if (dir == "right") c.a = 1;
+            else return fail("swipe needs up, down, left or right");
+        } else if (v == "tilt") {
+            if (!(ls >> c.a)) return fail("tilt needs X");
+            ls >> c.b >> c.c;
+        } else if (v == "key" || v == "hold" || v == "release") {
+            std::string name;
+            ls >> name;
+            c.key = KeyFromName(name);
+            if (c.key == Key::None) return fail("unknown key " + name);
+        } else if (v == "back") {
+            c.verb = "key";
+            c.key = Key::Escape;
+        } else if (v != "quit") {
+            return fail("unknown command " + v);
+        }
+        s.commands_.push_back(c);
+    }
+    std::stable_sort(s.commands_.begin(), s.commands_.end(),
+                     [](const Command& x, const Command& y) { return x.frame < y.frame; });
+    return s;
+}
+
+std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path, std::string* error) {
+    std::ifstream f(path);
+    if (!f) {
+        if (error) *error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return Parse(ss.str(), error);
+}
+
+int ScriptedInput::lastFrame() const { return commands_.empty() ? 0 : commands_.back().frame; }
+
+void ScriptedInput::Poll(InputFrame& f) {
+    ++frame_;
+    f.touches.clear();
+    for (Key k : releaseNext_) f.held[static_cast<std::size_t>(k)] = false;
+    releaseNext_.clear();
+
+    auto emit = [&](TouchPhase phase, Vec2 pos) {
+        Touch t;
+        t.fingerId = 0;
+        t.position = pos;
+        t.deltaPosition = phase == TouchPhase::Began ? Vec2(0.0f) : pos - lastPos_;
+        t.deltaTime = 1.0f / 60.0f;
+        t.phase = phase;
+        f.touches.push_back(t);
+        lastPos_ = pos;
+    };
+
+    std::optional<TouchPhase> phase;
+    Vec2 pos = touchPos_;
+    if (endTouchNext_) {
+        endTouchNext_ = false;
+        phase = TouchPhase::Ended;
+        touchDown_ = false;
+    }
+    while (next_ < commands_.size() && commands_[next_].frame <= frame_) {
+        const Command& c = commands_[next_++];
+        if (c.verb == "tap") {
+            pos = {c.a, c.b};
+            phase = TouchPhase::Began;
+            touchDown_ = true;
+            endTouchNext_ = true;
+        } else if (c.verb == "down") {
+            pos = {c.a, c.b};
+            phase = TouchPhase::Began;
+            touchDown_ = true;
+        } else if (c.verb == "move") {
+            pos = {c.a, c.b};
+            phase = TouchPhase::Moved;
+        } else if (c.verb == "up") {
+            pos = {c.a, c.b};
+            phase = TouchPhase::Ended;
+            touchDown_ = false;
+        } else if (c.verb == "swipe") {
+            // Expand into timed drag commands, inserted in frame order.
+            Vec2 centre(Screen::width() * 0.5f, Screen::height() * 0.5f);
+            Vec2 dir(c.a, c.b);
+            std::vector<Command> drag = {
+                Command{c.frame, "down", centre.x, centre.y, 0, Key::None},
+                Command{c.frame + 1, "move", centre.x + dir.x * 60, centre.y + dir.y * 60, 0, Key::None},
+                Command{c.frame + 2, "move", centre.x + dir.x * 160, centre.y + dir.y * 160, 0, Key::None},
+                Command{c.frame + 3, "up", centre.x + dir.x * 160, centre.y + dir.y * 160, 0, Key::None}};
+            pos = centre;
+            phase = TouchPhase::Began;
+            touchDown_ = true;
+            auto at = commands_.begin() + static_cast<std::ptrdiff_t>(next_);
+            for (std::size_t i = 1; i < drag.size(); ++i) {
+                auto where = std::upper_bound(at, commands_.end(), drag[i],
+                                              [](const Command& x, const Command& y) { return x.frame < y.frame; });
+                at = commands_.insert(where, drag[i]);
+                at = commands_.begin() + static_cast<std::ptrdiff_t>(next_);
+            }
+        } else if (c.verb == "tilt") {
+            f.acceleration = {c.a, c.b, c.c};
+        } else if (c.verb == "key") {
+            f.held[static_cast<std::size_t>(c.key)] = true;
+            releaseNext_.push_back(c.key);
+        } else if (c.verb == "hold") {
+            f.held[static_cast<std::size_t>(c.key)] = true;
+        } else if (c.verb == "release") {
+            f.held[static_cast<std::size_t>(c.key)] = false;
+        } else if (c.verb == "quit") {
+            f.quitRequested = true;
+        }
+    }
+    if (phase) {
+        touchPos_ = pos;
+        emit(*phase, pos);
+    } else if (touchDown_) {
+        emit(TouchPhase::Stationary, touchPos_);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+/// Input read from a script of timed commands, one per line: `<frame> <command> [arguments]`, where
+/// frame 1 is the first frame polled. `#` starts a comment. Commands:
+///   tap X Y              touch 0 begins at (X, Y) and ends on the next frame
+///   down X Y / move X Y / up X Y    touch 0 phases by hand
+///   swipe up|down|left|right        a 160-pixel drag of touch 0 from the screen centre over 4 frames
+///   tilt X [Y Z]         accelerometer from this frame on
+///   key NAME             key held for this one frame (names as in `KeyFromName`: Escape, Left, A, F1 ...)
+///   hold NAME / release NAME
+///   back                 the back key (Escape) for one frame
+///   quit                 asks the application to quit
+class ScriptedInput final : public InputSource {
+public:
+    /// Parses the script; answers none (with the line in `error`) on a malformed line.
+    static std::optional<ScriptedInput> Parse(std::string_view text, std::string* error = nullptr);
+    static std::optional<ScriptedInput> Load(const std::string& path, std::string* error = nullptr);
+
+    void Poll(InputFrame& frame) override;
+    int frame() const { return frame_; }
+    /// The last frame any command names.
+    int lastFrame() const;
+
+    static Key KeyFromName(std::string_view name);
+
+private:
+    struct Command {
+        int frame;
+        std::string verb;
+        float a = 0, b = 0, c = 0;
+        Key key = Key::None;
+    };
+    std::vector<Command> commands_;
+    std::size_t next_ = 0;
+    int frame_ = 0;
+    std::vector<Key> releaseNext_;
+    bool touchDown_ = false;
+    bool endTouchNext_ = false;
+    Vec2 touchPos_{0.0f};
+    Vec2 lastPos_{0.0f};
+};
+
+}  // namespace engine

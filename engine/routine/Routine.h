@@ -1,0 +1,125 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+/// What a suspended routine waits for before its owner's scheduler resumes it.
+/// A routine stepped by hand ignores all of these: every step resumes it once.
+struct WaitNextFrame {};
+/// Seconds of game time: stands still while the time scale is 0.
+struct WaitSeconds {
+    float seconds;
+};
+/// Seconds of real time since start-up.
+struct WaitRealSeconds {
+    float seconds;
+};
+/// Until the predicate answers true (tested once per frame).
+struct WaitUntil {
+    std::function<bool()> predicate;
+};
+/// Until the scheduled routine with this id has ended.
+struct WaitRoutine {
+    std::uint64_t id;
+};
+
+class Routine;
+
+/// A resumable routine (C++20 coroutine). It serves two uses:
+///  - stepped by hand by its owner: `Step()` resumes it exactly once, whatever it yields or awaits;
+///  - run by a component's scheduler (`Component::StartRoutine`), which honours the waits above.
+/// A routine does nothing until its first step; starting it on a scheduler runs that first step at once.
+/// `co_yield <anything>` and `co_await WaitNextFrame{}` suspend until the next frame. `co_await` on
+/// another routine runs that one as a nested step of this one (its first step at once) and continues
+/// this one when it has ended.
+class Routine {
+public:
+    struct promise_type {
+        enum class Wait { Frame, GameTime, RealTime, Predicate, Other };
+        Wait wait = Wait::Frame;
+        float until = 0;
+        std::uint64_t otherId = 0;
+        std::function<bool()> predicate;
+        std::unique_ptr<Routine> child;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+
+        template <class T>
+        std::suspend_always yield_value(T&&) {
+            wait = Wait::Frame;
+            return {};
+        }
+        std::suspend_always await_transform(WaitNextFrame) {
+            wait = Wait::Frame;
+            return {};
+        }
+        std::suspend_always await_transform(WaitSeconds w);
+        std::suspend_always await_transform(WaitRealSeconds w);
+        std::suspend_always await_transform(WaitUntil w) {
+            wait = Wait::Predicate;
+            predicate = std::move(w.predicate);
+            return {};
+        }
+        std::suspend_always await_transform(WaitRoutine w) {
+            wait = Wait::Other;
+            otherId = w.id;
+            return {};
+        }
+        struct NestedAwaiter {
+            promise_type* self;
+            bool await_ready() const noexcept;
+            void await_suspend(std::coroutine_handle<>) const noexcept {}
+            void await_resume() const noexcept {}
+        };
+        NestedAwaiter await_transform(Routine&& nested);
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            Destroy();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Destroy(); }
+
+    /// Resumes once (the innermost nested routine, if any). Answers true while not finished; a finished
+    /// or empty routine does nothing.
+    bool Step() { return Advance(false); }
+    /// Resumes once if what it waits for has come (scheduler use). Answers true while not finished.
+    bool Tick() { return Advance(true); }
+    bool Done() const { return !h_ || h_.done(); }
+    bool Valid() const { return static_cast<bool>(h_); }
+    void Reset() { Destroy(); }
+
+    /// Whether a running scheduled routine with this id exists (set by the scheduler).
+    static std::function<bool(std::uint64_t)> isRunningHook;
+
+private:
+    bool Advance(bool honourWaits);
+    bool Ready() const;
+    void Destroy() {
+        if (h_) h_.destroy();
+        h_ = {};
+    }
+    Handle h_{};
+};
+
+/// A routine that never suspends: for base-class `Begin` implementations and the like.
+Routine EmptyRoutine();
+
+}  // namespace engine

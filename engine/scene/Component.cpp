@@ -1,0 +1,48 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+const std::string& Component::name() const { return owner_->name; }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!awoken_ || destroyed_ || !owner_->activeInHierarchy()) return;
+    if (on) {
+        OnEnable();
+        owner_->scene().QueueStart(*this);
+    } else {
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
+    return owner_->scene().StartRoutine(*this, std::move(routine), std::move(name));
+}
+
+RoutineHandle Component::StartRoutine(std::string_view registeredName) {
+    for (auto& [n, factory] : routineFactories_)
+        if (n == registeredName) return StartRoutine(factory(), n);
+    return {};
+}
+
+void Component::RegisterRoutine(std::string name, std::function<Routine()> factory) {
+    for (auto& entry : routineFactories_)
+        if (entry.first == name) {
+            entry.second = std::move(factory);
+            return;
+        }
+    routineFactories_.emplace_back(std::move(name), std::move(factory));
+}
+
+void Component::StopRoutine(RoutineHandle h) { owner_->scene().StopRoutine(h.id); }
+void Component::StopRoutine(std::string_view name) { owner_->scene().StopRoutine(*this, name); }
+void Component::StopAllRoutines() { owner_->scene().StopAllRoutines(*this); }
+bool Component::IsRunning(RoutineHandle h) const { return owner_->scene().IsRoutineRunning(h.id); }
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct ControllerColliderHit;
+
+/// A handle to a routine running on a component's scheduler.
+struct RoutineHandle {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+/// Behaviour attached to a scene object. The scene calls, for each component:
+///  - `Awake` once, right after it is added (for a template instance: after the whole tree is built,
+///    inactive parts included, in tree order: parent before children, components in the order added);
+///  - `OnEnable` / `OnDisable` whenever it becomes or stops being enabled on an object active in the
+///    hierarchy;
+///  - `Start` once, before its first `Update`, in the frame after it was first enabled;
+///  - `Update` and `LateUpdate` once per frame while enabled and active;
+///  - `OnDestroy` at the end of the frame in which it or its object was destroyed.
+/// Routines started on a component keep running while only the component is disabled; they end when
+/// its object stops being active in the hierarchy or is destroyed.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+    const std::string& name() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    /// Receives an operation sent by name (`GameObject::SendMessage`, animation events); answers whether
+    /// this component handles it.
+    virtual bool OnMessage(std::string_view /*operation*/) { return false; }
+
+    /// Runs the routine's first step at once, then once per frame as its waits allow.
+    RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    /// Starts the routine registered under this name (`RegisterRoutine`); none when unknown.
+    RoutineHandle StartRoutine(std::string_view registeredName);
+    void RegisterRoutine(std::string name, std::function<Routine()> factory);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+    bool IsRunning(RoutineHandle handle) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool pendingStart_ = false;
+    std::vector<std::pair<std::string, std::function<Routine()>>> routineFactories_;
+};
+
+}  // namespace engine
+
+#include "engine/scene/GameObject.h"

@@ -1,0 +1,80 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string n)
+    : name(std::move(n)), scene_(&scene), transform_(*this), id_(scene.nextObjectId_++) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Transform* p = transform_.parent();
+    RefreshActive(p ? p->gameObject().activeInHierarchy_ : true);
+}
+
+void GameObject::OnParentChanged() {
+    Transform* p = transform_.parent();
+    if (p) sceneIndex_ = p->gameObject().sceneIndex_;
+    RefreshActive(p ? p->gameObject().activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    // Indexes, not iterators: a callback may add components or children.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!c.awoken_ || c.destroyed_) continue;
+        if (now) {
+            if (c.enabled_) {
+                c.OnEnable();
+                scene_->QueueStart(c);
+            }
+        } else {
+            if (c.enabled_) c.OnDisable();
+            scene_->StopAllRoutines(c);
+        }
+    }
+    for (std::size_t i = 0; i < transform_.children().size(); ++i)
+        transform_.children()[i]->gameObject().RefreshActive(activeInHierarchy_);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    ref.owner_ = this;
+    components_.push_back(std::move(c));
+    scene_->Register(ref);
+    if (scene_->batchDepth_ > 0)
+        scene_->batchWake_.push_back(&ref);
+    else
+        Wake(ref);
+}
+
+void GameObject::Wake(Component& c) {
+    if (c.awoken_ || c.destroyed_) return;
+    c.awoken_ = true;
+    c.Awake();
+    if (c.enabled_ && activeInHierarchy_ && !c.destroyed_) {
+        c.OnEnable();
+        scene_->QueueStart(c);
+    }
+}
+
+bool GameObject::SendMessage(std::string_view operation, SendMessageOptions options) {
+    bool handled = false;
+    if (activeInHierarchy_) {
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (!components_[i]->destroyed_ && components_[i]->OnMessage(operation)) handled = true;
+    }
+    if (!handled && options == SendMessageOptions::RequireReceiver)
+        Log::Error("SendMessage " + std::string(operation) + " has no receiver!", this);
+    return handled;
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
+/// One object of the scene: a name, a tag, a layer (0-31), an active flag and its components.
+/// Objects are owned by the scene; `Scene::Destroy` removes them at the end of the frame.
+class GameObject {
+public:
+    GameObject(Scene& scene, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    std::string name;
+    std::string tag = "Untagged";
+
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer & 31; }
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+    std::uint64_t id() const { return id_; }
+    bool destroyed() const { return destroyed_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Takes effect at once: components are enabled or disabled, and routines of objects that stop
+    /// being active end.
+    void SetActive(bool active);
+
+    /// Adds a component; it is woken at once (or when the enclosing template build ends).
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* p = dynamic_cast<T*>(c.get())) return p;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+    }
+    /// This object first, then its descendants depth first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* p = GetComponent<T>()) return p;
+        for (Transform* c : transform_.children())
+            if (T* p = c->gameObject().GetComponentInChildren<T>(includeInactive)) return p;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
+        if (!includeInactive && !activeInHierarchy_) return;
+        GetComponents<T>(out);
+        for (Transform* c : transform_.children())
+            c->gameObject().GetComponentsInChildren<T>(out, includeInactive);
+    }
+    /// This object first, then its ancestors.
+    template <class T>
+    T* GetComponentInParent() {
+        for (Transform* t = &transform_; t; t = t->parent())
+            if (T* p = t->gameObject().GetComponent<T>()) return p;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    /// Calls `OnMessage(operation)` on every component of this object (nothing when inactive). With
+    /// `RequireReceiver`, an operation that no component handles logs an error.
+    bool SendMessage(std::string_view operation, SendMessageOptions options = SendMessageOptions::RequireReceiver);
+
+private:
+    friend class Transform;
+    friend class Scene;
+    friend class Component;
+    void Attach(std::unique_ptr<Component> c);
+    void OnParentChanged();
+    void RefreshActive(bool parentActive);
+    void Wake(Component& c);
+
+    Scene* scene_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t id_;
+    int layer_ = 0;
+    int sceneIndex_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return owner_->GetComponentInParent<T>();
+}
+
+}  // namespace engine

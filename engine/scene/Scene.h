@@ -1,0 +1,145 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+/// The live world: every scene object, the per-frame walk over their components, the routine scheduler
+/// and the end-of-frame destruction. One scene is current at a time (`Scene::Current()`); tests make
+/// their own.
+///
+/// Rules the game relies on:
+///  - Activation and enabling take effect at once. A component enabled during a walk first updates in
+///    the next frame (after its `Start`); one disabled or destroyed during a walk is skipped from then on.
+///  - `Destroy` takes effect at `FlushDestroyed`, the end of the frame: the objects' components get
+///    `OnDisable` (when enabled) and `OnDestroy`, their routines end, and the objects leave the scene.
+///  - Routines started during the routine phase first run their first step when started and are
+///    advanced again only in the next frame.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene& Current();
+    /// Makes this scene current (none: a fresh default scene is made on next use).
+    static void SetCurrent(Scene* scene);
+
+    /// A new active object at the root, or under `parent`.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    /// Marks the object (with its descendants) or one component for removal at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    /// Keeps the root object (and its tree) alive when scenes are unloaded.
+    void DontDestroyOnLoad(GameObject& object);
+    /// Removes every object of this build index (scene unload); persistent objects stay.
+    void UnloadSceneObjects(int buildIndex);
+    /// Removes every object at once (test teardown, quitting).
+    void Clear();
+
+    /// Build index given to objects created from now on.
+    void SetActiveSceneIndex(int index) { activeSceneIndex_ = index; }
+    int activeSceneIndex() const { return activeSceneIndex_; }
+
+    /// Creation batch: components added inside are woken (Awake, then OnEnable) only when the outermost
+    /// batch ends, in tree order.
+    void BeginBatch();
+    void EndBatch();
+
+    // ---- frame phases (called by the frame loop in this order) ----
+    void RunStarts();
+    void RunUpdates();
+    void RunRoutines();
+    void RunLateUpdates();
+    void FlushDestroyed();
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationFocus(bool focused);
+    void BroadcastApplicationQuit();
+
+    // ---- lookup ----
+    /// First active object with this name (or "/"-separated path from a root); none when missing.
+    GameObject* Find(std::string_view nameOrPath) const;
+    std::vector<GameObject*> RootObjects() const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_) {
+            if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+            if (T* p = o->GetComponent<T>()) return p;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objects_) {
+            if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+            o->GetComponents<T>(out);
+        }
+        return out;
+    }
+    std::size_t objectCount() const { return objects_.size(); }
+    GameObject* FindById(std::uint64_t id) const;
+
+    // ---- routines ----
+    RoutineHandle StartRoutine(Component& owner, Routine routine, std::string name);
+    void StopRoutine(std::uint64_t id);
+    void StopRoutine(const Component& owner, std::string_view name);
+    void StopAllRoutines(const Component& owner);
+    bool IsRoutineRunning(std::uint64_t id) const;
+    std::size_t runningRoutineCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    struct RoutineEntry {
+        Component* owner;
+        std::uint64_t id;
+        std::string name;
+        Routine routine;
+        bool dead = false;
+    };
+    void Register(Component& c);
+    void QueueStart(Component& c);
+    void DestroyNow(GameObject& o);
+    void CompactRoutines();
+    void CompactComponents();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // update order: order of creation
+    std::vector<Component*> pendingStarts_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<Component*> batchWake_;
+    std::deque<RoutineEntry> routines_;  // stable while a routine starts another
+    std::vector<Component*> starting_;
+    std::uint64_t nextRoutineId_ = 1;
+    std::uint64_t nextObjectId_ = 1;
+    int batchDepth_ = 0;
+    int routineDepth_ = 0;
+    bool routinesDirty_ = false;
+    bool componentsDirty_ = false;
+    int activeSceneIndex_ = 0;
+};
+
+/// Scoped creation batch.
+class SceneBatch {
+public:
+    explicit SceneBatch(Scene& s = Scene::Current()) : s_(s) { s_.BeginBatch(); }
+    ~SceneBatch() { s_.EndBatch(); }
+    SceneBatch(const SceneBatch&) = delete;
+    SceneBatch& operator=(const SceneBatch&) = delete;
+
+private:
+    Scene& s_;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+/// Position, rotation and scale of one scene object, relative to its parent.
+///
+/// Axes: +x right, +y up, +z forward (left-handed, as the game's data is authored). Euler angles are in
+/// degrees and apply z, then x, then y; read back they lie in [0, 360).
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const { return parent_; }
+    Transform& root();
+    /// Moves under a new parent (none: to the root). With `worldPositionStays` the world pose is kept,
+    /// otherwise the local values are kept. The object goes last among the new parent's children.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    std::size_t childCount() const { return children_.size(); }
+    Transform* GetChild(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    const std::vector<Transform*>& children() const { return children_; }
+    /// A direct child by name, or a path of names joined by "/"; none when missing.
+    Transform* Find(std::string_view nameOrPath) const;
+    /// A descendant at any depth by name (depth first), none when missing.
+    Transform* FindDeep(std::string_view name) const;
+    bool IsChildOf(const Transform& other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+
+    const Vec3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    const Quat& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    const Vec3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void SetPosition(const Vec3& world);
+    Quat rotation() const;
+    void SetRotation(const Quat& world);
+    Vec3 lossyScale() const;
+    Vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+    Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+    void SetPositionAndRotation(const Vec3& p, const Quat& q) {
+        SetPosition(p);
+        SetRotation(q);
+    }
+
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+    void SetForward(const Vec3& f);
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+    /// Rotation only (scale ignored).
+    Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
+    Vec3 InverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
+    /// Rotation and scale, no translation.
+    Vec3 TransformVector(const Vec3& local) const;
+    Vec3 InverseTransformVector(const Vec3& world) const;
+
+    void Translate(const Vec3& delta, bool worldSpace = false);
+    /// Rotates by Euler degrees about the local axes (or world axes).
+    void Rotate(const Vec3& eulerDegrees, bool worldSpace = false);
+    /// Rotates about a world axis through a world point by degrees.
+    void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
+    void LookAt(const Vec3& worldTarget, const Vec3& worldUp = Vec3(0, 1, 0));
+
+    static Quat QuatFromEuler(const Vec3& degrees);
+    static Vec3 EulerFromQuat(const Quat& q);
+    /// Rotation whose +z is `forward` and whose +y leans to `up`.
+    static Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
+
+private:
+    friend class GameObject;
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1.0f};
+};
+
+}  // namespace engine

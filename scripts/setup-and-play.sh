@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the game and starts it: in a window when there is a display,
+# otherwise as the headless demo. Extra arguments go to the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target lanerunner
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/release/lanerunner "$@"
+else
+  echo "No display found: running the headless demo."
+  exec ./build/release/lanerunner --headless --frames 1200 --input content/Demo/demo.input "$@"
+fi

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds with warnings as errors and the sanitizers, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$(nproc)"
+ctest --preset asan -j"$(nproc)"
+# The optimised build with the benchmarks must also compile cleanly.
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j"$(nproc)"

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "engine/scene/Scene.h"
+TEST(Smoke, Builds) { engine::Scene s; EXPECT_EQ(s.objectCount(), 0u); }
