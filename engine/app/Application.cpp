@@ -44,7 +44,13 @@ void Application::RunFrame(float measuredSeconds) {
     devices_.renderer->Render(scene_);
     devices_.window->Present();
 
-    if (quit_) scene_.BroadcastApplicationQuit();
+    if (quit_) BroadcastQuitOnce();
+}
+
+void Application::BroadcastQuitOnce() {
+    if (quitBroadcast_) return;
+    quitBroadcast_ = true;
+    scene_.BroadcastApplicationQuit();
 }
 
 void Application::Run(std::int64_t maxFrames) {
@@ -61,6 +67,8 @@ void Application::Run(std::int64_t maxFrames) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    // `Quit()` called between frames ends the loop before a frame could tell the components.
+    if (quit_) BroadcastQuitOnce();
 }
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     void RunFrame(float measuredSeconds = 0);
     /// Frames until quit (or `maxFrames` when positive). Measures real time between frames itself.
     void Run(std::int64_t maxFrames = 0);
+    /// Asks to quit: the frame in progress (or, between frames, `Run`) ends by sending application quit
+    /// to the components, once for the application's life.
     void Quit() { quit_ = true; }
     bool quitting() const { return quit_; }
     /// Sends application pause (and focus loss) or resume (and focus gain) to every component.
@@ -39,10 +41,12 @@ public:
     Scene& scene() { return scene_; }
 
 private:
+    void BroadcastQuitOnce();
     Scene& scene_;
     Devices devices_;
     bool quit_ = false;
     bool paused_ = false;
+    bool quitBroadcast_ = false;
 };
 
 }  // namespace engine

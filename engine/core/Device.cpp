@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
@@ -37,9 +38,9 @@ std::optional<T> PositiveFromEnv(const char* name) {
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc() && end == text.data() + text.size() && value > T{}) return value;
-    static thread_local std::string lastReported;
-    if (lastReported != raw) {
-        lastReported = raw;
+    static std::unordered_map<std::string, std::string> lastReported;  // by variable name
+    if (std::string& last = lastReported[name]; last != raw) {
+        last = raw;
         Log::Warning(std::string("Device: ignoring ") + name + "='" + raw + "' (not a positive number)");
     }
     return std::nullopt;

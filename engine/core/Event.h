@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace detail {
 struct EventLink {
     virtual ~EventLink() = default;
     virtual void Disconnect(std::uint64_t id) = 0;
+    virtual bool Has(std::uint64_t id) const = 0;
 };
 }  // namespace detail
 
@@ -41,7 +43,12 @@ public:
         id_ = 0;
         link_.reset();
     }
-    bool Connected() const { return id_ != 0 && !link_.expired(); }
+    /// Whether the listener is still subscribed (not removed, replaced or cleared, and the event lives).
+    bool Connected() const {
+        if (id_ == 0) return false;
+        auto l = link_.lock();
+        return l && l->Has(id_);
+    }
     /// Leaves the listener subscribed for the event's whole life.
     void Release() {
         id_ = 0;
@@ -74,7 +81,9 @@ class Event;
 ///
 /// Raising walks the listeners present when the raise began: a listener added during a raise is first
 /// called by the next raise; a listener removed during a raise is not called after its removal (a removed
-/// listener may belong to an object that is already gone). Raising allocates nothing.
+/// listener may belong to an object that is already gone). A listener may add, remove, replace or clear
+/// listeners, raise the event again, or destroy the event's owner, from inside its own call. Raising
+/// allocates nothing.
 template <class R, class... Args>
 class Event<R(Args...)> {
 public:
@@ -96,21 +105,18 @@ public:
         return Add(std::move(h));
     }
     void Clear() {
-        for (auto& e : core_->entries) {
-            e.id = 0;
-            e.fn = nullptr;
-        }
-        core_->dirty = true;
+        // Only marked: a listener running now (one that clears its own event) must stay alive.
+        for (auto& e : core_->entries)
+            if (e->id != 0) {
+                e->id = 0;
+                core_->dirty = true;
+            }
         core_->Compact();
     }
-    bool Empty() const {
-        for (auto& e : core_->entries)
-            if (e.id != 0) return false;
-        return true;
-    }
+    bool Empty() const { return Count() == 0; }
     std::size_t Count() const {
         std::size_t n = 0;
-        for (auto& e : core_->entries) n += e.id != 0;
+        for (auto& e : core_->entries) n += e->id != 0;
         return n;
     }
 
@@ -121,14 +127,19 @@ public:
         const std::size_t n = c.entries.size();
         ++c.raising;
         if constexpr (std::is_void_v<R>) {
-            for (std::size_t i = 0; i < n; ++i)
-                if (c.entries[i].id != 0) c.entries[i].fn(args...);
+            for (std::size_t i = 0; i < n; ++i) {
+                // Entries live on the heap: adding during the call moves pointers, not the running listener.
+                Entry& e = *c.entries[i];
+                if (e.id != 0) e.fn(args...);
+            }
             --c.raising;
             c.Compact();
         } else {
             std::optional<R> last;
-            for (std::size_t i = 0; i < n; ++i)
-                if (c.entries[i].id != 0) last = c.entries[i].fn(args...);
+            for (std::size_t i = 0; i < n; ++i) {
+                Entry& e = *c.entries[i];
+                if (e.id != 0) last = e.fn(args...);
+            }
             --c.raising;
             c.Compact();
             return last;
@@ -142,27 +153,42 @@ private:
         Handler fn;
     };
     struct Core final : detail::EventLink {
-        std::vector<Entry> entries;
+        std::vector<std::unique_ptr<Entry>> entries;
         std::uint64_t nextId = 1;
         int raising = 0;
         bool dirty = false;
         std::uint64_t Add(Handler h) {
             std::uint64_t id = nextId++;
-            entries.push_back(Entry{id, std::move(h)});
+            entries.push_back(std::make_unique<Entry>(Entry{id, std::move(h)}));
             return id;
         }
         void Disconnect(std::uint64_t id) override {
             for (auto& e : entries)
-                if (e.id == id) {
-                    e.id = 0;
+                if (e->id == id) {
+                    e->id = 0;
                     dirty = true;
                 }
             Compact();
         }
+        bool Has(std::uint64_t id) const override {
+            for (auto& e : entries)
+                if (e->id == id) return true;
+            return false;
+        }
         void Compact() {
             if (raising > 0 || !dirty) return;
-            std::erase_if(entries, [](const Entry& e) { return e.id == 0; });
             dirty = false;
+            // Removed listeners are destroyed after the list is consistent again: their captures may
+            // hold connections to this very event.
+            std::vector<std::unique_ptr<Entry>> removed;
+            std::size_t w = 0;
+            for (std::size_t r = 0; r < entries.size(); ++r) {
+                if (entries[r]->id == 0)
+                    removed.push_back(std::move(entries[r]));
+                else
+                    entries[w++] = std::move(entries[r]);
+            }
+            entries.resize(w);
         }
     };
     std::shared_ptr<Core> core_;

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
@@ -44,7 +46,13 @@ int Random::Range(int min, int max) {
     return static_cast<int>(max + 1 + static_cast<std::int64_t>(NextU32() % span));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    const float v = Value();
+    if (v >= 1.0f) return max;
+    // Rounding of min + (max - min) * v can land one step outside the bounds.
+    const float r = min + (max - min) * v;
+    return min <= max ? std::clamp(r, min, max) : std::clamp(r, max, min);
+}
 
 Random& Random::Shared() {
     static Random r;

@@ -18,6 +18,8 @@ public:
         if (it != r.index.end()) return *static_cast<T*>(it->second);
         auto owned = std::make_unique<Holder<T>>();
         T* p = &owned->value;
+        owned->key = typeid(T);
+        owned->instance = p;
         r.owned.push_back(std::move(owned));
         r.index[typeid(T)] = p;
         return *p;
@@ -33,7 +35,10 @@ public:
     static T& Install(std::unique_ptr<T> instance) {
         auto& r = Registry();
         T* p = instance.get();
-        r.owned.push_back(std::make_unique<Owned<T>>(std::move(instance)));
+        auto owned = std::make_unique<Owned<T>>(std::move(instance));
+        owned->key = typeid(T);
+        owned->instance = p;
+        r.owned.push_back(std::move(owned));
         r.index[typeid(T)] = p;
         return *p;
     }
@@ -41,16 +46,15 @@ public:
     static bool Has() {
         return Find<T>() != nullptr;
     }
-    /// Destroys every instance, newest first.
-    static void Reset() {
-        auto& r = Registry();
-        r.index.clear();
-        while (!r.owned.empty()) r.owned.pop_back();
-    }
+    /// Destroys every instance, newest first. While one is destroyed the older ones are still found (a
+    /// destructor may save through another service); it is no longer found itself.
+    static void Reset() { Registry().DestroyAll(); }
 
 private:
     struct Base {
         virtual ~Base() = default;
+        std::type_index key = typeid(void);
+        void* instance = nullptr;
     };
     template <class T>
     struct Holder final : Base {
@@ -64,9 +68,17 @@ private:
     struct Reg {
         std::vector<std::unique_ptr<Base>> owned;
         std::unordered_map<std::type_index, void*> index;
-        ~Reg() {
+        ~Reg() { DestroyAll(); }
+        void DestroyAll() {
+            while (!owned.empty()) {
+                // Out of the list before the destructor runs: it may create or find services.
+                std::unique_ptr<Base> last = std::move(owned.back());
+                owned.pop_back();
+                auto it = index.find(last->key);
+                if (it != index.end() && it->second == last->instance) index.erase(it);
+                last.reset();
+            }
             index.clear();
-            while (!owned.empty()) owned.pop_back();
         }
     };
     static Reg& Registry() {

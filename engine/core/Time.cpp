@@ -25,6 +25,8 @@ float Time::time() { return static_cast<float>(S().time); }
 float Time::deltaTime() { return S().delta; }
 float Time::unscaledDeltaTime() { return S().unscaledDelta; }
 float Time::realtimeSinceStartup() { return static_cast<float>(S().realtime); }
+double Time::preciseTime() { return S().time; }
+double Time::preciseRealtime() { return S().realtime; }
 float Time::timeScale() { return S().scale; }
 void Time::SetTimeScale(float scale) { S().scale = std::max(0.0f, scale); }
 std::int64_t Time::frameCount() { return S().frames; }

@@ -12,6 +12,9 @@ public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static float realtimeSinceStartup();
+    /// `time()` and `realtimeSinceStartup()` at full precision (deadlines of waits).
+    static double preciseTime();
+    static double preciseRealtime();
     static float timeScale();
     static void SetTimeScale(float scale);
     static std::int64_t frameCount();

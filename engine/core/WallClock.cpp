@@ -42,7 +42,8 @@ std::int64_t WallClock::LocalOffsetSeconds() {
 }
 
 CivilTime WallClock::ToCivil(TimePoint t, std::int64_t offsetSeconds) {
-    std::int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count() +
+    // floor, not duration_cast: a moment just before 1970 lies in the previous millisecond, not the next.
+    std::int64_t ms = std::chrono::floor<std::chrono::milliseconds>(t.time_since_epoch()).count() +
                       offsetSeconds * 1000;
     std::int64_t days = FloorDiv(ms, 86400000);
     std::int64_t rem = ms - days * 86400000;

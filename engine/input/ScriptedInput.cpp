@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -34,10 +35,16 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream ls(line);
         Command c{};
-        if (!(ls >> c.frame)) {
-            std::string rest;
-            if (ls.clear(), ls >> rest) return fail("expected a frame number");
-            continue;  // blank line
+        std::string first;
+        if (!(ls >> first)) continue;  // blank line
+        {
+            std::size_t used = 0;
+            try {
+                c.frame = std::stoi(first, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used == 0 || used != first.size()) return fail("expected a frame number");
         }
         if (c.frame < 1) return fail("frames start at 1");
         if (!(ls >> c.verb)) return fail("missing command");
@@ -54,7 +61,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
             else return fail("swipe needs up, down, left or right");
         } else if (v == "tilt") {
             if (!(ls >> c.a)) return fail("tilt needs X");
-            ls >> c.b >> c.c;
+            if (!(ls >> std::ws).eof() && !(ls >> c.b >> c.c)) return fail("tilt needs X or X Y Z");
         } else if (v == "key" || v == "hold" || v == "release") {
             std::string name;
             ls >> name;
@@ -66,6 +73,8 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
         } else if (v != "quit") {
             return fail("unknown command " + v);
         }
+        // A word too many is a typo that would otherwise be dropped without a word.
+        if (std::string extra; ls >> extra) return fail("unexpected " + extra + " after " + v);
         s.commands_.push_back(c);
     }
     std::stable_sort(s.commands_.begin(), s.commands_.end(),
@@ -84,7 +93,16 @@ std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path, std::s
     return Parse(ss.str(), error);
 }
 
-int ScriptedInput::lastFrame() const { return commands_.empty() ? 0 : commands_.back().frame; }
+int ScriptedInput::lastFrame() const {
+    int last = 0;
+    for (const Command& c : commands_) {
+        int end = c.frame;
+        if (c.verb == "tap" || c.verb == "key") end += 1;  // the touch ends, the key is let go
+        if (c.verb == "swipe") end += 3;
+        last = std::max(last, end);
+    }
+    return last;
+}
 
 void ScriptedInput::Poll(InputFrame& f) {
     ++frame_;
@@ -111,7 +129,8 @@ void ScriptedInput::Poll(InputFrame& f) {
         touchDown_ = false;
     }
     while (next_ < commands_.size() && commands_[next_].frame <= frame_) {
-        const Command& c = commands_[next_++];
+        // A copy: a swipe inserts into the list it comes from.
+        const Command c = commands_[next_++];
         if (c.verb == "tap") {
             pos = {c.a, c.b};
             phase = TouchPhase::Began;

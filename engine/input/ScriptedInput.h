@@ -9,24 +9,27 @@
 namespace engine {
 
 /// Input read from a script of timed commands, one per line: `<frame> <command> [arguments]`, where
-/// frame 1 is the first frame polled. `#` starts a comment. Commands:
+/// frame 1 is the first frame polled. `#` starts a comment. Commands on one frame apply in script order.
+/// Commands:
 ///   tap X Y              touch 0 begins at (X, Y) and ends on the next frame
 ///   down X Y / move X Y / up X Y    touch 0 phases by hand
 ///   swipe up|down|left|right        a 160-pixel drag of touch 0 from the screen centre over 4 frames
-///   tilt X [Y Z]         accelerometer from this frame on
+///   tilt X [Y Z]         accelerometer from this frame on (X alone, or all three)
 ///   key NAME             key held for this one frame (names as in `KeyFromName`: Escape, Left, A, F1 ...)
 ///   hold NAME / release NAME
 ///   back                 the back key (Escape) for one frame
 ///   quit                 asks the application to quit
 class ScriptedInput final : public InputSource {
 public:
-    /// Parses the script; answers none (with the line in `error`) on a malformed line.
+    /// Parses the script; answers none (with "line N: why" in `error`) on a malformed line: an unknown
+    /// command or key, a missing or non-numeric argument, a word too many, a frame below 1.
     static std::optional<ScriptedInput> Parse(std::string_view text, std::string* error = nullptr);
     static std::optional<ScriptedInput> Load(const std::string& path, std::string* error = nullptr);
 
     void Poll(InputFrame& frame) override;
     int frame() const { return frame_; }
-    /// The last frame any command names.
+    /// The last frame on which the script changes the input: the frames a tap's end, a one-frame key's
+    /// release and a swipe's drag take are counted.
     int lastFrame() const;
 
     static Key KeyFromName(std::string_view name);

@@ -19,7 +19,8 @@ public:
     /// The folder is created on the next `DataFolder()` call.
     static void SetDataFolder(std::string path);
     /// The persistent data folder, created (with its parents) on first use: `$LANERUNNER_DATA_DIR`, else
-    /// `$XDG_DATA_HOME/lanerunner`, else `$HOME/.local/share/lanerunner`.
+    /// `$XDG_DATA_HOME/lanerunner`, else `$HOME/.local/share/lanerunner`. The reference stays valid until
+    /// the next `SetDataFolder`.
     static const std::string& DataFolder();
 
     /// The whole content of a file, byte for byte; none when it is missing or unreadable.
@@ -42,8 +43,8 @@ public:
     /// Moves from to to, replacing an existing file at to in one step.
     static bool Rename(const std::string& from, const std::string& to);
     /// Names (not paths) of the regular files in folder whose names begin with namePrefix (case
-    /// sensitive), sorted; empty when the folder is missing. Hidden temporary files of `WriteAllDurable`
-    /// start with "." and so only show up for a prefix that does too.
+    /// sensitive), sorted; empty when the folder is missing. The temporary files of `WriteAllDurable`
+    /// start with ".", so a prefix that does not never lists them.
     static std::vector<std::string> ListByPrefix(const std::string& folder, std::string_view namePrefix);
 
     /// Last modification time with the file system's full (sub-second) precision.

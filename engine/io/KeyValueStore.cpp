@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -61,9 +62,8 @@ bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, 
 }  // namespace
 
 SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path) : path_(path) {
-    if (!Open()) {
-        Log::Error("KeyValueStore: cannot use '" + path_ + "' (" + (db_ ? sqlite3_errmsg(db_) : "out of memory") +
-                   "); values are kept in memory only");
+    if (std::string failure = Open(); !failure.empty()) {
+        Log::Error("KeyValueStore: cannot use '" + path_ + "' (" + failure + "); values are kept in memory only");
         Close();
     }
 }
@@ -73,25 +73,29 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
     Close();
 }
 
-bool SqliteKeyValueStore::Open() {
+std::string SqliteKeyValueStore::Open() {
+    const auto failure = [this] { return std::string(db_ ? sqlite3_errmsg(db_) : "out of memory"); };
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return false;
+        return failure();
     sqlite3_busy_timeout(db_, 2000);
     // A file that is not a database fails on the first statement; quick_check finds damaged pages.
-    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL")) return false;
+    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL")) return failure();
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return failure();
     const unsigned char* verdict = sqlite3_step(check) == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-    bool sound = verdict && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
+    std::string problem = verdict ? reinterpret_cast<const char*>(verdict) : failure();
     sqlite3_finalize(check);
-    if (!sound) return false;
-    if (!Exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)"))
-        return false;
-    if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", -1, &upsert_,
+    if (problem != "ok") {
+        std::replace(problem.begin(), problem.end(), '\n', ' ');
+        return "damaged: " + problem;
+    }
+    if (!Exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)") ||
+        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", -1, &upsert_,
                            nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK)
-        return false;
-    return LoadAll();
+        sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK ||
+        !LoadAll())
+        return failure();
+    return {};
 }
 
 bool SqliteKeyValueStore::LoadAll() {

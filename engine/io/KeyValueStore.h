@@ -87,7 +87,8 @@ public:
     bool IsPersistent() const { return db_ != nullptr; }
 
 private:
-    bool Open();
+    /// Empty on success, else what went wrong.
+    std::string Open();
     bool LoadAll();
     bool WritePending();
     void Close();

@@ -20,13 +20,13 @@ void Routine::promise_type::unhandled_exception() {
 
 std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
     wait = Wait::GameTime;
-    until = Time::time() + w.seconds;
+    until = Time::preciseTime() + w.seconds;
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitRealSeconds w) {
     wait = Wait::RealTime;
-    until = Time::realtimeSinceStartup() + w.seconds;
+    until = Time::preciseRealtime() + w.seconds;
     return {};
 }
 
@@ -42,13 +42,18 @@ bool Routine::promise_type::NestedAwaiter::await_ready() const noexcept {
     return true;
 }
 
+namespace {
+// Absorbs the rounding of float fixed steps (1/50 s sums to slightly under a second after 50 frames).
+constexpr double deadlineSlack = 1e-6;
+}  // namespace
+
 bool Routine::Ready() const {
     const promise_type& p = h_.promise();
     if (p.child) return p.child->Ready();
     switch (p.wait) {
         case promise_type::Wait::Frame: return true;
-        case promise_type::Wait::GameTime: return Time::time() >= p.until;
-        case promise_type::Wait::RealTime: return Time::realtimeSinceStartup() >= p.until;
+        case promise_type::Wait::GameTime: return Time::preciseTime() + deadlineSlack >= p.until;
+        case promise_type::Wait::RealTime: return Time::preciseRealtime() + deadlineSlack >= p.until;
         case promise_type::Wait::Predicate: return !p.predicate || p.predicate();
         case promise_type::Wait::Other: return !isRunningHook || !isRunningHook(p.otherId);
     }
@@ -57,17 +62,31 @@ bool Routine::Ready() const {
 
 bool Routine::Advance(bool honourWaits) {
     if (Done()) return false;
-    promise_type& p = h_.promise();
+    // Only the local handle is used past this point: the step may destroy or replace this Routine.
+    const Handle h = h_;
+    promise_type& p = h.promise();
+    if (p.running) return true;
+    p.running = true;
+    bool resume = true;
     if (p.child) {
-        if (p.child->Advance(honourWaits)) return true;
-        p.child.reset();  // the nested routine ended in this step: carry on with this one now
+        if (p.child->Advance(honourWaits))
+            resume = false;
+        else if (!p.orphaned)
+            p.child.reset();  // the nested routine ended in this step: carry on with this one now
     } else if (honourWaits && !Ready()) {
-        return true;
+        resume = false;
     }
-    p.wait = promise_type::Wait::Frame;
-    p.predicate = nullptr;
-    h_.resume();
-    return !h_.done();
+    if (resume && !p.orphaned) {
+        p.wait = promise_type::Wait::Frame;
+        p.predicate = nullptr;
+        h.resume();
+    }
+    p.running = false;
+    if (p.orphaned) {
+        h.destroy();
+        return false;
+    }
+    return !h.done();
 }
 
 Routine EmptyRoutine() { co_return; }

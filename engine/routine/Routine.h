@@ -10,11 +10,13 @@ namespace engine {
 /// What a suspended routine waits for before its owner's scheduler resumes it.
 /// A routine stepped by hand ignores all of these: every step resumes it once.
 struct WaitNextFrame {};
-/// Seconds of game time: stands still while the time scale is 0.
+/// Seconds of game time: stands still while the time scale is 0. The wait ends in the first frame whose
+/// clock has reached the deadline (to within a microsecond, so that a fixed step that is not exact in
+/// binary still ends it on the expected frame).
 struct WaitSeconds {
     float seconds;
 };
-/// Seconds of real time since start-up.
+/// Seconds of real time since start-up (same rule for the deadline as `WaitSeconds`).
 struct WaitRealSeconds {
     float seconds;
 };
@@ -35,13 +37,18 @@ class Routine;
 /// A routine does nothing until its first step; starting it on a scheduler runs that first step at once.
 /// `co_yield <anything>` and `co_await WaitNextFrame{}` suspend until the next frame. `co_await` on
 /// another routine runs that one as a nested step of this one (its first step at once) and continues
-/// this one when it has ended.
+/// this one, in the same step, when it has ended.
+/// A routine may be destroyed or replaced from inside its own step (a state that switches its owner to
+/// the next state): the frame is then released as soon as that step returns, and the step answers false.
+/// Stepping a routine from inside its own step does nothing.
 class Routine {
 public:
     struct promise_type {
         enum class Wait { Frame, GameTime, RealTime, Predicate, Other };
         Wait wait = Wait::Frame;
-        float until = 0;
+        double until = 0;
+        bool running = false;   // inside Step/Tick
+        bool orphaned = false;  // its Routine went away while running: release when the step returns
         std::uint64_t otherId = 0;
         std::function<bool()> predicate;
         std::unique_ptr<Routine> child;
@@ -113,7 +120,12 @@ private:
     bool Advance(bool honourWaits);
     bool Ready() const;
     void Destroy() {
-        if (h_) h_.destroy();
+        if (h_) {
+            if (h_.promise().running)
+                h_.promise().orphaned = true;
+            else
+                h_.destroy();
+        }
         h_ = {};
     }
     Handle h_{};

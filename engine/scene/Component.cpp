@@ -15,7 +15,7 @@ void Component::SetEnabled(bool on) {
     if (!awoken_ || destroyed_ || !owner_->activeInHierarchy()) return;
     if (on) {
         OnEnable();
-        owner_->scene().QueueStart(*this);
+        owner_->scene().Enabled(*this);
     } else {
         OnDisable();
     }

@@ -90,6 +90,9 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool pendingStart_ = false;
+    bool pendingWake_ = false;      // added inside a creation batch, not woken yet
+    bool destroyPending_ = false;   // destroyed this frame: skipped by the walks until it is removed
+    std::uint32_t enabledStamp_ = 0;  // frame (scene serial) in which it was enabled during the walks
     std::vector<std::pair<std::string, std::function<Routine()>>> routineFactories_;
 };
 

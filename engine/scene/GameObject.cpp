@@ -19,29 +19,39 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::OnParentChanged() {
     Transform* p = transform_.parent();
-    if (p) sceneIndex_ = p->gameObject().sceneIndex_;
+    if (p) {
+        GameObject& parent = p->gameObject();
+        if (parent.sceneIndex_ != sceneIndex_) SetSceneIndexTree(parent.sceneIndex_);
+        if (parent.destroyPending_ && !destroyPending_) scene_->MarkDestroyPending(*this);
+    }
     RefreshActive(p ? p->gameObject().activeInHierarchy_ : true);
+}
+
+void GameObject::SetSceneIndexTree(int index) {
+    sceneIndex_ = index;
+    for (Transform* c : transform_.children()) c->gameObject().SetSceneIndexTree(index);
 }
 
 void GameObject::RefreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    // Indexes, not iterators: a callback may add components or children.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
+    // Indexes, not iterators: a callback may add components or children. A callback that flips the
+    // object back has already refreshed everything through its own call: stop here.
+    for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
         Component& c = *components_[i];
         if (!c.awoken_ || c.destroyed_) continue;
         if (now) {
             if (c.enabled_) {
                 c.OnEnable();
-                scene_->QueueStart(c);
+                scene_->Enabled(c);
             }
         } else {
             if (c.enabled_) c.OnDisable();
             scene_->StopAllRoutines(c);
         }
     }
-    for (std::size_t i = 0; i < transform_.children().size(); ++i)
+    for (std::size_t i = 0; i < transform_.children().size() && activeInHierarchy_ == now; ++i)
         transform_.children()[i]->gameObject().RefreshActive(activeInHierarchy_);
 }
 
@@ -50,19 +60,22 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     ref.owner_ = this;
     components_.push_back(std::move(c));
     scene_->Register(ref);
-    if (scene_->batchDepth_ > 0)
+    if (scene_->batchDepth_ > 0) {
+        ref.pendingWake_ = true;
         scene_->batchWake_.push_back(&ref);
-    else
+    } else {
         Wake(ref);
+    }
 }
 
 void GameObject::Wake(Component& c) {
+    c.pendingWake_ = false;
     if (c.awoken_ || c.destroyed_) return;
     c.awoken_ = true;
     c.Awake();
     if (c.enabled_ && activeInHierarchy_ && !c.destroyed_) {
         c.OnEnable();
-        scene_->QueueStart(c);
+        scene_->Enabled(c);
     }
 }
 

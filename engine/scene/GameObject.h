@@ -36,6 +36,8 @@ public:
     Scene& scene() const { return *scene_; }
     std::uint64_t id() const { return id_; }
     bool destroyed() const { return destroyed_; }
+    /// Build index of the scene the object belongs to; -1 once it is kept across loads.
+    int buildIndex() const { return sceneIndex_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -101,6 +103,7 @@ private:
     void OnParentChanged();
     void RefreshActive(bool parentActive);
     void Wake(Component& c);
+    void SetSceneIndexTree(int index);
 
     Scene* scene_;
     Transform transform_;
@@ -111,6 +114,10 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool destroyRequested_ = false;  // in the scene's list of objects to destroy
+    bool destroyPending_ = false;    // it or an ancestor goes at the end of the frame: skipped by the walks
+    bool batchMark_ = false;         // on the path to a component of the creation batch being woken
+    bool deadComponents_ = false;    // has destroyed components to remove
 };
 
 template <class T>

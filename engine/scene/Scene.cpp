@@ -1,12 +1,29 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 Scene* current = nullptr;
+Scene* scheduling = nullptr;  // the scene whose routines are being stepped (for WaitRoutine)
+
+struct Depth {
+    explicit Depth(int& d) : d_(d) { ++d_; }
+    ~Depth() { --d_; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+    int& d_;
+};
+struct Scheduling {
+    explicit Scheduling(Scene* s) : previous_(std::exchange(scheduling, s)) {}
+    ~Scheduling() { scheduling = previous_; }
+    Scheduling(const Scheduling&) = delete;
+    Scheduling& operator=(const Scheduling&) = delete;
+    Scene* previous_;
+};
 std::unique_ptr<Scene>& DefaultScene() {
     static std::unique_ptr<Scene> s;
     return s;
@@ -15,7 +32,9 @@ std::unique_ptr<Scene>& DefaultScene() {
 
 Scene::Scene() {
     if (!Routine::isRunningHook)
-        Routine::isRunningHook = [](std::uint64_t id) { return Scene::Current().IsRoutineRunning(id); };
+        Routine::isRunningHook = [](std::uint64_t id) {
+            return scheduling ? scheduling->IsRoutineRunning(id) : Scene::Current().IsRoutineRunning(id);
+        };
 }
 
 Scene::~Scene() {
@@ -50,64 +69,90 @@ void Scene::QueueStart(Component& c) {
     pendingStarts_.push_back(&c);
 }
 
+void Scene::Enabled(Component& c) {
+    if (inFrame_) c.enabledStamp_ = frameSerial_;
+    QueueStart(c);
+}
+
 void Scene::BeginBatch() { ++batchDepth_; }
+
+void Scene::CollectWakeOrder(GameObject& o, std::vector<Component*>& order) {
+    o.batchMark_ = false;
+    for (const auto& c : o.components_)
+        if (c->pendingWake_) order.push_back(c.get());
+    for (Transform* child : o.transform_.children())
+        if (child->gameObject().batchMark_) CollectWakeOrder(child->gameObject(), order);
+}
 
 void Scene::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
-    // Wake in tree order: an object's components before its children's.
     std::vector<Component*> wake;
     wake.swap(batchWake_);
-    std::vector<GameObject*> order;
+    if (wake.empty()) return;
+    // Tree order: mark every object on a path from a root to a component of the batch, then walk the
+    // marked paths from those roots. The order is fixed before any Awake runs, so a callback that
+    // builds (and wakes) another tree does not disturb it.
     std::vector<GameObject*> roots;
     for (Component* c : wake) {
-        GameObject* top = &c->gameObject();
-        while (top->transform().parent()) {
-            bool parentInBatch = false;
-            for (Component* d : wake)
-                if (&d->gameObject() == &top->transform().parent()->gameObject()) parentInBatch = true;
-            if (!parentInBatch) break;
-            top = &top->transform().parent()->gameObject();
+        GameObject* o = c->owner_;
+        if (o->batchMark_ || c->destroyed_) continue;
+        GameObject* top = o;
+        o->batchMark_ = true;
+        for (Transform* p = o->transform_.parent(); p; p = p->parent()) {
+            GameObject& po = p->gameObject();
+            if (po.batchMark_) {
+                top = nullptr;
+                break;
+            }
+            po.batchMark_ = true;
+            top = &po;
         }
-        if (std::find(roots.begin(), roots.end(), top) == roots.end()) roots.push_back(top);
+        if (top) roots.push_back(top);
     }
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        order.push_back(&o);
-        for (std::size_t i = 0; i < o.transform().children().size(); ++i)
-            walk(o.transform().children()[i]->gameObject());
-    };
-    for (GameObject* r : roots) walk(*r);
-    for (GameObject* o : order)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            if (std::find(wake.begin(), wake.end(), c) != wake.end()) o->Wake(*c);
-        }
+    std::vector<Component*> order;
+    order.reserve(wake.size());
+    for (GameObject* r : roots) CollectWakeOrder(*r, order);
+    Depth walking(walkDepth_);
+    for (Component* c : order)
+        if (c->pendingWake_) c->owner_->Wake(*c);
+}
+
+void Scene::MarkDestroyPending(GameObject& o) {
+    if (!o.destroyPending_) {
+        o.destroyPending_ = true;
+        destroyMarked_.push_back(&o);
+    }
+    for (Transform* c : o.transform_.children())
+        if (!c->gameObject().destroyPending_) MarkDestroyPending(c->gameObject());
 }
 
 void Scene::Destroy(GameObject& object) {
-    if (object.destroyed_) return;
-    if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), &object) == pendingDestroy_.end())
-        pendingDestroy_.push_back(&object);
+    if (object.destroyed_ || object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    pendingDestroy_.push_back(&object);
+    MarkDestroyPending(object);
 }
 
 void Scene::Destroy(Component& component) {
-    if (component.destroyed_) return;
-    if (std::find(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), &component) ==
-        pendingComponentDestroy_.end())
-        pendingComponentDestroy_.push_back(&component);
+    if (component.destroyed_ || component.destroyPending_) return;
+    component.destroyPending_ = true;
+    pendingComponentDestroy_.push_back(&component);
 }
 
-void Scene::DontDestroyOnLoad(GameObject& object) {
-    GameObject& root = object.transform().root().gameObject();
-    std::function<void(GameObject&)> mark = [&](GameObject& o) {
-        o.sceneIndex_ = -1;
-        for (Transform* c : o.transform().children()) mark(c->gameObject());
-    };
-    mark(root);
-}
+void Scene::DontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().SetSceneIndexTree(-1); }
 
 void Scene::UnloadSceneObjects(int buildIndex) {
-    for (auto& o : objects_)
-        if (!o->transform().parent() && o->sceneIndex_ == buildIndex) Destroy(*o);
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        if (!o.transform().parent() && o.sceneIndex_ == buildIndex) Destroy(o);
+    }
+}
+
+void Scene::UnloadNonPersistentObjects() {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        if (!o.transform().parent() && o.sceneIndex_ != -1) Destroy(o);
+    }
 }
 
 void Scene::DestroyNow(GameObject& root) {
@@ -134,49 +179,80 @@ void Scene::DestroyNow(GameObject& root) {
 }
 
 void Scene::FlushDestroyed() {
-    if (pendingDestroy_.empty() && pendingComponentDestroy_.empty() && !componentsDirty_) {
-        if (routinesDirty_) CompactRoutines();
-        return;
-    }
-    // Destroy callbacks may destroy more: loop until nothing is pending.
-    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
-        std::vector<Component*> comps;
-        comps.swap(pendingComponentDestroy_);
-        for (Component* c : comps) {
-            if (c->destroyed_) continue;
-            GameObject& o = c->gameObject();
-            if (c->awoken_ && c->enabled_ && o.activeInHierarchy_) c->OnDisable();
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
-            StopAllRoutines(*c);
-            componentsDirty_ = true;
+    if (walkDepth_ == 0) inFrame_ = false;
+    // A destroy callback that loads a scene lands here again: the loop below picks up what it marked.
+    if (flushing_) return;
+    if (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        flushing_ = true;
+        // Destroy callbacks may destroy more: loop until nothing is pending.
+        while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+            std::vector<Component*> comps;
+            comps.swap(pendingComponentDestroy_);
+            for (Component* c : comps) {
+                if (c->destroyed_) continue;
+                GameObject& o = c->gameObject();
+                if (c->awoken_ && c->enabled_ && o.activeInHierarchy_) c->OnDisable();
+                if (c->awoken_) c->OnDestroy();
+                c->destroyed_ = true;
+                o.deadComponents_ = true;
+                StopAllRoutines(*c);
+                componentsDirty_ = true;
+            }
+            std::vector<GameObject*> objs;
+            objs.swap(pendingDestroy_);
+            for (GameObject* o : objs)
+                if (!o->destroyed_) DestroyNow(*o);
         }
-        std::vector<GameObject*> objs;
-        objs.swap(pendingDestroy_);
-        for (GameObject* o : objs)
-            if (!o->destroyed_) DestroyNow(*o);
+        // Children moved out of a destroyed object before the end of the frame live on.
+        for (GameObject* o : destroyMarked_)
+            if (!o->destroyed_) o->destroyPending_ = false;
+        destroyMarked_.clear();
+        flushing_ = false;
     }
     CompactRoutines();
     CompactComponents();
 }
 
 void Scene::CompactComponents() {
-    if (!componentsDirty_) return;
+    if (!componentsDirty_ || !MayFree()) return;
     auto dead = [](Component* c) { return c->destroyed_; };
     std::erase_if(components_, dead);
     std::erase_if(pendingStarts_, dead);
     std::erase_if(batchWake_, dead);
     for (auto& o : objects_)
-        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+        if (o->deadComponents_ && !o->destroyed_) {
+            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+            o->deadComponents_ = false;
+        }
+    // Take the dead objects out before freeing them: their destructors run component destructors.
+    std::vector<std::unique_ptr<GameObject>> dying;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < objects_.size(); ++r) {
+        if (objects_[r]->destroyed_)
+            dying.push_back(std::move(objects_[r]));
+        else if (w++ != r)
+            objects_[w - 1] = std::move(objects_[r]);
+    }
+    objects_.resize(w);
     componentsDirty_ = false;
+    // Objects mostly come after their parents: free the newest first, so that a component destructor
+    // still finds its parents.
+    for (auto it = dying.rbegin(); it != dying.rend(); ++it) it->reset();
 }
 
 void Scene::Clear() {
-    for (auto& o : objects_)
-        if (!o->destroyed_ && !o->transform().parent()) DestroyNow(*o);
-    pendingDestroy_.clear();
-    pendingComponentDestroy_.clear();
+    {
+        const bool wasFlushing = std::exchange(flushing_, true);
+        // Indexes: destroy callbacks may create objects, which are cleared too.
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            GameObject& o = *objects_[i];
+            if (!o.destroyed_ && !o.transform().parent()) DestroyNow(o);
+        }
+        pendingDestroy_.clear();
+        pendingComponentDestroy_.clear();
+        destroyMarked_.clear();
+        flushing_ = wasFlushing;
+    }
     routinesDirty_ = true;
     CompactRoutines();
     componentsDirty_ = true;
@@ -184,11 +260,14 @@ void Scene::Clear() {
 }
 
 void Scene::RunStarts() {
+    ++frameSerial_;
+    inFrame_ = true;
+    Depth walking(walkDepth_);
     starting_.swap(pendingStarts_);
     for (std::size_t i = 0; i < starting_.size(); ++i) {
         Component* c = starting_[i];
         c->pendingStart_ = false;
-        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        if (c->started_ || c->destroyPending_ || c->owner_->destroyPending_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
@@ -196,30 +275,39 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
+    Depth walking(walkDepth_);
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->owner_->activeInHierarchy_) c->Update();
+        if (c->started_ && c->enabled_ && !c->destroyed_ && !c->destroyPending_ && c->enabledStamp_ != frameSerial_ &&
+            c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_)
+            c->Update();
     }
 }
 
 void Scene::RunLateUpdates() {
+    Depth walking(walkDepth_);
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->owner_->activeInHierarchy_) c->LateUpdate();
+        if (c->started_ && c->enabled_ && !c->destroyed_ && !c->destroyPending_ && c->enabledStamp_ != frameSerial_ &&
+            c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_)
+            c->LateUpdate();
     }
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
+    Depth walking(walkDepth_);
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationPause(paused);
 }
 void Scene::BroadcastApplicationFocus(bool focused) {
+    Depth walking(walkDepth_);
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationFocus(focused);
 }
 void Scene::BroadcastApplicationQuit() {
+    Depth walking(walkDepth_);
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (!components_[i]->destroyed_) components_[i]->OnApplicationQuit();
 }
@@ -261,11 +349,18 @@ RoutineHandle Scene::StartRoutine(Component& owner, Routine routine, std::string
         return {};
     }
     const std::uint64_t id = nextRoutineId_++;
-    ++routineDepth_;
-    const bool running = routine.Step();
-    --routineDepth_;
-    if (running && !owner.destroyed_ && owner.gameObject().activeInHierarchy())
-        routines_.push_back(RoutineEntry{&owner, id, std::move(name), std::move(routine)});
+    // Listed before its first step, so that the step can stop it (by name, or all of the component's)
+    // and `IsRunning` answers true inside it. A deque keeps the entry in place while the step starts more.
+    routines_.push_back(RoutineEntry{&owner, id, std::move(name), std::move(routine), false, inFrame_ ? frameSerial_ : 0});
+    RoutineEntry& e = routines_.back();
+    {
+        Depth stepping(routineDepth_);
+        Scheduling self(this);
+        if (!e.routine.Step() && !e.dead) {
+            e.dead = true;
+            routinesDirty_ = true;
+        }
+    }
     return RoutineHandle{id};
 }
 
@@ -306,32 +401,39 @@ std::size_t Scene::runningRoutineCount() const {
 }
 
 void Scene::RunRoutines() {
-    ++routineDepth_;
-    const std::size_t n = routines_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        RoutineEntry& e = routines_[i];
-        if (e.dead) continue;
-        if (!e.routine.Tick()) {
-            e.dead = true;
-            routinesDirty_ = true;
+    {
+        Depth walking(walkDepth_);
+        Depth stepping(routineDepth_);
+        Scheduling self(this);
+        // Routines started from here on are past `n`: advanced from the next frame on.
+        const std::size_t n = routines_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            RoutineEntry& e = routines_[i];
+            if (e.dead || e.startSerial == frameSerial_) continue;
+            if (!e.routine.Tick() && !e.dead) {
+                e.dead = true;
+                routinesDirty_ = true;
+            }
         }
     }
-    --routineDepth_;
     CompactRoutines();
 }
 
 void Scene::CompactRoutines() {
     if (routineDepth_ > 0 || !routinesDirty_) return;
-    // Destroying a routine frame may run destructors that stop others: take the dead ones out first.
-    std::deque<RoutineEntry> dead;
-    for (auto it = routines_.begin(); it != routines_.end();) {
-        if (it->dead) {
-            dead.push_back(std::move(*it));
-            it = routines_.erase(it);
-        } else {
-            ++it;
+    // Take the dead ones out first: destroying a routine frame runs destructors that may stop or start
+    // others, which must find the list consistent.
+    std::vector<Routine> dead;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < routines_.size(); ++r) {
+        if (routines_[r].dead) {
+            dead.push_back(std::move(routines_[r].routine));
+            continue;
         }
+        if (w != r) routines_[w] = std::move(routines_[r]);
+        ++w;
     }
+    while (routines_.size() > w) routines_.pop_back();
     routinesDirty_ = false;
 }
 

@@ -17,12 +17,19 @@ namespace engine {
 /// their own.
 ///
 /// Rules the game relies on:
-///  - Activation and enabling take effect at once. A component enabled during a walk first updates in
-///    the next frame (after its `Start`); one disabled or destroyed during a walk is skipped from then on.
+///  - Activation and enabling take effect at once. A component enabled during a frame's walks (from
+///    `RunStarts` to `FlushDestroyed`) first updates in the next frame (after its `Start` when it has not
+///    started yet), even when it had been updated before; one disabled or destroyed during a walk is
+///    skipped from then on (the rest of the frame's `Update` and `LateUpdate` calls included).
 ///  - `Destroy` takes effect at `FlushDestroyed`, the end of the frame: the objects' components get
 ///    `OnDisable` (when enabled) and `OnDestroy`, their routines end, and the objects leave the scene.
-///  - Routines started during the routine phase first run their first step when started and are
-///    advanced again only in the next frame.
+///    Until then they are still found by the lookups. A child moved out of a destroyed object before the
+///    end of the frame stays.
+///  - Memory is released only outside the walks: a scene load or `Clear` from inside a callback
+///    destroys at once (callbacks run, `destroyed()` is true) but frees the objects at the next
+///    `FlushDestroyed` outside any walk, so the walk in progress stays valid.
+///  - A routine is advanced at most once per frame: its first step runs when it is started, and one
+///    started during the frame (from `RunStarts` on) is advanced again only in the next frame.
 class Scene {
 public:
     Scene();
@@ -43,6 +50,8 @@ public:
     void DontDestroyOnLoad(GameObject& object);
     /// Removes every object of this build index (scene unload); persistent objects stay.
     void UnloadSceneObjects(int buildIndex);
+    /// Removes every object that is not kept across loads (single-mode scene load).
+    void UnloadNonPersistentObjects();
     /// Removes every object at once (test teardown, quitting).
     void Clear();
 
@@ -106,9 +115,15 @@ private:
         std::string name;
         Routine routine;
         bool dead = false;
+        std::uint32_t startSerial = 0;  // frame it was started in (0: between frames)
     };
     void Register(Component& c);
     void QueueStart(Component& c);
+    /// Bookkeeping after `OnEnable`: the start and the next-frame rule.
+    void Enabled(Component& c);
+    void MarkDestroyPending(GameObject& o);
+    void CollectWakeOrder(GameObject& o, std::vector<Component*>& order);
+    bool MayFree() const { return walkDepth_ == 0 && !flushing_; }
     void DestroyNow(GameObject& o);
     void CompactRoutines();
     void CompactComponents();
@@ -117,6 +132,7 @@ private:
     std::vector<Component*> components_;  // update order: order of creation
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> pendingDestroy_;
+    std::vector<GameObject*> destroyMarked_;  // marked because an ancestor is to be destroyed
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<Component*> batchWake_;
     std::deque<RoutineEntry> routines_;  // stable while a routine starts another
@@ -125,6 +141,10 @@ private:
     std::uint64_t nextObjectId_ = 1;
     int batchDepth_ = 0;
     int routineDepth_ = 0;
+    int walkDepth_ = 0;
+    bool flushing_ = false;
+    bool inFrame_ = false;  // between RunStarts and FlushDestroyed
+    std::uint32_t frameSerial_ = 1;
     bool routinesDirty_ = false;
     bool componentsDirty_ = false;
     int activeSceneIndex_ = 0;

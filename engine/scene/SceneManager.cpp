@@ -40,11 +40,10 @@ void SceneManager::LoadScene(int buildIndex, bool additive) {
     }
     Scene& scene = Scene::Current();
     if (!additive) {
-        for (auto& [index, e] : S().scenes)
-            if (e.loaded) {
-                scene.UnloadSceneObjects(index);
-                e.loaded = false;
-            }
+        // Every object that is not kept goes, loaded through here or not (objects made before any load,
+        // or by hand, belong to no registered scene).
+        for (auto& [index, e] : S().scenes) e.loaded = false;
+        scene.UnloadNonPersistentObjects();
         scene.FlushDestroyed();
     }
     const int previous = scene.activeSceneIndex();

@@ -19,8 +19,12 @@ public:
     using Builder = std::function<void()>;
 
     static void Register(int buildIndex, std::string name, Builder build);
-    /// Builds the scene now. Single mode first removes every object that is not kept across loads.
+    /// Builds the scene now (inside a creation batch). Single mode first removes every object that is not
+    /// kept across loads (`Scene::DontDestroyOnLoad`), whichever scene it came from, and makes this scene
+    /// the one new objects belong to.
     static void LoadScene(int buildIndex, bool additive = false);
+    /// Queues a load: each `Tick` raises `progress` (below 0.9 while loading); the `asyncFrames`-th tick
+    /// after the request builds the scene and sets `progress` 1 and `isDone`. Loads queue one after another.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, bool additive = true);
     static void Tick();
     static bool IsLoaded(int buildIndex);

@@ -159,29 +159,41 @@ Quat Transform::QuatFromEuler(const Vec3& d) {
 }
 
 Vec3 Transform::EulerFromQuat(const Quat& q) {
-    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    // m[col][row]; the rotation is Ry * Rx * Rz.
-    float r12 = m[2][1];
-    float x = std::asin(std::clamp(-r12, -1.0f, 1.0f));
-    float y, z;
-    if (std::abs(r12) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0;
-    }
-    return Vec3(Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z)));
+    // For Ry * Rx * Rz the quaternion's sums and differences hold the half sum and the half difference of
+    // the y and z angles, each scaled by a factor that vanishes only at the pole where that one no longer
+    // matters. Unlike reading the matrix (asin near the poles), this is exact to float precision right up
+    // to the poles. In double: the products would lose that precision in float.
+    const Quat n = glm::normalize(q);
+    const double w = n.w, x = n.x, y = n.y, z = n.z;
+    const double a = std::hypot(w + x, y - z);  // cos(x/2) + sin(x/2), zero looking straight up
+    const double b = std::hypot(w - x, y + z);  // cos(x/2) - sin(x/2), zero looking straight down
+    const double pitch = 2.0 * std::atan2(a - b, a + b);
+    double halfSum = std::atan2(y + z, w - x);
+    double halfDiff = std::atan2(y - z, w + x);
+    // At a pole only one of them is defined; z is then read as 0.
+    constexpr double pole = 1e-6;
+    if (b < pole)
+        halfSum = halfDiff;
+    else if (a < pole)
+        halfDiff = halfSum;
+    auto degrees = [](double radians) { return Wrap360(static_cast<float>(radians * (180.0 / glm::pi<double>()))); };
+    return Vec3(degrees(pitch), degrees(halfSum + halfDiff), degrees(halfSum - halfDiff));
 }
 
 Quat Transform::LookRotation(const Vec3& forward, const Vec3& up) {
-    Vec3 f = glm::normalize(forward);
+    if (glm::length(forward) < 1e-6f) return Quat(1, 0, 0, 0);
+    const Vec3 f = glm::normalize(forward);
     Vec3 r = glm::cross(up, f);
-    if (glm::length(r) < 1e-6f) r = glm::cross(Vec3(0, 0, 1), f);
-    if (glm::length(r) < 1e-6f) r = Vec3(1, 0, 0);
+    if (glm::length(r) < 1e-6f) {
+        // Up gives no roll: take the shortest turn from +z to forward (looking straight up or down is a
+        // pitch, with right staying +x).
+        const Vec3 axis = glm::cross(Vec3(0, 0, 1), f);
+        if (glm::length(axis) < 1e-6f) return f.z > 0 ? Quat(1, 0, 0, 0) : glm::angleAxis(glm::pi<float>(), Vec3(0, 1, 0));
+        return glm::angleAxis(std::acos(std::clamp(f.z, -1.0f, 1.0f)), glm::normalize(axis));
+    }
     r = glm::normalize(r);
-    Vec3 u = glm::cross(f, r);
-    glm::mat3 m(r, u, f);
+    const Vec3 u = glm::cross(f, r);
+    const glm::mat3 m(r, u, f);
     return glm::normalize(glm::quat_cast(m));
 }
 

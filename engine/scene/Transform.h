@@ -17,7 +17,8 @@ using Mat4 = glm::mat4;
 /// Position, rotation and scale of one scene object, relative to its parent.
 ///
 /// Axes: +x right, +y up, +z forward (left-handed, as the game's data is authored). Euler angles are in
-/// degrees and apply z, then x, then y; read back they lie in [0, 360).
+/// degrees and apply z, then x, then y; read back they lie in [0, 360), x within [0, 90] or [270, 360)
+/// (a pitch past the vertical reads as the equivalent turn), and at the poles (x = 90 or 270) z reads 0.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -87,7 +88,8 @@ public:
 
     static Quat QuatFromEuler(const Vec3& degrees);
     static Vec3 EulerFromQuat(const Quat& q);
-    /// Rotation whose +z is `forward` and whose +y leans to `up`.
+    /// Rotation whose +z is `forward` and whose +y leans to `up`. With `up` along `forward`, the shortest
+    /// turn from +z to `forward`; with no forward, no rotation.
     static Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 
 private:

@@ -1,0 +1,124 @@
+#include "engine/debug/ImGuiDebugGui.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/SdlEventPump.h"
+
+#ifdef LR_HAVE_IMGUI
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#endif
+
+namespace engine {
+namespace {
+bool instanceAlive = false;
+}
+
+#ifdef LR_HAVE_IMGUI
+
+std::unique_ptr<ImGuiDebugGui> ImGuiDebugGui::Create(SDL_Window* window, void* glContext) {
+    if (instanceAlive || !window || !glContext) return nullptr;
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::StyleColorsDark();
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext)) {
+        ImGui::DestroyContext();
+        Log::Warning("Debug GUI: the SDL backend does not start");
+        return nullptr;
+    }
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+        Log::Warning("Debug GUI: the OpenGL backend does not start");
+        return nullptr;
+    }
+    instanceAlive = true;
+    std::unique_ptr<ImGuiDebugGui> gui(new ImGuiDebugGui());
+    gui->events_ = SdlEventPump::Events().Add([g = gui.get()](const SDL_Event& e) {
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F1 && !e.key.repeat) g->visible_ = !g->visible_;
+        ImGui_ImplSDL2_ProcessEvent(&e);
+    });
+    return gui;
+}
+
+ImGuiDebugGui::~ImGuiDebugGui() {
+    events_.Reset();
+    if (inFrame_) {
+        ImGui::End();
+        ImGui::EndFrame();
+    }
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    instanceAlive = false;
+}
+
+void ImGuiDebugGui::BeginFrame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::Begin("##canvas", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing |
+                     ImGuiWindowFlags_NoNav);
+    inFrame_ = true;
+}
+
+void ImGuiDebugGui::EndFrame() {
+    ImGui::End();
+    ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
+    ImGui::Begin("Figures", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGui::Text("%.1f fps (%.2f ms)", io.Framerate, io.Framerate > 0 ? 1000.0f / io.Framerate : 0.0f);
+    if (info_) ImGui::TextUnformatted(info_().c_str());
+    ImGui::End();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    inFrame_ = false;
+}
+
+void ImGuiDebugGui::Draw() {
+    if (inFrame_) EndFrame();
+    if (visible_) BeginFrame();
+}
+
+bool ImGuiDebugGui::Button(std::string_view label, float x, float y, float w, float h, const Vec4& colour) {
+    if (!visible_ || !inFrame_) return false;
+    const std::string text(label);
+    ImGui::PushID(static_cast<int>(x) * 7919 + static_cast<int>(y));
+    ImGui::SetCursorScreenPos(ImVec2(x, y));
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(colour.r, colour.g, colour.b, colour.a));
+    const bool clicked = ImGui::Button(text.c_str(), ImVec2(w, h));
+    ImGui::PopStyleColor();
+    ImGui::PopID();
+    return clicked;
+}
+
+void ImGuiDebugGui::Label(std::string_view text, float x, float y) {
+    if (!visible_ || !inFrame_) return;
+    ImGui::SetCursorScreenPos(ImVec2(x, y));
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+}
+
+#else  // built without Dear ImGui
+
+std::unique_ptr<ImGuiDebugGui> ImGuiDebugGui::Create(SDL_Window*, void*) {
+    Log::Info("Debug GUI: built without Dear ImGui");
+    return nullptr;
+}
+ImGuiDebugGui::~ImGuiDebugGui() { instanceAlive = false; }
+void ImGuiDebugGui::BeginFrame() {}
+void ImGuiDebugGui::EndFrame() {}
+void ImGuiDebugGui::Draw() {}
+bool ImGuiDebugGui::Button(std::string_view, float, float, float, float, const Vec4&) { return false; }
+void ImGuiDebugGui::Label(std::string_view, float, float) {}
+
+#endif
+
+}  // namespace engine

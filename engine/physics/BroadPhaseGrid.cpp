@@ -1,0 +1,92 @@
+#include "engine/physics/BroadPhaseGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+namespace engine {
+namespace {
+constexpr int kLimit = (1 << 20) - 1;
+
+void EraseOne(std::vector<std::uint32_t>& v, std::uint32_t id) {
+    auto it = std::find(v.begin(), v.end(), id);
+    if (it == v.end()) return;
+    *it = v.back();
+    v.pop_back();
+}
+}  // namespace
+
+BroadPhaseGrid::BroadPhaseGrid(float cellSize)
+    : cellSize_(cellSize > 0.0f ? cellSize : 1.0f), inverse_(1.0f / cellSize_) {}
+
+std::uint64_t BroadPhaseGrid::Key(const glm::ivec3& c) {
+    auto part = [](int v) { return static_cast<std::uint64_t>(v + kLimit + 1) & 0x1FFFFFu; };
+    return (part(c.x) << 42) | (part(c.y) << 21) | part(c.z);
+}
+
+glm::ivec3 BroadPhaseGrid::CellOf(const Vec3& p) const {
+    auto axis = [this](float v) {
+        const float c = std::floor(v * inverse_);
+        if (!(c > -kLimit)) return -kLimit;  // also NaN
+        if (c > kLimit) return kLimit;
+        return static_cast<int>(c);
+    };
+    return {axis(p.x), axis(p.y), axis(p.z)};
+}
+
+const std::vector<std::uint32_t>* BroadPhaseGrid::Cell(const glm::ivec3& c) const {
+    auto it = cells_.find(Key(c));
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
+bool BroadPhaseGrid::occupied(glm::ivec3& lo, glm::ivec3& hi) const {
+    lo = everLo_;
+    hi = everHi_;
+    return everUsed_;
+}
+
+void BroadPhaseGrid::Place(std::uint32_t id, const Bounds& box, Placement& where) {
+    const glm::ivec3 lo = CellOf(box.min), hi = CellOf(box.max);
+    const long long count = static_cast<long long>(hi.x - lo.x + 1) * (hi.y - lo.y + 1) * (hi.z - lo.z + 1);
+    const bool large = count > kMaxCells;
+    if (where.placed && where.large == large && (large || (where.lo == lo && where.hi == hi))) return;
+    Remove(id, where);
+    where.placed = true;
+    where.large = large;
+    where.lo = lo;
+    where.hi = hi;
+    if (large) {
+        large_.push_back(id);
+        return;
+    }
+    if (!everUsed_) {
+        everLo_ = lo;
+        everHi_ = hi;
+        everUsed_ = true;
+    } else {
+        everLo_ = glm::min(everLo_, lo);
+        everHi_ = glm::max(everHi_, hi);
+    }
+    for (int x = lo.x; x <= hi.x; ++x)
+        for (int y = lo.y; y <= hi.y; ++y)
+            for (int z = lo.z; z <= hi.z; ++z) cells_[Key({x, y, z})].push_back(id);
+}
+
+void BroadPhaseGrid::Remove(std::uint32_t id, Placement& where) {
+    if (!where.placed) return;
+    where.placed = false;
+    if (where.large) {
+        EraseOne(large_, id);
+        return;
+    }
+    for (int x = where.lo.x; x <= where.hi.x; ++x)
+        for (int y = where.lo.y; y <= where.hi.y; ++y)
+            for (int z = where.lo.z; z <= where.hi.z; ++z) {
+                auto it = cells_.find(Key({x, y, z}));
+                if (it == cells_.end()) continue;
+                EraseOne(it->second, id);
+                if (it->second.empty()) cells_.erase(it);
+            }
+}
+
+}  // namespace engine

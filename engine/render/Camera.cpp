@@ -1,0 +1,89 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+std::vector<Camera*>& Registry() {
+    static std::vector<Camera*> all;
+    return all;
+}
+}  // namespace
+
+Camera::Camera() { Registry().push_back(this); }
+Camera::~Camera() {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<Camera*>& Camera::All() { return Registry(); }
+
+Camera* Camera::main() {
+    Camera* first = nullptr;
+    for (Camera* c : Registry()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->gameObject().CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+float Camera::aspect() const {
+    if (aspect_ > 0) return aspect_;
+    return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()) : 1.0f;
+}
+
+float Camera::CullDistance(int layer) const {
+    float d = layerCullDistances_[static_cast<std::size_t>(layer & 31)];
+    return d > 0 && d < farClipPlane ? d : farClipPlane;
+}
+
+int Camera::pixelWidth() const { return std::max(Screen::width(), 1); }
+int Camera::pixelHeight() const { return std::max(Screen::height(), 1); }
+
+Mat4 Camera::cameraToWorld() const {
+    const Transform& t = transform();
+    return glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+}
+
+Mat4 Camera::worldToCameraMatrix() const {
+    return glm::scale(Mat4(1.0f), Vec3(1, 1, -1)) * glm::inverse(cameraToWorld());
+}
+
+Mat4 Camera::projectionMatrix() const {
+    const float a = aspect();
+    if (orthographic)
+        return glm::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
+                          nearClipPlane, farClipPlane);
+    return glm::perspective(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
+}
+
+Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
+    Vec4 view = worldToCameraMatrix() * Vec4(world, 1.0f);
+    Vec4 clip = projectionMatrix() * view;
+    float w = std::abs(clip.w) > 1e-20f ? clip.w : 1e-20f;
+    return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, -view.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(const Vec3& vp) const {
+    const float nx = vp.x * 2 - 1, ny = vp.y * 2 - 1, d = vp.z, a = aspect();
+    float halfH = orthographic ? orthographicSize : d * std::tan(glm::radians(fieldOfView) * 0.5f);
+    // Scene camera space: +z forward.
+    return Vec3(cameraToWorld() * Vec4(nx * halfH * a, ny * halfH, d, 1.0f));
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+    Vec3 v = WorldToViewportPoint(world);
+    return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const {
+    return ViewportToWorldPoint({s.x / static_cast<float>(pixelWidth()), s.y / static_cast<float>(pixelHeight()), s.z});
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+#include <array>
+
+#include "engine/physics/Bounds.h"
+
+namespace engine {
+
+class Camera;
+
+/// A camera's view volume as world-space planes (inside: dot(n, p) + d >= 0). The far plane is given
+/// per test so that each layer can have its own cull distance.
+class Frustum {
+public:
+    explicit Frustum(const Camera& camera);
+    /// Whether the box meets the volume cut off at `farDistance` along the camera's forward axis.
+    bool Intersects(const Bounds& box, float farDistance) const;
+
+private:
+    static bool Outside(const Vec4& plane, const Bounds& box);
+    std::array<Vec4, 5> planes_;  // left, right, bottom, top, near
+    Vec3 forward_;
+    float forwardOffset_;  // dot(forward, camera position)
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+// Internal to the GL renderer's source files; OpenGL names are plain unsigned integers here so that
+// this header needs no OpenGL header.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/GlRenderer.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+class Scene;
+class Shader;
+class Texture;
+
+/// A byte offset into the bound buffer, in the pointer form OpenGL's vertex and index calls take.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+struct GlRenderer::Impl {
+    struct Program {
+        unsigned id = 0;
+        bool failed = false;
+        int uViewProj = -1, uLightDir = -1, uLightColor = -1, uAmbient = -1, uCameraPos = -1, uTime = -1;
+        struct Slot {
+            std::string name;
+            unsigned type;
+            int location;
+            int unit;  // samplers only
+        };
+        std::vector<Slot> slots;
+        std::uint64_t lastMaterial = 0;  // material whose values are loaded (within one frame)
+    };
+    struct MeshBuffers {
+        unsigned vao = 0;
+        std::vector<std::size_t> offsets, counts;  // per sub-mesh, in indices
+        bool valid = false;
+    };
+    struct DrawItem {
+        const Mesh* mesh;
+        MeshBuffers* buffers;
+        int subMesh;
+        const Material* material;
+        Program* program;
+        const Mat4* localToWorld;
+        float depth;
+        int queue;
+    };
+    struct CachedText {
+        unsigned texture = 0;
+        int width = 0, height = 0;
+        std::int64_t lastFrame = 0;
+    };
+
+    Impl();
+    ~Impl();
+
+    // Resources (GlRendererResources.cpp).
+    Program& ProgramFor(const Shader& shader);
+    MeshBuffers* Buffers(const Mesh& mesh);
+    unsigned TextureName(const Texture& texture);
+    void LoadMaterial(Program& p, const Material& m);
+
+    // Scene (GlRenderer.cpp).
+    void DrawCamera(Scene& scene, const VisibilitySystem::View& view);
+    void DrawItems(std::size_t begin, std::size_t end);
+    void ApplyShaderState(const Shader& shader);
+
+    // Overlay (GlRendererOverlay.cpp).
+    void InitOverlay();
+    void DrawOverlay(int width, int height);
+    CachedText* Text(const std::string& text, int size);
+    void EvictText();
+
+    // Particles (GlRendererParticles.cpp).
+    void InitParticles();
+    void DrawParticles(Scene& scene, const VisibilitySystem::View& view);
+
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    std::unordered_map<const Shader*, Program> programs;
+    unsigned instanceVbo = 0;
+    std::vector<Mat4> instanceData;
+    std::vector<DrawItem> items;
+    Mat4 viewProj{1.0f};
+    Vec3 cameraPos{0.0f}, lightDir{0, 1, 0}, lightColor{0.0f}, ambient{0.0f};
+    const Shader* stateShader = nullptr;
+
+    unsigned overlayProgram = 0, overlayVao = 0, overlayVbo = 0;
+    int overlayScreen = -1;
+    std::vector<float> overlayVertices;
+    std::unordered_map<std::string, CachedText> textCache;
+
+    unsigned particleVao = 0, particleVbo = 0;
+    std::vector<float> particleVertices;
+
+    int width = 0, height = 0;
+    RenderStats stats;
+    VisibilitySystem visibility;
+    std::function<void()> afterOverlay;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Bounds.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Material;
+
+/// Base of the components that draw something: the enable flag (`Component::enabled`), the material
+/// list, the world bounds, and whether any camera saw it in the last visibility pass.
+///
+/// Shared and own materials: `sharedMaterials` are the materials as assigned, possibly used by many
+/// renderers. The first call of `materials()` (or `material()`) replaces them with copies of this
+/// renderer's own, named "<name> (Instance)", and returns those from then on; changing them leaves the
+/// shared materials untouched. `SetMaterials` installs a list as this renderer's own (no copy is made);
+/// `SetSharedMaterials` installs a shared list again.
+class RenderComponent : public Component {
+public:
+    RenderComponent();
+    ~RenderComponent() override;
+
+    /// World-space bounds for the given local-to-world matrix.
+    virtual Bounds BoundsFor(const Mat4& localToWorld) const = 0;
+    /// False when there is nothing to draw (no mesh, no live particle); such renderers are never visible.
+    virtual bool HasGeometry() const = 0;
+    /// World-space bounds at the object's current pose.
+    Bounds bounds() const;
+
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    /// The first shared material, or none.
+    std::shared_ptr<Material> sharedMaterial() const;
+    /// Replaces the whole list with this one material.
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+
+    const std::vector<std::shared_ptr<Material>>& materials();
+    /// The first own material (copied on first use), or none.
+    std::shared_ptr<Material> material();
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
+    void SetMaterial(std::shared_ptr<Material> material);
+    /// True once this renderer holds materials of its own.
+    bool ownsMaterials() const { return ownsMaterials_; }
+
+    /// Seen by a camera in the last visibility pass.
+    bool isVisible() const { return visible_; }
+
+    /// The axis-aligned box around a local box moved by an affine matrix.
+    static Bounds TransformBounds(const Bounds& local, const Mat4& m);
+
+    /// Every renderer alive, in no particular order.
+    static const std::vector<RenderComponent*>& All();
+
+private:
+    friend class VisibilitySystem;
+    std::vector<std::shared_ptr<Material>> materials_;
+    bool ownsMaterials_ = false;
+    bool visible_ = false;
+    std::size_t registryIndex_ = 0;
+};
+
+}  // namespace engine

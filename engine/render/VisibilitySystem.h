@@ -1,0 +1,40 @@
+#pragma once
+#include <vector>
+
+#include "engine/physics/Bounds.h"
+
+namespace engine {
+
+class Camera;
+class RenderComponent;
+class Scene;
+
+/// The per-frame culling pass, with or without a graphics context. For every active and enabled camera
+/// of the scene it finds the renderers it sees; then every renderer whose seen state changed gets
+/// `OnBecameVisible` or `OnBecameInvisible` called on each component of its object. A renderer that is
+/// disabled, inactive or has nothing to draw counts as unseen.
+class VisibilitySystem {
+public:
+    struct Entry {
+        RenderComponent* renderer;
+        Mat4 localToWorld;
+        Bounds bounds;
+    };
+    struct View {
+        Camera* camera;
+        std::vector<std::size_t> visible;  // indices into `entries()`
+    };
+
+    void Step(Scene& scene);
+    /// The scene's cameras of the last step in drawing order (depth, then creation).
+    const std::vector<View>& views() const { return views_; }
+    /// The drawable renderers of the last step with their pose and world bounds.
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<View> views_;
+    std::vector<Entry> entries_;
+    std::vector<RenderComponent*> changed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "game/powerups/Flypack.h"
+
+#include "game/profile/Utils.h"
+#include "game/run/Game.h"
+#include "game/run/Running.h"
+
+namespace game {
+
+Flypack* Flypack::instance = nullptr;
+engine::Event<void()> Flypack::OnStart;
+engine::Event<void()> Flypack::OnStop;
+engine::Event<void()> Flypack::OnDeactivateTurboHeadstart;
+engine::Event<void()> Flypack::OnHidTurboHeadstartButtons;
+
+Flypack* Flypack::Instance() {
+    if (!instance) instance = Utils::FindObject<Flypack>();
+    return instance;
+}
+
+void Flypack::Awake() { instance = this; }
+void Flypack::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+engine::Routine Flypack::Begin() {
+    // The flight itself comes with the power-ups; until then the state hands straight back to running.
+    isActive = true;
+    OnStart.Raise();
+    co_yield 0;
+    isActive = false;
+    OnStop.Raise();
+    if (Game* g = Game::Instance()) g->ChangeState(g->running);
+}
+
+void Flypack::HandleSwipe(SwipeDir) {}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "game/powerups/PropType.h"
+#include "game/run/CharacterState.h"
+
+namespace game {
+
+/// The jetpack state (also the turbo head start's flight).
+class Flypack final : public CharacterState {
+public:
+    static Flypack* Instance();
+
+    bool headStart = false;
+    PropType powerType = PropType::flypack;
+    bool isActive = false;
+
+    static engine::Event<void()> OnStart;
+    static engine::Event<void()> OnStop;
+    static engine::Event<void()> OnDeactivateTurboHeadstart;
+    static engine::Event<void()> OnHidTurboHeadstartButtons;
+
+    void Awake() override;
+    void OnDestroy() override;
+    engine::Routine Begin() override;
+    void HandleSwipe(SwipeDir swipeDir) override;
+    bool PauseActiveModifiers() const override { return true; }
+    /// Lets go of the coins laid in the air for the flight.
+    void ReleaseCoins() {}
+
+private:
+    static Flypack* instance;
+};
+
+}  // namespace game

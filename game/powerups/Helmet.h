@@ -1,0 +1,18 @@
+#pragma once
+#include "game/powerups/CharacterAttachment.h"
+
+namespace game {
+
+/// The hoverboard, a worn power-up that absorbs one crash by breaking.
+class Helmet final : public CharacterAttachment {
+public:
+    enum class HelmAbility { None, Jumper, Lowrider, HighSpeed, Speed, DoubleJump, Glider, Teleport, Vanity };
+
+    /// The one hoverboard of the application.
+    static Helmet* Instance();
+
+    bool isInCooldown = false;
+    bool isAllowed = true;
+};
+
+}  // namespace game

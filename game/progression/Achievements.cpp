@@ -1,0 +1,109 @@
+#include "game/progression/Achievements.h"
+
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "game/profile/EncryptDecipherTool.h"
+#include "game/profile/QelmoJson.h"
+
+namespace game {
+
+std::vector<Achievements::Record> Achievements::achievementArray;
+std::vector<std::string> Achievements::achievementIds;
+std::vector<Achieves> Achievements::weeklyTasks;
+
+std::string Achievements::FilePath() { return engine::Files::DataFolder() + "//Achievements"; }
+
+bool Achievements::LoadAtBoot() {
+    const bool loaded = engine::Files::Exists(FilePath()) && LoadFileAndroid();
+    if (!loaded) {
+        if (engine::Files::Exists(FilePath()))
+            engine::Log::Error("Achievements: the file could not be read; it is made again from the catalogue.");
+        CreatFile();
+    }
+    LoadWeeklyTasks();
+    for (const Record& r : achievementArray)
+        if (r && r->complete == 1) return true;
+    return false;
+}
+
+bool Achievements::LoadFileAndroid() {
+    const std::optional<std::string> file = engine::Files::ReadAll(FilePath());
+    if (!file) {
+        engine::Log::Error("Achievements: the file " + FilePath() + " cannot be read.");
+        return false;
+    }
+    const std::optional<std::string> json = EncryptDecipherTool::TryDecipher(*file);
+    if (!json) {
+        engine::Log::Error("Achievements: the file " + FilePath() + " cannot be deciphered.");
+        return false;
+    }
+    return FillFromText(*json);
+}
+
+bool Achievements::FillFromText(std::string_view json) {
+    const std::optional<JsonValue> root = QelmoJson::Deserialize(json);
+    if (!root || !root->IsObject() || root->AsObject().empty()) {
+        engine::Log::Info("Error, the file is empty.");
+        return false;
+    }
+    std::vector<Record> records;
+    std::vector<std::string> ids;
+    for (const auto& [key, value] : root->AsObject()) {
+        ids.push_back(key);
+        records.push_back(std::make_shared<Achieves>(Achieves::Parse(value.IsString() ? value.AsString() : "")));
+    }
+    achievementArray = std::move(records);
+    achievementIds = std::move(ids);
+    return true;
+}
+
+bool Achievements::CreatFile() {
+    const std::optional<std::string> catalogue = engine::Resources::LoadText(catalogueAsset());
+    if (!catalogue) {
+        engine::Log::Error("The file is not exist.");
+        return false;
+    }
+    // Appending a second cipher text would make the file unreadable: the file is replaced instead.
+    if (!engine::Files::WriteAllDurable(FilePath(), EncryptDecipherTool::Encrypt(*catalogue))) {
+        engine::Log::Error("Achievements: the file " + FilePath() + " cannot be written.");
+        return false;
+    }
+    return LoadFileAndroid();
+}
+
+bool Achievements::SaveFile() {
+    JsonObject object;
+    for (std::size_t i = 0; i < achievementArray.size(); ++i) {
+        const std::string id = i < achievementIds.size() ? achievementIds[i] : std::to_string(i);
+        object.Set(id, JsonValue(achievementArray[i] ? achievementArray[i]->ToJson() : Achieves{}.ToJson()));
+    }
+    if (!engine::Files::WriteAllDurable(
+            FilePath(), EncryptDecipherTool::Encrypt(QelmoJson::Serialize(JsonValue(std::move(object)))))) {
+        engine::Log::Error("Achievements: the file " + FilePath() + " cannot be written.");
+        return false;
+    }
+    return true;
+}
+
+bool Achievements::LoadWeeklyTasks() {
+    const std::optional<std::string> text = engine::Resources::LoadText(weeklyTasksAsset());
+    if (!text) {
+        engine::Log::Info("The file is not exist.");
+        return false;
+    }
+    const std::optional<JsonValue> root = QelmoJson::Deserialize(*text);
+    if (text->empty() || !root || !root->IsObject() || root->AsObject().empty()) {
+        engine::Log::Info("Error, the file is empty.");
+        return false;
+    }
+    std::vector<Achieves> tasks;
+    for (const auto& [key, value] : root->AsObject())
+        tasks.push_back(Achieves::Parse(value.IsString() ? value.AsString() : ""));
+    weeklyTasks = std::move(tasks);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/progression/Characters.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "game/progression/CatalogueJson.h"
+
+namespace game {
+
+std::map<Characters::CharacterType, Characters::Model> Characters::characterData;
+std::vector<Characters::CharacterType> Characters::characterOrder;
+
+std::optional<Characters::Model> Characters::Model::Parse(std::string_view json) {
+    const std::optional<JsonValue> value = QelmoJson::Deserialize(json);
+    if (!value || !value->IsObject()) return std::nullopt;
+    const JsonValue& o = *value;
+    Model m;
+    CatalogueJson::ReadLanguageKey(o, "name", m.name, " is not one of StringID!");
+    CatalogueJson::ReadString(o, "modelName", m.modelName);
+    CatalogueJson::ReadInt(o, "Price", m.Price);
+    CatalogueJson::ReadEnum(o, "unlockType", m.unlockType, " is not one of UnlockType!");
+    CatalogueJson::ReadString(o, "scrollSprite2dName", m.scrollSprite2dName);
+    CatalogueJson::ReadString(o, "symbolName", m.symbolName);
+    CatalogueJson::ReadString(o, "symbolSprite2dName", m.symbolSprite2dName);
+    CatalogueJson::ReadEnum(o, "taskTargetKey", m.taskTargetKey, " is not one of TaskTarget!");
+    CatalogueJson::ReadInt(o, "order", m.order);
+    CatalogueJson::ReadInt(o, "sex", m.sex);
+    return m;
+}
+
+bool Characters::LoadFile() {
+    const std::optional<std::string> text = engine::Resources::LoadText(path());
+    if (!text || text->empty()) return false;
+    return LoadFromText(*text);
+}
+
+bool Characters::LoadFromText(std::string_view text) {
+    const std::optional<JsonValue> root = QelmoJson::Deserialize(text);
+    if (!root || !root->IsObject() || root->AsObject().empty()) return false;
+
+    characterData.clear();
+    characterOrder.clear();
+    bool complete = true;
+    for (const auto& [key, value] : root->AsObject()) {
+        const std::optional<CharacterType> type = EnumNames<CharacterType>::Parse(key);
+        std::optional<Model> model = value.IsString() ? Model::Parse(value.AsString()) : std::nullopt;
+        if (!type || !model) {
+            engine::Log::Error("Characters: entry '" + key + "' of " + std::string(path()) +
+                               (type ? " is not a character record." : " names no character type."));
+            complete = false;
+            break;
+        }
+        characterData.insert_or_assign(*type, std::move(*model));
+        characterOrder.push_back(CharacterType::slick);
+    }
+    for (const auto& [type, model] : characterData) {
+        if (model.order < 0 || static_cast<std::size_t>(model.order) >= characterOrder.size()) {
+            engine::Log::Error("Characters: the order " + std::to_string(model.order) + " of '" +
+                               std::string(EnumName(type)) + "' lies outside the catalogue.");
+            complete = false;
+            continue;
+        }
+        characterOrder[static_cast<std::size_t>(model.order)] = type;
+    }
+    return complete;
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/powerups/CharacterAttachmentCollection.h"
+#include "game/run/CharacterState.h"
+#include "game/run/Game.h"
+#include "game/run/GameCamera.h"
+#include "game/screens/IngameScreen.h"
+
+namespace game {
+
+void Game::HandleControls() {
+    using engine::Input;
+    using engine::TouchPhase;
+    if (!_paused && !_unHandlable && Input::touchCount() > 0) {
+        const engine::Touch& touch = Input::GetTouch(0);
+        const float now = engine::Time::time();
+        if (touch.phase == TouchPhase::Began) {
+            Swipe s;
+            s.startX = touch.position.x;
+            s.startY = touch.position.y;
+            s.startTime = now;
+            currentSwipe = s;
+        }
+        const bool moving = touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Ended ||
+                            touch.phase == TouchPhase::Canceled;
+        if (moving && currentSwipe) {
+            currentSwipe->endX = touch.position.x;
+            currentSwipe->endY = touch.position.y;
+            currentSwipe->endTime = now;
+            SwipeDir dir = AnalyzeSwipe(*currentSwipe);
+            if (dir != SwipeDir::None) {
+                if (characterState) characterState->HandleSwipe(dir);
+                currentSwipe.reset();
+            }
+        }
+        if (touch.phase == TouchPhase::Ended && currentSwipe) {
+            currentSwipe->endX = touch.position.x;
+            currentSwipe->endY = touch.position.y;
+            currentSwipe->endTime = now;
+            if (AnalyzeSwipe(*currentSwipe) == SwipeDir::None && characterState) {
+                wasButtonClicked = false;
+                lastTapTime = now;
+            }
+        }
+    }
+
+    if (characterState) {
+        const float x = Input::acceleration().x;
+        const double wide = static_cast<double>(x);
+        // The ±0.1 band is compared in double precision, the ±1 limits in single precision.
+        if (x > -1.0f && wide < -0.1)
+            characterState->HandleSwipe(SwipeDir::LeftLean);
+        else if (wide > 0.1 && x < 1.0f)
+            characterState->HandleSwipe(SwipeDir::RightLean);
+        else if (wide >= -0.1 && wide <= 0.1)
+            characterState->HandleSwipe(SwipeDir::NotLean);
+    }
+    HandleDebugControls();
+}
+
+SwipeDir Game::AnalyzeSwipe(Swipe& s) {
+    // Two screen points at the same depth in front of a perspective camera lie
+    // (pixels × visible height at that depth / screen height) apart in the world.
+    const float fov = characterCamera ? characterCamera->fieldOfView : 60.0f;
+    const float depth = 2.0f;
+    const float visibleHeight = 2.0f * depth * std::tan(fov * 0.5f * 3.14159265f / 180.0f);
+    const float dx = s.endX - s.startX;
+    const float dy = s.endY - s.startY;
+    const float pixels = std::sqrt(dx * dx + dy * dy);
+    const float world = pixels * visibleHeight / static_cast<float>(engine::Screen::height());
+
+    IngameScreen* screen = IngameScreen::instance;
+    if (world < swipe.distanceMin) {
+        if (screen) screen->isClick = true;
+        return SwipeDir::None;
+    }
+    if (screen) screen->isClick = false;
+    struct Dir {
+        SwipeDir dir;
+        float x, y;
+    };
+    SwipeDir result = SwipeDir::None;
+    float best = 0;
+    for (const Dir& d : {Dir{SwipeDir::Up, 0, 1}, Dir{SwipeDir::Down, 0, -1}, Dir{SwipeDir::Left, -1, 0},
+                         Dir{SwipeDir::Right, 1, 0}}) {
+        const float dot = dx * d.x + dy * d.y;
+        // Strictly greater: a 45-degree diagonal stays with the vertical direction.
+        if (dot > best) {
+            result = d.dir;
+            best = dot;
+        }
+    }
+    return result;
+}
+
+bool Game::HandleTap() {
+    wasButtonClicked = false;
+    lastTapTime = engine::Time::time();
+    return false;
+}
+
+void Game::HandleDebugControls() {
+    using engine::Input;
+    using engine::Key;
+    if (_paused || _unHandlable) return;
+    if (Input::GetKeyUp(Key::N)) Megaheadstart();
+    if (Input::GetKeyUp(Key::G)) PickupSprint();
+    if (Input::GetKeyDown(Key::H) && attachment) attachment->Stop();
+    DebugProfileAndPowerupKeys();
+    if (!characterState) return;
+    if (Input::GetKey(Key::J)) characterState->HandleSwipe(SwipeDir::LeftLean);
+    if (Input::GetKey(Key::L)) characterState->HandleSwipe(SwipeDir::NotLean);
+    if (Input::GetKey(Key::K)) characterState->HandleSwipe(SwipeDir::RightLean);
+    if (!characterState) return;
+    if (Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::W)) characterState->HandleSwipe(SwipeDir::Up);
+    if (!characterState) return;
+    if (Input::GetKeyDown(Key::Down) || Input::GetKeyDown(Key::S)) characterState->HandleSwipe(SwipeDir::Down);
+    if (!characterState) return;
+    if (Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::A)) characterState->HandleSwipe(SwipeDir::Left);
+    if (!characterState) return;
+    if (Input::GetKeyDown(Key::Right) || Input::GetKeyDown(Key::D)) characterState->HandleSwipe(SwipeDir::Right);
+    if (!characterState) return;
+    if (Input::GetKeyDown(Key::F12)) characterState->HandleDoubleTap();
+}
+
+}  // namespace game

@@ -1,0 +1,249 @@
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/scene/GameObject.h"
+#include "game/powerups/CharacterAttachmentCollection.h"
+#include "game/powerups/Flypack.h"
+#include "game/powerups/Helmet.h"
+#include "game/powerups/Sprint.h"
+#include "game/powerups/Tramcar.h"
+#include "game/presentation/CharacterModel.h"
+#include "game/presentation/CharacterRendering.h"
+#include "game/presentation/CharacterRenderingEffects.h"
+#include "game/presentation/Sky.h"
+#include "game/presentation/SoundManager.h"
+#include "game/progression/AchievesManager.h"
+#include "game/progression/Characters.h"
+#include "game/run/Character.h"
+#include "game/run/Game.h"
+#include "game/run/GameCamera.h"
+#include "game/run/GameStats.h"
+#include "game/run/Running.h"
+#include "game/screens/IngameScreen.h"
+#include "game/screens/SaveMeManager.h"
+#include "game/services/DateManager.h"
+#include "game/track/Track.h"
+#include "game/track/TrackDatas.h"
+#include "game/track/TrackPiece.h"
+#include "game/ui/TopMenuAnimations.h"
+#include "game/ui/UIScreenController.h"
+
+namespace game {
+
+void Game::Awake() {
+    instance = this;
+    originalSpeed = &speed;
+    HasLoaded = true;
+    character = Character::Instance();
+    if (character) character->Initialize();
+    characterRendering = CharacterRendering::Instance();
+    if (characterRendering) characterAnimation = characterRendering->characterAnimation;
+    track = Track::Instance();
+    if (track) {
+        topMenu = track->GetComponentInChildren<TopMenuAnimations>(true);
+        if (topMenu) topMenu->SetEnabled(false);
+    }
+    characterCamera = GameCamera::Instance();
+    if (characterCamera) characterCameraTransform = &characterCamera->transform();
+    running = Running::Instance();
+    flypack = Flypack::Instance();
+    sprint = Sprint::Instance();
+    attachmentOwned_ = std::make_unique<CharacterAttachmentCollection>();
+    attachment = attachmentOwned_.get();
+    if (sprint) {
+        sprintStartConnection_ = sprint->OnSprintStart.Add([this] { OnSprintStart(); });
+        sprintEndConnection_ = sprint->OnSprintEnd.Add([this] { OnSprintEnd(); });
+    }
+    if (character)
+        criticalHitConnection_ =
+            character->OnCriticalHit.Add([this](Character::CriticalHitType t) { OnCriticalHit(static_cast<int>(t)); });
+    currentLevelSpeed = Speed(0, currentSpeedInfo);
+    stats = &GameStats::Instance();
+    awakeDone = true;
+}
+
+void Game::Start() {
+    DateManager::SetRankWeekString(0, false);
+    if (track) track->Restart();
+    SetThread(GameIntro(), "GameIntro");
+    steppingThread_ = true;
+    currentThread.Step();
+    steppingThread_ = false;
+    if (pendingThread_) {
+        currentThread = std::move(*pendingThread_);
+        currentThreadName_ = std::move(pendingThreadName_);
+        pendingThread_.reset();
+    }
+}
+
+void Game::OnApplicationPause(bool) {}
+
+engine::Routine Game::GameIntro() {
+    if (UIScreenController::isInstanced()) UIScreenController::Instance()->ShowMainMenu();
+    SetThread(TopMenu(), "TopMenu");
+    ChangeState(nullptr);
+    co_yield 0;
+}
+
+engine::Routine Game::TopMenu() {
+    IsInGame.SetValue(false);
+    IsInTopMenu.SetValue(true);
+    if (SoundManager* sm = SoundManager::Instance()) {
+        sm->SetLoopState(LoopType::ingame);
+        sm->BackgroundSoundChange(true);
+    }
+    if (sky) sky->Init();
+    if (characterRendering && characterRendering->CharacterRenderingEffects())
+        characterRendering->CharacterRenderingEffects()->Reset();
+    if (track) track->DeactivateTrackPieces();
+    attachment->StopNoEffects();
+    attachment->Update();
+    GameStats::Instance().ClearPowerups();
+    if (flypack) {
+        flypack->ReleaseCoins();
+        flypack->isActive = false;
+    }
+    rootTrack = nullptr;
+    if (characterCamera) {
+        engine::Transform& cam = characterCamera->animatedTransform();
+        cam.SetPosition({0, 0, 0});
+        cam.SetRotation(engine::Quat(1, 0, 0, 0));
+    }
+    StageMenuSequence();
+    if (characterCamera) characterCamera->CrossFadeClip("menuIdle", 0.1f);
+    co_yield 0;
+}
+
+void Game::StageMenuSequence() {
+    if (character) {
+        character->StopAllRoutines();
+        if (characterRendering && characterRendering->CharacterModel())
+            characterRendering->CharacterModel()->ShowBlobShadow();
+        character->transform().SetPosition({0, 0.68f, 0});
+        character->transform().SetRotation(engine::Quat(1, 0, 0, 0));
+        character->Restart();
+        if (characterRendering && characterRendering->CharacterModel())
+            characterAnimation = characterRendering->CharacterModel()->characterAnimation;
+        character->transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    }
+    if (topMenu) topMenu->StartPlayIdleRummagesAnimation();
+    if (track) {
+        track->Restart();
+        rootTrack = track->CreateTrackRoot(TrackDatas::CalcFirstEnvType());
+    }
+    if (characterCamera) {
+        characterCamera->SetEnabled(false);
+        characterCamera->fieldOfView = 80;
+    }
+    isDead = false;
+    if (characterCamera) characterCamera->StartReset();
+    OnStageMenuSequence.Raise();
+    if (Helmet* h = Helmet::Instance()) {
+        h->isActive = false;
+        h->isInCooldown = false;
+        h->isAllowed = true;
+    }
+    Tramcar::SetTramcarDeActive();
+    GameStats::Instance().ClearPowerups();
+    GameStats::Instance().pausePowerups = false;
+}
+
+void Game::PlayStartClip() {
+    if (SoundManager* sm = SoundManager::Instance()) {
+        sm->SetLoopState(LoopType::start);
+        sm->BackgroundSoundChange(false);
+    }
+}
+
+void Game::StartNewRun(bool) {
+    // Local time taken as if it were universal: the stored value keeps the zone's offset.
+    newRunTime = engine::WallClock::UnixSeconds() + engine::WallClock::LocalOffsetSeconds();
+    engine::KeyValueStore::Instance().SetString("newRunTime", std::to_string(newRunTime));
+    if (IngameScreen* screen = IngameScreen::instance) {
+        screen->collectionCoins = 0;
+        screen->inSkillTime = false;
+    }
+    OnInvincibleShowChange(false, false);
+    runStartTime = engine::Time::realtimeSinceStartup();
+    if (sky) sky->Init();
+    startCharacterName = CurrentCharacterModelName();
+    startCharacterTheme = CurrentCharacterTheme();
+    SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
+    IsInTopMenu.SetValue(false);
+    IsInGame.SetValue(true);
+    PlayStartClip();
+    SetThread(Intro(), "Intro");
+    ChangeState(nullptr);
+    OnGameStarted.Raise();
+    GameStats::Instance().characterDayEventActivated = false;
+}
+
+engine::Routine Game::Intro() {
+    isInMine = false;
+    GameStats::Instance().Reset();
+    attachment->Stop();
+    attachment->Update();
+    if (SoundManager* sm = SoundManager::Instance()) {
+        sm->SetLoopState(LoopType::ingame);
+        sm->BackgroundSoundChange(false);
+    }
+    isDead = false;
+    currentLevelSpeed = Speed(0, currentSpeedInfo);
+    startTime = internalStartTime = engine::Time::time();
+    if (character) character->Restart();
+    if (track) {
+        track->Restart();
+        rootTrack = track->CreateTrackRoot(TrackDatas::firstEnvType);
+        track->LayTrackPieces();
+    }
+    if (characterCamera) characterCamera->PlayClip("startPan", 1.6f);
+    if (topMenu) topMenu->StopPlayIdleRummagesAnimation();
+    OnIntroRun.Raise();
+    const float introDuration = IntroClipLength();
+    float progress = 0;
+
+    for (;;) {
+        if (progress >= 1) {
+            if (characterCamera) characterCamera->fieldOfView = 80;
+            GameStats::Instance().Reset();
+            if (!(track && track->IsRunningOnTutorialTrack())) isReadyForSlideinPowerups = true;
+            if (characterCamera) characterCamera->state = 1;
+            ChangeState(running);
+            UIScreenController::isGetBtnPressed = false;
+            co_yield 0;
+            co_return;
+        }
+        // A missing intro clip counts as one of no length: running starts on the next frame.
+        progress += introDuration > 0 ? engine::Time::deltaTime() / introDuration : 1.0f;
+        if (characterCamera) characterCamera->fieldOfView = 80;
+        co_yield 0;
+    }
+}
+
+}  // namespace game
+
+namespace game {
+
+void Game::OnEnable() {}
+void Game::OnDisable() {}
+
+std::string Game::CurrentCharacterModelName() const {
+    // INTEGRATION: the profile's current character once the profile exists; the first one until then.
+    auto it = Characters::characterData.find(Characters::CharacterType::slick);
+    return it == Characters::characterData.end() ? std::string() : it->second.modelName;
+}
+
+int Game::CurrentCharacterTheme() const { return 0; }
+
+float Game::IntroClipLength() const {
+    if (!characterAnimation) return 0;
+    auto clip = characterAnimation->GetClip("introRun");
+    return clip ? clip->length() : 0;
+}
+
+void Game::DebugProfileAndPowerupKeys() {}
+
+}  // namespace game

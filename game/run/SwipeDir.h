@@ -1,0 +1,19 @@
+#pragma once
+
+namespace game {
+
+/// Input directions handed to the character states.
+enum class SwipeDir { Up = 0, Down = 1, Left = 2, Right = 3, LeftLean = 4, RightLean = 5, NotLean = 6, None = 7 };
+
+/// One tracked touch: screen positions in pixels (z = 0) and game times.
+struct Swipe {
+    float startX = 0, startY = 0, startZ = 0;
+    float endX = 0, endY = 0, endZ = 0;
+    float startTime = 0;
+    float endTime = 0;
+};
+
+/// How the current crash is handled.
+enum class DieType { Hit = 0, Stumble = 1, FixedPoint = 2, None = 3 };
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class UIBaseScreen;
+
+/// The badge flags of the front and game-over screens: a new high score and a completed task set
+/// (both kept in the key-value store) and a completed achievement (in memory).
+class NotificationSystem final : public engine::Component {
+public:
+    /// How many characters, themes and upgrades the player can afford now (needs the profile and the
+    /// shops); wired by the profile. Unwired, nothing counts.
+    static std::function<int()> affordableCount;
+
+    /// The scene's component, or a new scene object "NotificationSystem" carrying one.
+    static NotificationSystem& Instance();
+
+    /// Loads the two stored flags.
+    void Awake() override;
+    /// Subscribes to the task manager's set completion.
+    void Start() override;
+    void OnDestroy() override;
+
+    bool NewHighScore() const { return newHighScore_; }
+    /// Also stores 1 or 0 under "NewHighScore".
+    void SetNewHighScore(bool value);
+    bool TaskSetCompleted() const { return taskSetCompleted_; }
+    /// Also stores 1 or 0 under "TaskSetCompleted".
+    void SetTaskSetCompleted(bool value);
+    bool AchieveCompleted() const { return achieveCompleted_; }
+    void SetAchieveCompleted(bool value) { achieveCompleted_ = value; }
+
+    /// Switches the badges of that screen: on "FrontUI" 0 affordable items, 1 task set completed, 2 new
+    /// high score, 3 achievement completed; on "GameoverUI" 0 new high score. With force, the new-high-score
+    /// flag is set and the affordable items count as present.
+    void SetNotificationIconsForThisPage(const std::string& screenName, UIBaseScreen* screen, bool force);
+
+private:
+    bool newHighScore_ = false;
+    bool taskSetCompleted_ = false;
+    bool achieveCompleted_ = false;
+    engine::Connection taskSetComplete_;
+    static NotificationSystem* instance_;
+};
+
+}  // namespace game

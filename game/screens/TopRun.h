@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace game {
+
+/// One leaderboard row kept in the profile.
+struct TopRun {
+    std::string playerName;
+    int rank = 0;
+    int highestScore = 0;
+    std::string coutryCode;
+
+    /// Reads name,rank,score,country. Fewer than four pieces leave the row unchanged; a rank or score
+    /// that is not an integer raises `RecordParseError`.
+    void PopulateFromString(std::string_view text);
+    /// name,rank,score,country.
+    std::string ToString() const;
+};
+
+}  // namespace game

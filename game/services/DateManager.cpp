@@ -1,0 +1,51 @@
+#include "game/services/DateManager.h"
+
+#include "engine/io/KeyValueStore.h"
+#include "game/profile/RealTimeTracker.h"
+#include "game/profile/Secrets.h"
+#include "game/services/Constants.h"
+#include "game/services/TopRunManager.h"
+
+namespace game {
+
+void DateManager::AddServerTimeCallBack(const std::string& key, Callback callback) {
+    serverTimeCallback[key] = std::move(callback);
+}
+
+bool DateManager::CheckForNewCalc() { return time + deltaTime < RealTimeTracker::time(); }
+
+int DateManager::PendingScore() {
+    const int mask = Secrets::ScoreMask();
+    return engine::KeyValueStore::Instance().GetInt("Score", mask) ^ mask;
+}
+
+void DateManager::SetRankWeekString(int score, bool forceGetServeTime) {
+    if ((forceGetServeTime && serverTime < 1) || CheckForNewCalc()) {
+        engine::KeyValueStore::Instance().SetInt("Score", score ^ Secrets::ScoreMask());
+        // The reply would set the server time and run the waiting requests; no server answers here.
+        TopRunManager::Instance().GetServerTime(nullptr);
+        return;
+    }
+    const std::string week = RankWeekString.value_or(std::string());
+    if (auto it = serverTimeCallback.find("PushScore"); it != serverTimeCallback.end()) {
+        Callback callback = std::move(it->second);
+        serverTimeCallback.erase(it);
+        TopRunManager::Instance().PushScore(score, "", week, "", std::move(callback));
+    }
+    if (auto it = serverTimeCallback.find("PullList"); it != serverTimeCallback.end()) {
+        Callback callback = std::move(it->second);
+        serverTimeCallback.erase(it);
+        TopRunManager::Instance().PullList(std::string(Constants::LeaderBoardsTag), 0, Constants::topIndex, "", week,
+                                           "", std::move(callback));
+    }
+}
+
+void DateManager::Reset() {
+    serverTime = -1;
+    time = -1;
+    deltaTime = 0;
+    RankWeekString.reset();
+    serverTimeCallback.clear();
+}
+
+}  // namespace game

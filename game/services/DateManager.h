@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace game {
+
+/// The leaderboard week: the server time it was computed from and the two requests (score push, list
+/// pull) that wait for a fresh week identifier.
+class DateManager {
+public:
+    using Callback = std::function<void(const std::string& reply)>;
+
+    /// The server's clock in seconds since 1970 UTC, as last received; -1 before any.
+    static inline std::int64_t serverTime = -1;
+    /// Real time since start-up at which `serverTime` was received; -1 before any.
+    static inline float time = -1;
+    /// Seconds after `time` during which the server time counts as fresh.
+    static inline float deltaTime = 0;
+    /// The current week identifier; none before any server time.
+    static inline std::optional<std::string> RankWeekString;
+    /// The waiting requests by key ("PushScore", "PullList"); at most one callback per key.
+    static inline std::map<std::string, Callback> serverTimeCallback;
+
+    /// Stores the callback (may be none) under key, replacing an earlier one.
+    static void AddServerTimeCallBack(const std::string& key, Callback callback);
+    /// The server time is stale: `time` + `deltaTime` lies before the real time now.
+    static bool CheckForNewCalc();
+    /// With no server time yet (when forced) or a stale one: keeps score as the pending score and asks for
+    /// the server time. Otherwise sends the waiting score push and list pull with the current week.
+    static void SetRankWeekString(int score, bool forceGetServeTime);
+    /// The pending score kept in the key-value store under "Score" (0 when there is none).
+    static int PendingScore();
+    /// Back to the start of the application (tests).
+    static void Reset();
+};
+
+}  // namespace game

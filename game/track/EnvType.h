@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Track environment.
+enum class EnvType { Mine, Rock, Forest, Snow, None };
+
+}  // namespace game

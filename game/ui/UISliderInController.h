@@ -1,0 +1,103 @@
+#pragma once
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "game/presentation/AudioClipInfo.h"
+
+namespace game {
+
+class UISlideInTaskSetHelper;
+
+/// The notices that slide in from the top of the screen, shown one at a time in the order queued, and
+/// the queue of centre-screen messages.
+class UISliderInController final : public engine::Component {
+public:
+    /// The notice kinds.
+    enum class SlideInType {
+        TopRunTip = 0,
+        Task = 1,
+        TaskSet = 2,
+        Letters = 3,
+        LettersCompleteChest = 4,
+        LettersCompleteCoins = 5,
+        Unlock = 6,
+        ErrorMessage = 7,
+        ItemHunt = 8,
+        OfferWall = 9,
+        Brag = 10,
+        BundlesPack = 11,
+        AchieveTip = 12
+    };
+
+    /// One queued notice; fixed once made.
+    struct SlideIn {
+        explicit SlideIn(SlideInType t) : type(t) {}
+        SlideIn(SlideInType t, std::string text) : type(t), payload(std::move(text)) {}
+        SlideIn(SlideInType t, int number) : type(t), payloadInt(number) {}
+        SlideInType type;
+        std::string payload;
+        int payloadInt = 0;
+    };
+
+    /// The scene's controller, looked up on first use and kept until it is destroyed; none when the scene
+    /// has none.
+    static UISliderInController* Instance();
+
+    // ---- scene references ----
+    UISlideInTaskSetHelper* taskSetHelperSlide = nullptr;
+    AudioClipInfo slideInSound;
+    AudioClipInfo slideInFanfare;
+
+    /// Raised with each notice as it goes on screen (the views show it and call `ReadyForNextSlide`
+    /// when its cycle ends).
+    engine::Event<void(const SlideIn&)> OnSlideInShown;
+    /// Raised with each centre message as it goes on screen (the label calls `ReadyForNextMessage`).
+    engine::Event<void(const std::string&)> OnMessageShown;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    /// Appends a notice (an identical leaderboard tip or error text right behind the same one is dropped)
+    /// and shows it at once when none is on screen and the queue is not stopped.
+    void QueueSlideIn(SlideIn slideIn);
+    /// Queues a centre message.
+    void QueueMessage(const std::string& message);
+    void OnTaskCompleted(const std::string& message);
+    void OnAchieveCompleted(const std::string& message);
+    /// Queues the "Net Error." notice unless the game-over screen is on top.
+    void OnNetErrorPickedUp();
+    /// The notice on screen has finished: shows the next one unless stopped.
+    void ReadyForNextSlide();
+    void ReadyForNextMessage();
+
+    bool Stop() const { return stopping_; }
+    /// True holds the queue; false lets it go on at once.
+    void SetStop(bool stop);
+
+    bool slideInActive() const { return slideInActive_; }
+    /// The notice on screen (or the last one shown).
+    const std::optional<SlideIn>& current() const { return current_; }
+    const std::deque<SlideIn>& queue() const { return queueSliderIn_; }
+    int NumberOfTaskSetSlideIns() const;
+
+private:
+    void ShowSlideIn();
+    void ShowNextMessage();
+
+    std::deque<SlideIn> queueSliderIn_;
+    std::deque<std::string> queueMessage_;
+    std::optional<SlideIn> current_;
+    bool slideInActive_ = false;
+    bool messageIsShowing_ = false;
+    bool stopping_ = false;
+    engine::Connection taskComplete_;
+    engine::Connection taskSetComplete_;
+    static UISliderInController* instance_;
+};
+
+}  // namespace game

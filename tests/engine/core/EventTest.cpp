@@ -1,0 +1,157 @@
+#include "engine/core/Event.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using engine::Connection;
+using engine::ConnectionSet;
+using engine::Event;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(EventTest, AddRemoveReplaceAndTheLastResult) {
+    Event<int(int)> ev;
+    EXPECT_EQ(ev.Raise(1), std::nullopt) << "no listener, no result";
+    std::vector<std::string> calls;
+    Connection a = ev.Add([&](int x) {
+        calls.push_back("a" + std::to_string(x));
+        return x + 1;
+    });
+    Connection b = ev.Add([&](int x) {
+        calls.push_back("b" + std::to_string(x));
+        return x * 10;
+    });
+    EXPECT_EQ(ev.Raise(2), 20) << "the last listener's result";
+    EXPECT_THAT(calls, ElementsAre("a2", "b2"));
+    EXPECT_EQ(ev.Count(), 2u);
+
+    ev.Remove(b);
+    EXPECT_FALSE(b.Connected());
+    EXPECT_EQ(ev(3), 4);
+
+    Connection c = ev.Replace([&](int) { return -1; });
+    EXPECT_FALSE(a.Connected()) << "replaced";
+    EXPECT_TRUE(c.Connected());
+    EXPECT_EQ(ev.Raise(0), -1);
+    EXPECT_EQ(ev.Count(), 1u);
+    ev.Clear();
+    EXPECT_TRUE(ev.Empty());
+    EXPECT_FALSE(c.Connected());
+}
+
+TEST(EventTest, SubscriptionsEndWithTheirOwner) {
+    Event<void()> ev;
+    int calls = 0;
+    {
+        Connection scoped = ev.Add([&] { ++calls; });
+        ConnectionSet set;
+        set += ev.Add([&] { ++calls; });
+        set.Add(ev.Add([&] { ++calls; }));
+        ev.Raise();
+        EXPECT_EQ(calls, 3);
+    }
+    ev.Raise();
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(ev.Empty());
+
+    Connection released = ev.Add([&] { ++calls; });
+    released.Release();
+    ev.AddForever([&] { ++calls; });
+    ev.Raise();
+    EXPECT_EQ(calls, 5) << "released and forever listeners stay";
+
+    Connection moved = ev.Add([&] { ++calls; });
+    Connection target = std::move(moved);
+    EXPECT_FALSE(moved.Connected());
+    target = Connection();
+    ev.Raise();
+    EXPECT_EQ(calls, 7) << "assigning over a connection ends it";
+
+    // The event may die first.
+    Connection outlives;
+    {
+        Event<void()> shortLived;
+        outlives = shortLived.Add([] {});
+    }
+    EXPECT_FALSE(outlives.Connected());
+    outlives.Reset();
+}
+
+// Listeners added during a raise are first called by the next raise; removed ones are not called after
+// their removal, even later in the same raise.
+TEST(EventTest, RaisingWalksASnapshot) {
+    Event<void()> ev;
+    std::vector<std::string> calls;
+    Connection second, added;
+    Connection first = ev.Add([&] {
+        calls.push_back("first");
+        second.Reset();
+        if (!added.Connected()) added = ev.Add([&] { calls.push_back("added"); });
+    });
+    second = ev.Add([&] { calls.push_back("second"); });
+    ev.Raise();
+    EXPECT_THAT(calls, ElementsAre("first"));
+    calls.clear();
+    ev.Raise();
+    EXPECT_THAT(calls, ElementsAre("first", "added"));
+}
+
+// A listener that changes the listeners and then still reads its own captures: the sanitizer build
+// catches a listener moved or destroyed under its own feet.
+TEST(EventTest, AListenerMayChangeTheEventFromInsideItsCall) {
+    Event<void()> ev;
+    std::vector<Connection> extra;
+    std::string seen;
+    // Two references: small enough to live inside the function object itself, so a listener list that
+    // moved its functions when it grows would move this one while it runs.
+    Connection grower = ev.Add([&ev, &extra] {
+        for (int i = 0; i < 64; ++i) extra.push_back(ev.Add([] {}));
+    });
+    // A capture on the heap, which a clear that destroyed functions at once would free while it runs.
+    Connection clearer = ev.Add([&ev, &seen, tag = std::string("clearer")] {
+        ev.Clear();
+        seen += tag;
+    });
+    ev.Raise();
+    EXPECT_EQ(extra.size(), 64u);
+    EXPECT_EQ(seen, "clearer");
+    EXPECT_TRUE(ev.Empty());
+
+    // Raising from inside a raise, and a replace from inside.
+    int depth = 0, calls = 0;
+    Connection nested = ev.Add([&] {
+        ++calls;
+        if (++depth < 3) ev.Raise();
+    });
+    ev.Raise();
+    EXPECT_EQ(calls, 3);
+    Connection replacement;
+    Connection replacer = ev.Add([&] { replacement = ev.Replace([&] { ++calls; }); });
+    calls = 0;
+    depth = 5;
+    ev.Raise();
+    EXPECT_EQ(calls, 1) << "the nested listener ran, the replacement waits for the next raise";
+    ev.Raise();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(EventTest, AListenerMayDestroyTheEventsOwner) {
+    struct Owner {
+        Event<void(int)> changed;
+    };
+    auto owner = std::make_unique<Owner>();
+    int after = 0;
+    Connection killer = owner->changed.Add([&](int) { owner.reset(); });
+    Connection later = owner->changed.Add([&](int v) { after = v; });
+    owner->changed.Raise(7);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(after, 7) << "the raise finishes over its snapshot";
+    EXPECT_FALSE(later.Connected());
+}
+
+}  // namespace

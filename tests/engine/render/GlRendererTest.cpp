@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/ParticleRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/render/GlTestWindow.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using engine::Vec3;
+using engine::Vec4;
+
+const std::array<int, 3> blue{0, 0, 255}, red{255, 0, 0}, green{0, 255, 0};
+
+class GlRendererTest : public tests::GlTestWindow {
+protected:
+    void SetUp() override {
+        GlTestWindow::SetUp();
+        if (IsSkipped()) return;
+        auto& cam = scene.CreateObject("camera").AddComponent<engine::Camera>();
+        cam.gameObject().tag = "MainCamera";
+        cam.backgroundColor = Vec4(0, 0, 1, 1);
+        camera = &cam;
+        // Shines along +z, the way the camera looks, so faces turned to the camera are fully lit.
+        scene.CreateObject("light").AddComponent<engine::Light>();
+    }
+    engine::GameObject& Box(const Vec3& at, const Vec4& colour, std::string_view shader = "Lit") {
+        auto m = std::make_shared<engine::Material>(shader);
+        m->SetColor(colour);
+        auto& o = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube, "box", m);
+        o.transform().SetPosition(at);
+        return o;
+    }
+    engine::Image Frame() {
+        renderer->Render(scene);
+        return renderer->ReadPixels();
+    }
+
+    engine::Scene scene;
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(GlRendererTest, RedBoxOnBlueClearReachesTheScreenshotFile) {
+    Box(Vec3(0, 0, 5), Vec4(1, 0, 0, 1));
+    tests::TempDir dir;
+    const std::string path = dir / "shot.png";
+    engine::Screenshot::Request(path);
+    renderer->Render(scene);
+    ASSERT_EQ(engine::Screenshot::lastWritten(), path);
+
+    auto img = engine::Image::Load(path);
+    ASSERT_TRUE(img);
+    ASSERT_EQ(img->width, width);
+    ASSERT_EQ(img->height, height);
+    EXPECT_TRUE(tests::PixelNear(*img, width / 2, height / 2, red));
+    for (auto [x, y] : {std::pair{2, 2}, std::pair{width - 3, height - 3}, std::pair{width / 2, 10}})
+        EXPECT_TRUE(tests::PixelNear(*img, x, y, blue));
+}
+
+TEST_F(GlRendererTest, SceneAxesAndFaceWindingReachTheScreenTheRightWayRound) {
+    // +x is right and +y up on screen; a quad shows only its front (-z) side.
+    struct Case {
+        const char* what;
+        Vec3 position, euler;
+        int x, y;
+        std::array<int, 3> want;
+    };
+    for (const Case& c : {Case{"right", Vec3(1.2f, 0, 5), Vec3(0), width * 7 / 8, height / 2, green},
+                          Case{"up", Vec3(0, 2, 5), Vec3(0), width / 2, height / 8, green},
+                          Case{"quad front", Vec3(0, 0, 3), Vec3(0), width / 2, height / 2, green},
+                          Case{"quad back", Vec3(0, 0, 3), Vec3(0, 180, 0), width / 2, height / 2, blue}}) {
+        engine::Scene s;
+        auto& cam = s.CreateObject("camera").AddComponent<engine::Camera>();
+        cam.backgroundColor = Vec4(0, 0, 1, 1);
+        const bool quad = std::string_view(c.what).starts_with("quad");
+        auto m = std::make_shared<engine::Material>("Unlit");
+        m->SetColor(Vec4(0, 1, 0, 1));
+        auto& o = engine::Primitives::CreateObject(s, quad ? engine::PrimitiveType::Quad : engine::PrimitiveType::Cube,
+                                                   c.what, m);
+        o.transform().SetPosition(c.position);
+        o.transform().SetEulerAngles(c.euler);
+        renderer->Render(s);
+        EXPECT_TRUE(tests::PixelNear(renderer->ReadPixels(), c.x, c.y, c.want)) << c.what;
+    }
+}
+
+TEST_F(GlRendererTest, TransparentGeometryBlendsOverOpaqueWhateverTheCreationOrder) {
+    auto& glass = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Quad, "glass",
+                                                   std::make_shared<engine::Material>("Unlit/Transparent"));
+    glass.GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetColor(Vec4(1, 1, 1, 0.5f));
+    glass.transform().SetPosition(Vec3(0, 0, 3));
+    Box(Vec3(0, 0, 6), Vec4(1, 0, 0, 1), "Unlit");
+    EXPECT_TRUE(tests::PixelNear(Frame(), width / 2, height / 2, {255, 128, 128}, 4));
+}
+
+TEST_F(GlRendererTest, ShaderUniformsTakeTheMaterialsValueThenTheGlobalOne) {
+    engine::ShaderDesc d;
+    d.name = "Test/GlobalTint";
+    d.fragmentSource =
+        "#version 330 core\nuniform vec4 _Tint;\nout vec4 fragColor;\nvoid main() { fragColor = _Tint; }\n";
+    static engine::Shader& shader = engine::Shader::Define(d);
+    auto m = std::make_shared<engine::Material>(&shader);
+    engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube, "box", m)
+        .transform()
+        .SetPosition(Vec3(0, 0, 4));
+
+    engine::Shader::SetGlobalColor("_Tint", Vec4(0, 1, 0, 1));
+    EXPECT_TRUE(tests::PixelNear(Frame(), width / 2, height / 2, green));
+    m->SetColor("_Tint", Vec4(1, 0, 0, 1));
+    EXPECT_TRUE(tests::PixelNear(Frame(), width / 2, height / 2, red));
+    engine::Shader::ClearGlobals();
+}
+
+TEST_F(GlRendererTest, RenderersSharingMeshAndMaterialAreDrawnInOneCall) {
+    auto m = std::make_shared<engine::Material>("Lit");
+    for (int i = 0; i < 50; ++i) {
+        auto& o = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube, "b", m);
+        o.transform().SetPosition(Vec3(static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) * 0.2f - 1, 20));
+    }
+    renderer->Render(scene);
+    EXPECT_EQ(renderer->stats().instances, 50);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+
+    // A renderer with its own copy of the material leaves the batch.
+    scene.Find("b")->GetComponent<engine::MeshRenderer>()->material()->SetColor(Vec4(1, 0, 0, 1));
+    renderer->Render(scene);
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
+}
+
+TEST_F(GlRendererTest, OverlayDrawsOverTheSceneAndUploadsTextOnlyWhenItChanges) {
+    Box(Vec3(0, 0, 2), Vec4(1, 0, 0, 1));
+    engine::Overlay::DrawQuad(0, 0, 20, 20, Vec4(0, 1, 0, 1));
+    engine::Overlay::DrawText("Score 100", 10, 100, 24, Vec4(1, 1, 1, 1));
+    auto img = Frame();
+    // Overlay positions have the origin at the bottom left; picture rows count from the top.
+    EXPECT_TRUE(tests::PixelNear(img, 5, height - 5, green));
+    EXPECT_EQ(renderer->stats().textUploads, 1);
+    int light = 0;
+    for (int y = height - 130; y < height - 100; ++y)
+        for (int x = 10; x < 100; ++x) light += img.At(x, y)[1] > 200 ? 1 : 0;
+    EXPECT_GT(light, 20) << "no text pixels";
+
+    engine::Overlay::DrawText("Score 100", 10, 100, 24, Vec4(1, 1, 0, 1));
+    renderer->Render(scene);
+    EXPECT_EQ(renderer->stats().textUploads, 0) << "a colour change alone must reuse the picture";
+    engine::Overlay::DrawText("Score 101", 10, 100, 24, Vec4(1, 1, 0, 1));
+    renderer->Render(scene);
+    EXPECT_EQ(renderer->stats().textUploads, 1);
+}
+
+TEST_F(GlRendererTest, LiveParticlesAreDrawnAsQuads) {
+    auto& o = scene.CreateObject("sparks");
+    o.transform().SetPosition(Vec3(0, 0, 5));
+    auto& ps = o.AddComponent<engine::ParticleSystem>();
+    ps.startSpeed = 0.0f;
+    ps.startSize = 2.0f;
+    ps.startColor = Vec4(0, 1, 0, 1);
+    ps.emission.rateOverTime = 0.0f;
+    ps.shape.enabled = false;
+    ps.Emit(3);
+    auto m = std::make_shared<engine::Material>("Particles/AlphaBlended");
+    m->SetMainTexture(engine::Texture::White());
+    o.AddComponent<engine::ParticleRenderer>().SetSharedMaterial(m);
+
+    auto img = Frame();
+    EXPECT_EQ(renderer->stats().particles, 3);
+    EXPECT_TRUE(tests::PixelNear(img, width / 2, height / 2, green));
+}
+
+}  // namespace

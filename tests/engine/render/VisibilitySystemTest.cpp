@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/VisibilitySystem.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using engine::Vec3;
+
+/// Records the visibility calls its object gets.
+class Watcher final : public engine::Component {
+public:
+    void OnBecameVisible() override { calls += "V"; }
+    void OnBecameInvisible() override { calls += "I"; }
+    std::string calls;
+};
+
+class VisibilitySystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Screen::SetSize(540, 960);
+        camera = &scene.CreateObject("camera").AddComponent<engine::Camera>();
+        box = &engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube, "box");
+        box->transform().SetPosition(Vec3(0, 0, 10));
+        watcher = &box->AddComponent<Watcher>();
+    }
+    std::string Frame() {
+        watcher->calls.clear();
+        headless.Render(scene);
+        return watcher->calls;
+    }
+
+    engine::Scene scene;
+    engine::HeadlessRenderer headless;
+    engine::Camera* camera = nullptr;
+    engine::GameObject* box = nullptr;
+    Watcher* watcher = nullptr;
+};
+
+TEST_F(VisibilitySystemTest, CallsComeOnlyWhenTheSeenStateChanges) {
+    EXPECT_EQ(Frame(), "V");
+    EXPECT_EQ(Frame(), "");
+    box->transform().SetPosition(Vec3(0, 0, -10));  // behind the camera
+    EXPECT_EQ(Frame(), "I");
+    EXPECT_EQ(Frame(), "");
+    box->transform().SetPosition(Vec3(0, 0, 10));
+    EXPECT_EQ(Frame(), "V");
+}
+
+TEST_F(VisibilitySystemTest, EverythingThatHidesARendererCountsAsUnseen) {
+    struct Case {
+        const char* what;
+        std::function<void(bool)> hide;  // true hides, false undoes
+    };
+    auto* r = box->GetComponent<engine::MeshRenderer>();
+    for (const Case& c :
+         {Case{"renderer disabled", [&](bool h) { r->SetEnabled(!h); }},
+          Case{"object inactive", [&](bool h) { box->SetActive(!h); }},
+          Case{"layer not in the culling mask",
+               [&](bool h) {
+                   box->SetLayer(3);
+                   camera->cullingMask = h ? ~(1u << 3) : ~0u;
+               }},
+          Case{"camera disabled", [&](bool h) { camera->SetEnabled(!h); }},
+          Case{"outside the side planes", [&](bool h) { box->transform().SetPosition(Vec3(h ? 30.0f : 0.0f, 0, 10)); }},
+          Case{"beyond the far plane", [&](bool h) { camera->farClipPlane = h ? 5.0f : 1000.0f; }},
+          Case{"no mesh", [&, mesh = r->mesh](bool h) { r->mesh = h ? nullptr : mesh; }}}) {
+        ASSERT_TRUE((Frame(), r->isVisible())) << c.what;
+        c.hide(true);
+        EXPECT_EQ(Frame(), "I") << c.what;
+        EXPECT_FALSE(r->isVisible()) << c.what;
+        c.hide(false);
+        EXPECT_EQ(Frame(), "V") << c.what;
+    }
+}
+
+TEST_F(VisibilitySystemTest, OnlyTheDrawnScenesCamerasCount) {
+    EXPECT_EQ(Frame(), "V");
+    engine::Scene other;
+    other.CreateObject("camera").AddComponent<engine::Camera>();
+    camera->SetEnabled(false);
+    EXPECT_EQ(Frame(), "I");
+}
+
+TEST_F(VisibilitySystemTest, HandlersMayCreateRenderersDuringTheCalls) {
+    class Spawner final : public engine::Component {
+    public:
+        void OnBecameVisible() override {
+            engine::Primitives::CreateObject(gameObject().scene(), engine::PrimitiveType::Sphere, "spawned")
+                .transform()
+                .SetPosition(Vec3(0, 0, 5));
+        }
+    };
+    box->AddComponent<Spawner>();
+    headless.Render(scene);
+    ASSERT_NE(scene.Find("spawned"), nullptr);
+    headless.Render(scene);
+    EXPECT_TRUE(scene.Find("spawned")->GetComponent<engine::MeshRenderer>()->isVisible());
+    ASSERT_EQ(headless.visibility().views().size(), 1u);
+    EXPECT_EQ(headless.visibility().views()[0].visible.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
+
+using engine::Component;
+using engine::GameObject;
+using engine::LogLevel;
+using engine::SendMessageOptions;
+
+namespace {
+
+class Shape : public Component {};
+class Circle : public Shape {};
+class Square : public Shape {};
+class Other : public Component {};
+
+/// Handles the operations it was given, counting the calls.
+class Receiver : public Component {
+public:
+    explicit Receiver(std::string handles) : handles_(std::move(handles)) {}
+    bool OnMessage(std::string_view operation) override {
+        ++calls;
+        return operation == handles_;
+    }
+    int calls = 0;
+
+private:
+    std::string handles_;
+};
+
+class LookupTest : public tests::EngineTest {};
+
+TEST_F(LookupTest, ObjectsHaveNameTagLayerAndActiveFlags) {
+    GameObject& o = scene.CreateObject("player");
+    EXPECT_EQ(o.name, "player");
+    EXPECT_EQ(o.tag, "Untagged");
+    o.tag = "Player";
+    EXPECT_TRUE(o.CompareTag("Player"));
+    EXPECT_FALSE(o.CompareTag("player"));
+    EXPECT_EQ(o.layer(), 0);
+    o.SetLayer(31);
+    EXPECT_EQ(o.layer(), 31);
+    EXPECT_TRUE(o.activeSelf());
+    EXPECT_TRUE(o.activeInHierarchy());
+    EXPECT_NE(o.id(), scene.CreateObject("other").id());
+}
+
+TEST_F(LookupTest, ComponentsAreFoundByConcreteAndBaseType) {
+    GameObject& o = scene.CreateObject("o");
+    Other& other = o.AddComponent<Other>();
+    Square& square = o.AddComponent<Square>();
+    Circle& circle = o.AddComponent<Circle>();
+    EXPECT_EQ(o.GetComponent<Circle>(), &circle);
+    EXPECT_EQ(o.GetComponent<Shape>(), &square) << "first in the order added";
+    EXPECT_EQ(o.GetComponent<Component>(), &other);
+    EXPECT_EQ(circle.GetComponent<Other>(), &other);
+    std::vector<Shape*> shapes;
+    o.GetComponents(shapes);
+    EXPECT_EQ(shapes, (std::vector<Shape*>{&square, &circle}));
+
+    GameObject& later = scene.CreateObject("later");
+    Circle& laterCircle = later.AddComponent<Circle>();
+    EXPECT_EQ(scene.FindObjectOfType<Circle>(), &circle) << "first in creation order";
+    EXPECT_EQ(scene.FindObjectsOfType<Shape>(), (std::vector<Shape*>{&square, &circle, &laterCircle}));
+    o.SetActive(false);
+    EXPECT_EQ(scene.FindObjectOfType<Circle>(), &laterCircle);
+    EXPECT_EQ(scene.FindObjectOfType<Circle>(true), &circle);
+
+    // Destroyed components are gone from the lookups once the destroy has taken effect.
+    scene.Destroy(square);
+    scene.FlushDestroyed();
+    EXPECT_EQ(o.GetComponent<Shape>(), &circle);
+}
+
+TEST_F(LookupTest, ComponentInChildrenAndParents) {
+    // root ── a ── a1 (Circle, inactive)
+    //      └─ b (Square) ── b1 (Circle)
+    GameObject& root = scene.CreateObject("root");
+    GameObject& a = scene.CreateObject("a", &root.transform());
+    GameObject& a1 = scene.CreateObject("a1", &a.transform());
+    GameObject& b = scene.CreateObject("b", &root.transform());
+    GameObject& b1 = scene.CreateObject("b1", &b.transform());
+    Circle& hiddenCircle = a1.AddComponent<Circle>();
+    Square& square = b.AddComponent<Square>();
+    Circle& circle = b1.AddComponent<Circle>();
+    a1.SetActive(false);
+
+    struct Case {
+        GameObject* from;
+        bool includeInactive;
+        Component* want;
+    };
+    for (const Case& c : {Case{&root, false, &circle}, Case{&root, true, &hiddenCircle}, Case{&a, false, nullptr},
+                          Case{&a1, false, nullptr}, Case{&a1, true, &hiddenCircle}, Case{&b1, false, &circle}}) {
+        SCOPED_TRACE(c.from->name + (c.includeInactive ? " with inactive" : ""));
+        EXPECT_EQ(c.from->GetComponentInChildren<Circle>(c.includeInactive), c.want);
+    }
+    EXPECT_EQ(root.GetComponentInChildren<Shape>(), &square) << "depth first, in child order";
+    EXPECT_EQ(circle.GetComponentInParent<Square>(), &square);
+    EXPECT_EQ(circle.GetComponentInParent<Circle>(), &circle) << "the object itself first";
+    EXPECT_EQ(square.GetComponentInParent<Circle>(), nullptr);
+    std::vector<Circle*> all;
+    root.GetComponentsInChildren(all, true);
+    EXPECT_EQ(all, (std::vector<Circle*>{&hiddenCircle, &circle}));
+}
+
+TEST_F(LookupTest, FindByNameAndPath) {
+    GameObject& ui = scene.CreateObject("UI");
+    GameObject& menu = scene.CreateObject("Menu", &ui.transform());
+    GameObject& play = scene.CreateObject("Play", &menu.transform());
+    GameObject& hidden = scene.CreateObject("Hidden", &ui.transform());
+    hidden.SetActive(false);
+
+    EXPECT_EQ(ui.transform().Find("Menu"), &menu.transform());
+    EXPECT_EQ(ui.transform().Find("Menu/Play"), &play.transform());
+    EXPECT_EQ(ui.transform().Find("Play"), nullptr) << "only direct children by plain name";
+    EXPECT_EQ(ui.transform().Find("Menu/Nope"), nullptr);
+    EXPECT_EQ(ui.transform().Find("Hidden"), &hidden.transform()) << "inactive children are found";
+    EXPECT_EQ(ui.transform().FindDeep("Play"), &play.transform());
+
+    EXPECT_EQ(scene.Find("Play"), &play);
+    EXPECT_EQ(scene.Find("UI/Menu/Play"), &play);
+    EXPECT_EQ(scene.Find("/UI/Menu"), &menu);
+    EXPECT_EQ(scene.Find("Menu/Play"), nullptr) << "a path starts at a root";
+    EXPECT_EQ(scene.Find("Hidden"), nullptr) << "the scene finds active objects only";
+    EXPECT_EQ(scene.Find("UI/Hidden"), nullptr);
+}
+
+TEST_F(LookupTest, SendMessageReachesEveryComponent) {
+    GameObject& o = scene.CreateObject("o");
+    Receiver& jump = o.AddComponent<Receiver>("Jump");
+    Receiver& duck = o.AddComponent<Receiver>("Duck");
+
+    tests::LogCapture log;
+    EXPECT_TRUE(o.SendMessage("Jump"));
+    EXPECT_EQ(jump.calls, 1);
+    EXPECT_EQ(duck.calls, 1) << "every component hears it, not only the first that handles it";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    EXPECT_FALSE(o.SendMessage("Fly"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Fly"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_FALSE(o.SendMessage("Fly", SendMessageOptions::DontRequireReceiver));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "no receiver needed, no error";
+
+    o.SetActive(false);
+    EXPECT_FALSE(o.SendMessage("Jump", SendMessageOptions::DontRequireReceiver));
+    EXPECT_EQ(jump.calls, 3) << "an inactive object hears nothing";
+}
+
+}  // namespace

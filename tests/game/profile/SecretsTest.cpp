@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/Files.h"
+#include "game/profile/Secrets.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+using game::Secrets;
+
+namespace {
+
+class SecretsTest : public ::testing::Test {
+protected:
+    SecretsTest() { engine::Files::SetDataFolder(dir.Path()); }
+    ~SecretsTest() override { engine::Files::SetDataFolder(""); }
+
+    void WriteIni(const std::string& text) { ASSERT_TRUE(engine::Files::WriteAll(dir / "secrets.ini", text)); }
+
+    tests::TempDir dir;
+    tests::ScopedEnv salt{"LANERUNNER_SLOT_SALT", std::nullopt};
+    tests::ScopedEnv key{"LANERUNNER_CIPHER_KEY", std::nullopt};
+    tests::ScopedEnv mask{"LANERUNNER_SCORE_MASK", std::nullopt};
+};
+
+TEST_F(SecretsTest, BuiltInDefaultsHaveTheirFixedShapes) {
+    EXPECT_EQ(Secrets::SlotSalt(), Secrets::DefaultSlotSalt());
+    EXPECT_EQ(Secrets::SlotSalt().size(), 51u);
+    for (char c : Secrets::SlotSalt()) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << c;
+    EXPECT_EQ(Secrets::CipherKey(), Secrets::DefaultCipherKey());
+    EXPECT_EQ(Secrets::CipherKey().size(), 32u);
+    for (char c : Secrets::CipherKey()) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c))) << c;
+    EXPECT_EQ(Secrets::ScoreMask(), Secrets::kDefaultScoreMask);
+    EXPECT_GT(Secrets::ScoreMask(), 0);
+}
+
+TEST_F(SecretsTest, EnvironmentBeatsTheFileWhichBeatsTheDefault) {
+    WriteIni(
+        "# local settings\n[secrets]\n slot_salt = fromFile \r\ncipher_key=22222222222222222222222222222222\n"
+        "score_mask=77\n");
+    EXPECT_EQ(Secrets::SlotSalt(), "fromFile");
+    EXPECT_EQ(Secrets::CipherKey(), "22222222222222222222222222222222");
+    EXPECT_EQ(Secrets::ScoreMask(), 77);
+
+    tests::ScopedEnv envSalt("LANERUNNER_SLOT_SALT", "fromEnv");
+    tests::ScopedEnv envMask("LANERUNNER_SCORE_MASK", "");  // empty counts as unset
+    EXPECT_EQ(Secrets::SlotSalt(), "fromEnv");
+    EXPECT_EQ(Secrets::ScoreMask(), 77);
+}
+
+TEST_F(SecretsTest, UnusableValuesFallThroughWithoutBeingLogged) {
+    WriteIni("cipher_key=tooShortKeyFromFile\nscore_mask=-5\nthis line has no equals sign SECRETLINE\n");
+    tests::ScopedEnv envKey("LANERUNNER_CIPHER_KEY", "tooShortKeyFromEnv");
+    tests::ScopedEnv envMask("LANERUNNER_SCORE_MASK", "12abc");
+    tests::LogCapture log;
+    EXPECT_EQ(Secrets::CipherKey(), Secrets::DefaultCipherKey());
+    EXPECT_EQ(Secrets::ScoreMask(), Secrets::kDefaultScoreMask);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "LANERUNNER_CIPHER_KEY"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "secrets.ini"));
+    for (const char* secret : {"tooShortKey", "12abc", "-5", "SECRETLINE", Secrets::DefaultCipherKey().c_str()}) {
+        for (engine::LogLevel level : {engine::LogLevel::Log, engine::LogLevel::Warning, engine::LogLevel::Error})
+            EXPECT_FALSE(log.Has(level, secret)) << secret;
+    }
+}
+
+}  // namespace

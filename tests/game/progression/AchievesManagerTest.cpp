@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Services.h"
+#include "engine/scene/Scene.h"
+#include "game/progression/AchievesManager.h"
+#include "game/screens/NotificationSystem.h"
+#include "game/ui/UISliderInController.h"
+
+using namespace game;
+
+namespace {
+
+class AchievesManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Services::Reset();
+        engine::Scene::SetCurrent(&scene);
+        slides = &scene.CreateObject("Slides").AddComponent<UISliderInController>();
+        slides->SetStop(true);  // keep every notice in the queue where the test can see it
+        Achievements::achievementArray.clear();
+    }
+    void TearDown() override {
+        scene.Clear();
+        engine::Scene::SetCurrent(nullptr);
+        Achievements::achievementArray.clear();
+        AchievesManager::currentWeeklyTasks = nullptr;
+        engine::Services::Reset();
+    }
+    Achievements::Record Add(AchieveType type, float aim, float progress, bool singleRun, int complete = 0) {
+        auto r = std::make_shared<Achieves>();
+        r->type = type;
+        r->aim = aim;
+        r->currentGoal = progress;
+        r->singleRun = singleRun;
+        r->complete = complete;
+        r->achieveDes = "done " + std::to_string(Achievements::achievementArray.size());
+        Achievements::achievementArray.push_back(r);
+        return r;
+    }
+    engine::Scene scene;
+    UISliderInController* slides = nullptr;
+};
+
+TEST_F(AchievesManagerTest, SingleRunKeepsTheBestReportCumulativeAdds) {
+    auto best = Add(AchieveType::Marathoner, 400, 300, true);
+    auto sum = Add(AchieveType::Marathoner, 400, 300, false);
+    AchievesManager::Instance().DidAchivements(AchieveType::Marathoner, 50);
+    EXPECT_EQ(best->currentGoal, 300.0f);
+    EXPECT_EQ(sum->currentGoal, 350.0f);
+    EXPECT_EQ(best->complete + sum->complete, 0);
+    EXPECT_TRUE(slides->queue().empty());
+}
+
+TEST_F(AchievesManagerTest, ReachingTheAimCompletesOnceWithANoticeAndTheBadge) {
+    auto best = Add(AchieveType::knight, 400, 300, true);
+    auto sum = Add(AchieveType::knight, 400, 390, false);
+    auto other = Add(AchieveType::king, 1, 0, false);
+    auto claimed = Add(AchieveType::knight, 10, 10, false, 2);
+    AchievesManager& m = AchievesManager::Instance();
+    m.DidAchivements(AchieveType::knight, 500);
+    EXPECT_EQ(best->currentGoal, 400.0f) << "progress stops at the aim";
+    EXPECT_EQ(best->complete, 1);
+    EXPECT_EQ(sum->currentGoal, 400.0f);
+    EXPECT_EQ(sum->complete, 1);
+    EXPECT_EQ(other->complete, 0);
+    EXPECT_EQ(claimed->currentGoal, 10.0f) << "a claimed record ignores reports";
+    ASSERT_EQ(slides->queue().size(), 2u);
+    EXPECT_EQ(slides->queue()[0].type, UISliderInController::SlideInType::AchieveTip);
+    EXPECT_EQ(slides->queue()[0].payload, "done 0");
+    EXPECT_TRUE(NotificationSystem::Instance().AchieveCompleted());
+
+    m.DidAchivements(AchieveType::knight, 500);
+    EXPECT_EQ(slides->queue().size(), 2u) << "a completed record is not advanced again";
+}
+
+TEST_F(AchievesManagerTest, KeepsTheRecordsItTookFirstAfterAReload) {
+    auto first = Add(AchieveType::Fans, 5, 0, false);
+    AchievesManager& m = AchievesManager::Instance();
+    m.DidAchivements(AchieveType::Fans, 1);
+    Achievements::achievementArray = {std::make_shared<Achieves>(*first)};
+    m.DidAchivements(AchieveType::Fans, 1);
+    EXPECT_EQ(first->currentGoal, 2.0f);
+    EXPECT_EQ(Achievements::achievementArray[0]->currentGoal, 1.0f);
+}
+
+TEST_F(AchievesManagerTest, WeeklyTasksFollowTheSameRulesWithoutNotice) {
+    std::vector<Achieves> weekly(2);
+    weekly[0].type = AchieveType::OpenBox1;
+    weekly[0].aim = 2;
+    weekly[1].type = AchieveType::OpenBox2;
+    weekly[1].aim = 5;
+    AchievesManager::currentWeeklyTasks = [&] { return &weekly; };
+    AchievesManager& m = AchievesManager::Instance();
+    m.DidWeeklyTasks(AchieveType::OpenBox1, 1);
+    m.DidWeeklyTasks(AchieveType::OpenBox1, 1);
+    EXPECT_EQ(weekly[0].complete, 1);
+    EXPECT_EQ(weekly[1].currentGoal, 0.0f);
+    EXPECT_TRUE(slides->queue().empty());
+}
+
+}  // namespace

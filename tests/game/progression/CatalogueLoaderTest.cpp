@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/io/Resources.h"
+#include "game/profile/QelmoJson.h"
+#include "game/progression/Achievements.h"
+#include "game/progression/CharacterThemes.h"
+#include "game/progression/Characters.h"
+#include "game/progression/Chest.h"
+#include "game/progression/DailyWord.h"
+#include "game/progression/HelmetThemes.h"
+#include "game/progression/Helmets.h"
+#include "game/progression/TasksData.h"
+#include "game/progression/Upgrades.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+using namespace game;
+using engine::LogLevel;
+using engine::Resources;
+
+namespace {
+
+// The catalogues keep each record as JSON text inside a JSON string.
+std::string Quote(const std::string& json) { return QelmoJson::Serialize(JsonValue(json)); }
+
+class CatalogueLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Resources::SetContentRoot(emptyContent.Path());
+        ClearTables();
+    }
+    void TearDown() override {
+        Resources::ClearOverrides();
+        Resources::SetContentRoot("");
+        ClearTables();
+    }
+    static void ClearTables() {
+        Characters::characterData.clear();
+        Characters::characterOrder.clear();
+        CharacterThemes::characterCustomThemes.clear();
+        Helmets::helmData.clear();
+        Helmets::helmOrder.clear();
+        HelmetThemes::helmetThemes.clear();
+        Chest::_prizeTables.clear();
+        DailyWord::REWARDS.clear();
+        Upgrades::upgrades.clear();
+        TasksData::repeatableTasks.clear();
+        TasksData::singleuseTasks.clear();
+        TasksData::taskTemplates.clear();
+        Achievements::weeklyTasks.clear();
+    }
+    tests::TempDir emptyContent;
+};
+
+struct Loader {
+    const char* name;
+    const char* asset;
+    std::function<bool()> load;
+    std::function<std::size_t()> size;
+    const char* missingLine;  // logged when the asset is missing (besides the asset warning), or empty
+};
+
+const Loader loaders[] = {
+    {"Characters", "Characters/data", [] { return Characters::LoadFile(); },
+     [] { return Characters::characterData.size(); }, ""},
+    {"CharacterThemes", "Text/CharacterThemes", [] { return CharacterThemes::LoadFile(); },
+     [] { return CharacterThemes::characterCustomThemes.size(); }, ""},
+    {"Helmets", "Text/Helm", [] { return Helmets::Load(); }, [] { return Helmets::helmData.size(); }, ""},
+    {"HelmetThemes", "Text/HelmetThemes", [] { return HelmetThemes::Load(); },
+     [] { return HelmetThemes::helmetThemes.size(); }, ""},
+    {"Chest", "Text/Chest", [] { return Chest::LoadPrizeTables(); }, [] { return Chest::_prizeTables.size(); }, ""},
+    {"DailyWord", "Text/dailyword", [] { return DailyWord::LoadFile(); }, [] { return DailyWord::REWARDS.size(); }, ""},
+    {"Upgrades", "Text/Upgrades", [] { return Upgrades::LoadFile(); }, [] { return Upgrades::upgrades.size(); }, ""},
+    {"WeeklyTasks", "Text/Task/weeklyTasks", [] { return Achievements::LoadWeeklyTasks(); },
+     [] { return Achievements::weeklyTasks.size(); }, "The file is not exist."},
+    {"TaskSets", "Text/Task/repeatableTasks",
+     [] {
+         TasksData::LoadFiles();
+         return !TasksData::repeatableTasks.empty();
+     },
+     [] {
+         return TasksData::repeatableTasks.size() + TasksData::singleuseTasks.size() + TasksData::taskTemplates.size();
+     },
+     "The file is not exist."},
+};
+
+TEST_F(CatalogueLoaderTest, MissingAssetLeavesTheTableEmptyAndSaysSo) {
+    for (const Loader& l : loaders) {
+        tests::LogCapture log;
+        EXPECT_FALSE(l.load()) << l.name;
+        EXPECT_EQ(l.size(), 0u) << l.name;
+        EXPECT_TRUE(log.Has(LogLevel::Warning, l.asset)) << l.name << ": the missing asset is named";
+        if (*l.missingLine) {
+            EXPECT_TRUE(log.Has(LogLevel::Error, l.missingLine) || log.Has(LogLevel::Log, l.missingLine)) << l.name;
+        }
+    }
+}
+
+TEST_F(CatalogueLoaderTest, MalformedCatalogueNeverThrowsAndLoadsNothing) {
+    for (const Loader& l : loaders) {
+        Resources::AddText(l.asset, "{[ this is not json");
+        tests::LogCapture log;
+        bool loaded = true;
+        EXPECT_NO_THROW(loaded = l.load()) << l.name;
+        EXPECT_FALSE(loaded) << l.name;
+        EXPECT_EQ(l.size(), 0u) << l.name;
+    }
+}
+
+TEST_F(CatalogueLoaderTest, CharactersFillTheTableAndTheShopOrder) {
+    Resources::AddText(
+        "Characters/data",
+        "{\"tricky\":" +
+            Quote(R"({"name":"NULL","modelName":"tricky_m","Price":2500,"unlockType":"coins",)"
+                  R"("taskTargetKey":"Jump","order":2})") +
+            ",\"slick\":" + Quote(R"({"modelName":"slick_m","unlockType":"free","order":0})") +
+            ",\"darcy\":" + Quote(R"({"modelName":"darcy_m","Price":30,"unlockType":"symbols","order":1})") + "}");
+    ASSERT_TRUE(Characters::LoadFile());
+    ASSERT_EQ(Characters::characterData.size(), 3u);
+    const Characters::Model& tricky = Characters::characterData.at(Characters::CharacterType::tricky);
+    EXPECT_EQ(tricky.modelName, "tricky_m");
+    EXPECT_EQ(tricky.Price, 2500);
+    EXPECT_EQ(tricky.unlockType, Characters::UnlockType::coins);
+    EXPECT_EQ(tricky.taskTargetKey, TaskTarget::Jump);
+    EXPECT_EQ(Characters::characterOrder, (std::vector<Characters::CharacterType>{Characters::CharacterType::slick,
+                                                                                  Characters::CharacterType::darcy,
+                                                                                  Characters::CharacterType::tricky}));
+
+    Resources::AddText("Characters/data", "{\"slick\":" + Quote(R"({"order":5})") + "}");
+    tests::LogCapture log;
+    EXPECT_FALSE(Characters::LoadFile()) << "an order outside the catalogue";
+    EXPECT_TRUE(log.Has(LogLevel::Error, "outside the catalogue"));
+}
+
+TEST_F(CatalogueLoaderTest, HelmetsAndThemesKeepFileOrderAndSlots) {
+    Resources::AddText("Text/Helm", "{\"normal\":" + Quote(R"({"helmModelName":"board","price":0})") +
+                                        ",\"bouncer\":" + Quote(R"({"price":1200,"unlockType":"Coins"})") + "}");
+    Resources::AddText("Text/HelmOrder", R"(["bouncer","normal"])");
+    tests::LogCapture log;
+    ASSERT_TRUE(Helmets::Load());
+    ASSERT_EQ(Helmets::helmData.size(), 2u);
+    EXPECT_EQ(Helmets::helmData[0].first, Helmets::HelmType::normal) << "file order";
+    EXPECT_EQ(Helmets::Find(Helmets::HelmType::bouncer)->unlockType, Helmets::UnlockType::alwaysUnlocked);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Coins is not one of UnlockType!"));
+    EXPECT_EQ(Helmets::helmOrder.size(), 2u);
+
+    const std::string second =
+        Quote(R"({"price":900,"uiOrder":"Second","identifier":"herohelmTheme02","buttonBgColor":"255,190,137,54"})");
+    const std::string first = Quote(R"({"price":500,"identifier":"herohelmTheme01","unlockType":"keys"})");
+    Resources::AddText("Text/HelmetThemes", "{\"bouncer\":" + Quote("[" + second + "," + first + "]") + "}");
+    ASSERT_TRUE(HelmetThemes::Load());
+    const auto* themes = HelmetThemes::Find(Helmets::HelmType::bouncer);
+    ASSERT_NE(themes, nullptr);
+    ASSERT_EQ(themes->size(), 2u);
+    EXPECT_EQ((*themes)[0].price, 900) << "look 1 is the first entry of the list";
+    EXPECT_EQ((*themes)[0].buttonBgColor, (Color32{54, 137, 190, 255}));
+    EXPECT_EQ(HelmetThemes::GetThemeIdentifier(Helmets::HelmType::bouncer, 0),
+              HelmetThemes::ThemeIdentifier::herohelmTheme01)
+        << "the identifier is found by slot";
+    EXPECT_EQ(HelmetThemes::GetThemeIdentifier(Helmets::HelmType::normal, 0), HelmetThemes::ThemeIdentifier::none);
+    EXPECT_EQ(HelmetThemes::GetThemeIdentifier(Helmets::HelmType::bouncer, -1), HelmetThemes::ThemeIdentifier::none);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "Theme index is smaller than 0"));
+}
+
+TEST_F(CatalogueLoaderTest, ChestDailyWordAndUpgradesParseTheirRecords) {
+    const std::string normal = Quote("[" + Quote(R"({"itemType":"coins","weight":"0","min":5,"max":5})") + "," +
+                                     Quote(R"({"itemType":"keys","weight":"0"})") + "]");
+    Resources::AddText("Text/Chest", "[" + normal + "," + Quote("[]") + "]");
+    ASSERT_TRUE(Chest::LoadPrizeTables());
+    ASSERT_EQ(Chest::_prizeTables.size(), 2u);
+    for (int i = 0; i < 5; ++i) {
+        const auto reward = Chest::Roll(Chest::Type::Normal);
+        ASSERT_TRUE(reward) << "with all weights 0 the first entry always wins";
+        EXPECT_EQ(reward->rewardType, CelebrationRewardType::coins);
+        EXPECT_EQ(reward->amount, 5);
+    }
+    tests::LogCapture log;
+    EXPECT_FALSE(Chest::Roll(Chest::Type::Super));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "A reward was empty, how did this happen?"));
+
+    Resources::AddText("Text/dailyword", "[" + Quote(R"({"type":"Keys","Amount":2})") + "," +
+                                             Quote(R"({"type":"Gems","Amount":5,"mysteryBoxType":"Super"})") + "]");
+    ASSERT_TRUE(DailyWord::LoadFile());
+    EXPECT_EQ(DailyWord::REWARDS[1].type, DailyWord::DailyWordRewardType::Coins) << "an unknown type reads as Coins";
+    EXPECT_EQ(DailyWord::REWARDS[1].mysteryBoxType, Chest::Type::Super);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Parse Error."));
+
+    Resources::AddText(
+        "Text/Upgrades",
+        "{\"shield\":" +
+            Quote(R"({"durations":"5-7.5-10","pricesRaw":"100-200-400","levelPriceMultiplyer":25,"speed":"1.5"})") +
+            "}");
+    ASSERT_TRUE(Upgrades::LoadFile());
+    const Upgrade& shield = Upgrades::upgrades.at(PropType::shield);
+    EXPECT_EQ(shield.durations, (std::vector<float>{5.0f, 7.5f, 10.0f}));
+    EXPECT_EQ(shield.pricesRaw, (std::vector<int>{100, 200, 400}));
+    EXPECT_EQ(shield.speed, 1.5f);
+}
+
+TEST(DailyWordTest, RewardForADayBeyondTheLadderIsTheLastStep) {
+    DailyWord::REWARDS = {{DailyWord::DailyWordRewardType::Coins, 100, Chest::Type::Normal},
+                          {DailyWord::DailyWordRewardType::Keys, 2, Chest::Type::Normal},
+                          {DailyWord::DailyWordRewardType::Chest, 0, Chest::Type::Super}};
+    struct Case {
+        int day;
+        int wantAmount;
+        DailyWord::DailyWordRewardType wantType;
+    };
+    for (const Case& c :
+         {Case{0, 100, DailyWord::DailyWordRewardType::Coins}, Case{1, 2, DailyWord::DailyWordRewardType::Keys},
+          Case{2, 0, DailyWord::DailyWordRewardType::Chest}, Case{6, 0, DailyWord::DailyWordRewardType::Chest}}) {
+        const DailyWord::DailyWordReward r = DailyWord::GetRewardForDay(c.day);
+        EXPECT_EQ(r.Amount, c.wantAmount) << c.day;
+        EXPECT_EQ(r.type, c.wantType) << c.day;
+    }
+    DailyWord::REWARDS.clear();
+    tests::LogCapture log;
+    EXPECT_EQ(DailyWord::GetRewardForDay(3).Amount, 0) << "an empty ladder pays nothing";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+}  // namespace

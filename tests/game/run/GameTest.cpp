@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/ScriptedInput.h"
+#include "game/powerups/Sprint.h"
+#include "game/run/Character.h"
+#include "game/run/GameStats.h"
+#include "game/run/Running.h"
+#include "game/track/Track.h"
+#include "game/ui/UIScreenController.h"
+#include "tests/game/run/GameTestFixture.h"
+
+namespace game {
+namespace {
+
+using testing::GameSceneTest;
+
+TEST_F(GameSceneTest, OpeningSequenceEndsInTheTopMenu) {
+    Frames(1);
+    EXPECT_EQ(game->currentThreadName(), "TopMenu");
+    EXPECT_TRUE(game->IsInTopMenu.Value());
+    EXPECT_FALSE(game->IsInGame.Value());
+    EXPECT_EQ(game->GetCharacterState(), nullptr);
+    EXPECT_TRUE(game->IsInSpringJumpMode());
+    EXPECT_NE(game->rootTrack, nullptr);
+}
+
+TEST_F(GameSceneTest, ARunGoesThroughTheIntroIntoRunningAndBackToTheMenu) {
+    Frames(2);
+    int started = 0;
+    auto c = Game::OnGameStarted.Add([&] { ++started; });
+    std::vector<bool> inGameChanges;
+    auto v = game->IsInGame.OnChange.Add([&](bool b) { inGameChanges.push_back(b); });
+
+    game->StartNewRun(false);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(game->IsInGame.Value());
+    EXPECT_FALSE(game->IsInTopMenu.Value());
+    EXPECT_EQ(game->currentThreadName(), "Intro");
+
+    // The intro lasts at least one frame before the running state takes over.
+    Frames(1);
+    EXPECT_EQ(game->GetCharacterState(), nullptr);
+    Frames(2);
+    ASSERT_EQ(game->GetCharacterState(), game->GetRunning());
+    EXPECT_FALSE(game->IsInSpringJumpMode());
+
+    const float z0 = game->GetCharacter()->z;
+    Frames(30);
+    EXPECT_GT(game->GetCharacter()->z, z0);
+    EXPECT_FLOAT_EQ(game->currentSpeed, game->currentLevelSpeed);
+
+    game->StartTopMenu();
+    Frames(1);
+    EXPECT_EQ(game->currentThreadName(), "TopMenu");
+    EXPECT_TRUE(game->IsInTopMenu.Value());
+    EXPECT_EQ(inGameChanges, (std::vector<bool>{true, false}));
+}
+
+TEST_F(GameSceneTest, ClearingTheStateKeepsTheRoutineRunning) {
+    Frames(1);
+    game->StartNewRun(true);
+    Frames(4);
+    ASSERT_EQ(game->GetCharacterState(), game->GetRunning());
+    game->ChangeState(nullptr);
+    const float z0 = game->GetCharacter()->z;
+    Frames(5);
+    EXPECT_TRUE(game->IsInSpringJumpMode());
+    EXPECT_GT(game->GetCharacter()->z, z0) << "the running routine stays installed and advances";
+}
+
+TEST_F(GameSceneTest, MegaheadstartAfterDeathDoesNothingAndDuringAHeadstartOnlyRaises) {
+    Frames(1);
+    int raised = 0;
+    auto c = game->OnTurboHeadstartInput.Add([&] { ++raised; });
+    game->isDead = true;
+    game->Megaheadstart();
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(game->GetCharacterState(), nullptr);
+
+    game->isDead = false;
+    game->Megaheadstart();
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(game->GetCharacterState(), game->GetSprint());
+    game->Megaheadstart();
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(GameSceneTest, TheBackKeyOpensTheExitPopupUnlessAGuardedPopupIsShowing) {
+    auto pressBack = [&] {
+        auto script = engine::ScriptedInput::Parse("1 back\n");
+        ASSERT_TRUE(script);
+        engine::Input::SetSource(std::make_unique<engine::ScriptedInput>(std::move(*script)));
+        Frames(2);
+    };
+    Frames(1);
+    UIScreenController* ui = UIScreenController::Instance();
+    ASSERT_NE(ui, nullptr);
+    ui->QueuePopup("SaveMePopup");
+    pressBack();
+    EXPECT_EQ(ui->GetCurrentPopupName(), "SaveMePopup");
+    ui->ClosePopup(nullptr);
+    pressBack();
+    EXPECT_EQ(ui->GetCurrentPopupName(), "EXITPopup");
+}
+
+TEST_F(GameSceneTest, OnTheTutorialTrackTheRampAndTheRunClockStandStill) {
+    Frames(1);
+    game->StartNewRun(false);
+    Frames(4);
+    Track::Instance()->runningOnTutorialTrack = true;
+    Frames(1);
+    const float speed = game->currentLevelSpeed;
+    const float duration = game->GetDuration();
+    Frames(120);
+    EXPECT_FLOAT_EQ(game->currentLevelSpeed, speed);
+    EXPECT_NEAR(game->GetDuration(), duration, 1e-3f);
+}
+
+TEST_F(GameSceneTest, PauseStopsGameTimeAndRaisesTheChange) {
+    Frames(1);
+    std::vector<bool> seen;
+    auto c = game->OnPauseChange.Add([&](bool p) { seen.push_back(p); });
+    game->TriggerPause(true, false);
+    EXPECT_TRUE(game->isPaused());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    game->TriggerPause(false, true);
+    EXPECT_TRUE(game->isPaused()) << "an ad pause only sets the ad marker";
+    EXPECT_FALSE(game->ingameTouchDetection);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(GameSceneTest, SpeedRampFollowsTheBaseDuration) {
+    struct Case {
+        float t, want;
+    };
+    for (const Case& c : {Case{0, 450}, Case{100, 575}, Case{200, 700}, Case{500, 700}})
+        EXPECT_FLOAT_EQ(game->Speed(c.t, game->currentSpeedInfo), c.want) << c.t;
+    game->speed.rampUpDuration = 0;
+    EXPECT_FLOAT_EQ(game->Speed(0, game->currentSpeedInfo), 700);
+}
+
+TEST_F(GameSceneTest, MetersAreTheDistanceInWholeMetersHalvesToEven) {
+    Frames(1);
+    struct Case {
+        float z, want;
+    };
+    for (const Case& c : {Case{0, 0}, Case{12, 2}, Case{20, 2}, Case{28, 4}, Case{100, 12}}) {
+        game->GetCharacter()->z = c.z;
+        game->UpdateMeters();
+        EXPECT_FLOAT_EQ(GameStats::Instance().meters, c.want) << c.z;
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/app/Application.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "game/profile/SceneSetup.h"
+#include "game/run/Game.h"
+
+namespace game::testing {
+
+/// A fresh game scene on the null devices with the fixed 1/60 s step.
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Scene::SetCurrent(&scene);
+        engine::Time::SetFixedStep(true);
+        engine::Time::Reset();
+        engine::Input::Reset();
+        engine::Services::Reset();
+        BuildGameScene();
+        game = Game::Instance();
+        ASSERT_NE(game, nullptr);
+    }
+    void TearDown() override {
+        scene.Clear();
+        engine::Scene::SetCurrent(nullptr);
+        engine::Services::Reset();
+        engine::Input::Reset();
+        engine::Time::SetTimeScale(1);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app.RunFrame();
+    }
+
+    engine::Scene scene;
+    engine::Application app{scene};
+    Game* game = nullptr;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Services.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "game/profile/LoadScene.h"
+#include "game/ui/UIBaseScreen.h"
+#include "game/ui/UIScreenController.h"
+#include "tests/support/LogCapture.h"
+
+using namespace game;
+using testing::ElementsAre;
+
+namespace {
+
+/// A popup that records what the controller asks of it.
+class RecordingScreen final : public UIBaseScreen {
+public:
+    void Show() override {
+        UIBaseScreen::Show();
+        calls.push_back("Show");
+    }
+    void Hide() override {
+        UIBaseScreen::Hide();
+        calls.push_back("Hide");
+    }
+    void GainFocus() override { calls.push_back("GainFocus"); }
+    void LooseFocus() override { calls.push_back("LooseFocus"); }
+    std::vector<std::string> calls;
+};
+
+class UIScreenControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Services::Reset();
+        engine::Scene::SetCurrent(&scene);
+        UIScreenController::hooks = {};
+        ui = &scene.CreateObject("UI").AddComponent<UIScreenController>();
+        changed = ui->OnChangedScreen.Add([this](const std::string& name) { shown.push_back(name); });
+    }
+    void TearDown() override {
+        changed.Reset();
+        scene.Clear();
+        engine::Scene::SetCurrent(nullptr);
+        engine::Templates::Clear();
+        UIScreenController::hooks = {};
+        LoadScene::finished = false;
+        engine::Services::Reset();
+    }
+    void RegisterPopup(const std::string& name) {
+        engine::Templates::Register("Prefabs/popups/" + name, [name](engine::Transform* parent) -> engine::GameObject& {
+            engine::GameObject& o = engine::Scene::Current().CreateObject(name, parent);
+            o.AddComponent<RecordingScreen>();
+            return o;
+        });
+    }
+    RecordingScreen* Popup(const std::string& name) {
+        return dynamic_cast<RecordingScreen*>(ui->GetScreenFromCache(name));
+    }
+
+    engine::Scene scene;
+    UIScreenController* ui = nullptr;
+    engine::Connection changed;
+    std::vector<std::string> shown;
+};
+
+TEST_F(UIScreenControllerTest, QueuedPopupsShowOneAtATimeInOrder) {
+    EXPECT_EQ(ui->GetCurrentPopupName(), "");
+    ui->QueuePopup("A");
+    ui->QueuePopup("B");
+    ui->QueuePopup("C");
+    EXPECT_THAT(ui->popupQueue(), ElementsAre("A", "B", "C"));
+    EXPECT_EQ(ui->GetCurrentPopupName(), "A");
+    EXPECT_THAT(shown, ElementsAre("A")) << "queued popups wait while one shows";
+    ui->ClosePopup();
+    EXPECT_EQ(ui->GetCurrentPopupName(), "B");
+    ui->ClosePopup();
+    ui->ClosePopup();
+    EXPECT_EQ(ui->GetCurrentPopupName(), "");
+    EXPECT_FALSE(ui->isShowingPopup());
+    ui->ClosePopup();  // nothing queued: nothing happens
+    EXPECT_THAT(shown, ElementsAre("A", "B", "C", ""));
+}
+
+TEST_F(UIScreenControllerTest, PushedPopupGoesAheadOfTheQueue) {
+    ui->QueuePopup("A");
+    ui->QueuePopup("B");
+    ui->PushPopup("X");
+    EXPECT_THAT(ui->popupQueue(), ElementsAre("X", "A", "B"));
+    EXPECT_EQ(ui->GetCurrentPopupName(), "X");
+    ui->ClosePopup();
+    EXPECT_EQ(ui->GetCurrentPopupName(), "A");
+    ui->QueuePopupRightAfterCurrentActivePopup("Y");
+    EXPECT_THAT(ui->popupQueue(), ElementsAre("A", "Y", "B"));
+}
+
+TEST_F(UIScreenControllerTest, PushedPopupTakesTheFocusAndGivesItBack) {
+    RegisterPopup("Under");
+    RegisterPopup("Over");
+    ui->QueuePopup("Under");
+    ui->PushPopup("Over");
+    RecordingScreen* under = Popup("Under");
+    RecordingScreen* over = Popup("Over");
+    ASSERT_TRUE(under && over);
+    EXPECT_TRUE(under->isActive()) << "the popup behind stays visible";
+    EXPECT_EQ(over->parentScreen, "");
+    ui->ClosePopup();
+    EXPECT_FALSE(over->isActive());
+    EXPECT_THAT(under->calls, ElementsAre("Show", "LooseFocus", "GainFocus")) << "no second Show";
+    EXPECT_EQ(ui->GetScreenFromCache("Under"), under) << "a name is loaded once";
+}
+
+TEST_F(UIScreenControllerTest, LastPopupCloseRefocusesTheTopScreen) {
+    int lastClosed = 0;
+    engine::Connection c = ui->OnLastPopupClosed.Add([&] { ++lastClosed; });
+    ui->PushScreen("FrontUI");
+    ui->QueuePopup("A");
+    ui->ClosePopup();
+    EXPECT_EQ(lastClosed, 1);
+    EXPECT_THAT(shown, ElementsAre("FrontUI", "A", "FrontUI"));
+    ui->ignoreLastPopupClosed = true;
+    ui->QueuePopup("B");
+    ui->ClosePopup();
+    EXPECT_EQ(lastClosed, 1) << "swallowed once";
+    EXPECT_FALSE(ui->ignoreLastPopupClosed);
+}
+
+TEST_F(UIScreenControllerTest, ScreenStackTruncatesInsteadOfPushingTwice) {
+    bool dead = false;
+    UIScreenController::hooks.gameExists = [] { return true; };
+    UIScreenController::hooks.isRunnerDead = [&] { return dead; };
+    EXPECT_EQ(ui->GetTopScreenName(), "");
+    ui->PushScreen("FrontUI");
+    ui->PushScreen("IngameUI");
+    ui->PushScreen("PauseUI");
+    EXPECT_THAT(ui->screenStack(), ElementsAre("FrontUI", "IngameUI", "PauseUI"));
+    ui->PushScreen("IngameUI");
+    EXPECT_THAT(ui->screenStack(), ElementsAre("FrontUI", "IngameUI"));
+    EXPECT_EQ(ui->GetTopScreenName(), "IngameUI");
+    dead = true;
+    ui->PushScreen("PauseUI");
+    EXPECT_EQ(ui->GetTopScreenName(), "IngameUI") << "no pause once the runner died";
+
+    tests::LogCapture log;
+    ui->BackToPrevious();
+    ui->BackToPrevious();
+    EXPECT_THAT(ui->screenStack(), ElementsAre("FrontUI"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Tried to remove the only screen in the stack."));
+}
+
+TEST_F(UIScreenControllerTest, GameOverAndTheWayBackToTheMenu) {
+    int runs = 0, left = 0;
+    UIScreenController::hooks.gameExists = [] { return true; };
+    UIScreenController::hooks.runCompleted = [&] { ++runs; };
+    UIScreenController::hooks.leaveRunForMenu = [&] { ++left; };
+    ui->PushScreen("FrontUI");
+    ui->PushScreen("IngameUI");
+    ui->GameOverTriggered();
+    ui->GameOverTriggered();
+    EXPECT_EQ(runs, 1) << "a second trigger with the game over on top does nothing";
+    EXPECT_THAT(ui->screenStack(), ElementsAre("FrontUI", "IngameUI", "GameoverUI"));
+    ui->PushScreen("FrontUI");
+    EXPECT_EQ(left, 1);
+    EXPECT_THAT(ui->screenStack(), ElementsAre("FrontUI"));
+}
+
+TEST_F(UIScreenControllerTest, MainMenuWaitsForTheLoadingScreen) {
+    LoadScene::finished = false;
+    ui->ShowMainMenu();
+    for (int frame = 0; frame < 3; ++frame) scene.RunRoutines();
+    EXPECT_EQ(ui->GetTopScreenName(), "");
+    LoadScene::finished = true;
+    scene.RunRoutines();
+    EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
+}
+
+TEST_F(UIScreenControllerTest, InstanceIsForgottenWithItsComponent) {
+    EXPECT_EQ(UIScreenController::Instance(), ui);
+    scene.Destroy(ui->gameObject());
+    scene.FlushDestroyed();
+    EXPECT_FALSE(UIScreenController::isInstanced());
+}
+
+}  // namespace
