@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     static const std::string salt = game::Secrets::DefaultSlotSalt();
 
-    if (const std::optional<std::string> payload = game::FileUtil::ReadContainer(bytes, salt)) {
+    const std::optional<std::string> payload = game::FileUtil::ReadContainer(bytes, salt);
+    if (payload) {
         // Accepted bytes hold its digest and the payload where it writes them (a data length that runs past
         // the end takes the bytes present, so only the length field may differ).
         const std::string rebuilt = game::FileUtil::BuildContainer(*payload, salt);
@@ -33,9 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game::FileUtil::ReadContainer(game::FileUtil::BuildContainer(bytes, salt), salt);
     if (!back || *back != bytes) __builtin_trap();
 
-    // The bytes as a profile payload: version, then the two dictionaries.
+    // The payload (or, when the bytes do not verify, the bytes themselves) as the profile reads it: version,
+    // then the two dictionaries.
     try {
-        game::BinaryReader reader(bytes);
+        game::BinaryReader reader(payload ? std::string_view(*payload) : bytes);
         reader.ReadInt32();
         game::FileUtil::ReadEnumStringDictionary<Key>(reader, kNames);
         game::FileUtil::ReadEnumIntDictionary<Key>(reader, kNames);

@@ -122,26 +122,22 @@ public:
 
     /// Calls every listener in subscription order; answers the last listener's result (none without listeners).
     auto Raise(Args... args) {
-        Core& c = *core_;
         auto keep = core_;  // a listener may destroy the owner of this event
+        RaiseScope scope(*keep);  // also when a listener throws
+        Core& c = *keep;
         const std::size_t n = c.entries.size();
-        ++c.raising;
         if constexpr (std::is_void_v<R>) {
             for (std::size_t i = 0; i < n; ++i) {
                 // Entries live on the heap: adding during the call moves pointers, not the running listener.
                 Entry& e = *c.entries[i];
                 if (e.id != 0) e.fn(args...);
             }
-            --c.raising;
-            c.Compact();
         } else {
             std::optional<R> last;
             for (std::size_t i = 0; i < n; ++i) {
                 Entry& e = *c.entries[i];
                 if (e.id != 0) last = e.fn(args...);
             }
-            --c.raising;
-            c.Compact();
             return last;
         }
     }
@@ -190,6 +186,16 @@ private:
             }
             entries.resize(w);
         }
+    };
+    struct RaiseScope {
+        explicit RaiseScope(Core& c) : core(c) { ++core.raising; }
+        ~RaiseScope() {
+            --core.raising;
+            core.Compact();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+        Core& core;
     };
     std::shared_ptr<Core> core_;
 };

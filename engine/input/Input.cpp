@@ -59,5 +59,6 @@ bool Input::GetKeyUp(Key k) {
     return !S().frame.held[i] && S().previous[i];
 }
 bool Input::quitRequested() { return S().frame.quitRequested; }
+const std::vector<std::string>& Input::scriptedButtons() { return S().frame.buttons; }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Transform.h"
@@ -33,6 +34,8 @@ struct InputFrame {
     Vec3 acceleration{0.0f};
     std::array<bool, static_cast<std::size_t>(Key::Count)> held{};
     bool quitRequested = false;
+    /// Names of interface buttons pressed this frame by a script (a device never fills this).
+    std::vector<std::string> buttons;
 };
 
 /// A device (or a script) that fills in the next frame's input.
@@ -75,6 +78,8 @@ public:
     static bool GetKeyDown(Key k);
     static bool GetKeyUp(Key k);
     static bool quitRequested();
+    /// Interface buttons a script pressed this frame, by name.
+    static const std::vector<std::string>& scriptedButtons();
 };
 
 }  // namespace engine

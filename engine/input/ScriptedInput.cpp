@@ -67,6 +67,8 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
             ls >> name;
             c.key = KeyFromName(name);
             if (c.key == Key::None) return fail("unknown key " + name);
+        } else if (v == "button") {
+            if (!(ls >> c.name)) return fail("button needs a name");
         } else if (v == "back") {
             c.verb = "key";
             c.key = Key::Escape;
@@ -107,6 +109,7 @@ int ScriptedInput::lastFrame() const {
 void ScriptedInput::Poll(InputFrame& f) {
     ++frame_;
     f.touches.clear();
+    f.buttons.clear();
     for (Key k : releaseNext_) f.held[static_cast<std::size_t>(k)] = false;
     releaseNext_.clear();
 
@@ -152,10 +155,10 @@ void ScriptedInput::Poll(InputFrame& f) {
             Vec2 centre(Screen::width() * 0.5f, Screen::height() * 0.5f);
             Vec2 dir(c.a, c.b);
             std::vector<Command> drag = {
-                Command{c.frame, "down", centre.x, centre.y, 0, Key::None},
-                Command{c.frame + 1, "move", centre.x + dir.x * 60, centre.y + dir.y * 60, 0, Key::None},
-                Command{c.frame + 2, "move", centre.x + dir.x * 160, centre.y + dir.y * 160, 0, Key::None},
-                Command{c.frame + 3, "up", centre.x + dir.x * 160, centre.y + dir.y * 160, 0, Key::None}};
+                Command{c.frame, "down", centre.x, centre.y, 0, Key::None, {}},
+                Command{c.frame + 1, "move", centre.x + dir.x * 60, centre.y + dir.y * 60, 0, Key::None, {}},
+                Command{c.frame + 2, "move", centre.x + dir.x * 160, centre.y + dir.y * 160, 0, Key::None, {}},
+                Command{c.frame + 3, "up", centre.x + dir.x * 160, centre.y + dir.y * 160, 0, Key::None, {}}};
             pos = centre;
             phase = TouchPhase::Began;
             touchDown_ = true;
@@ -175,6 +178,8 @@ void ScriptedInput::Poll(InputFrame& f) {
             f.held[static_cast<std::size_t>(c.key)] = true;
         } else if (c.verb == "release") {
             f.held[static_cast<std::size_t>(c.key)] = false;
+        } else if (c.verb == "button") {
+            f.buttons.push_back(c.name);
         } else if (c.verb == "quit") {
             f.quitRequested = true;
         }

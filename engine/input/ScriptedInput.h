@@ -18,6 +18,7 @@ namespace engine {
 ///   key NAME             key held for this one frame (names as in `KeyFromName`: Escape, Left, A, F1 ...)
 ///   hold NAME / release NAME
 ///   back                 the back key (Escape) for one frame
+///   button NAME          presses the interface button of that name (its message goes to the UI)
 ///   quit                 asks the application to quit
 class ScriptedInput final : public InputSource {
 public:
@@ -40,6 +41,7 @@ private:
         std::string verb;
         float a = 0, b = 0, c = 0;
         Key key = Key::None;
+        std::string name;
     };
     std::vector<Command> commands_;
     std::size_t next_ = 0;

@@ -5,6 +5,7 @@
 namespace engine {
 
 void BoxCollider::SetSize(const Vec3& s) {
+    if (size_ == s) return;
     size_ = s;
     ShapeChanged();
 }

@@ -6,17 +6,20 @@
 namespace engine {
 
 void CapsuleCollider::SetRadius(float r) {
+    if (radius_ == r) return;
     radius_ = r;
     ShapeChanged();
 }
 
 void CapsuleCollider::SetHeight(float h) {
+    if (height_ == h) return;
     height_ = h;
     ShapeChanged();
 }
 
 void CapsuleCollider::SetDirection(int axis) {
     if (axis < 0 || axis > 2) return;
+    if (axis == direction_) return;
     direction_ = axis;
     ShapeChanged();
 }

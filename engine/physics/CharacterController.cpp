@@ -188,16 +188,19 @@ void CharacterController::OnDestroy() {
 }
 
 void CharacterController::SetRadius(float r) {
+    if (radius_ == r) return;
     radius_ = r;
     ShapeChanged();
 }
 
 void CharacterController::SetHeight(float h) {
+    if (height_ == h) return;
     height_ = h;
     ShapeChanged();
 }
 
 void CharacterController::SetDetectCollisions(bool on) {
+    if (detectCollisions_ == on) return;
     detectCollisions_ = on;
     RefreshRegistration();
 }
@@ -258,14 +261,18 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
     // One call per collider touched, with its first contact.
     std::vector<Touch> hits;
     for (const Touch& t : mover.touches)
-        if (std::none_of(hits.begin(), hits.end(), [&](const Touch& h) { return h.slot == t.slot; }))
-            hits.push_back(t);
+        if (std::none_of(hits.begin(), hits.end(), [&](const Touch& h) { return h.slot == t.slot; })) hits.push_back(t);
     const float length = glm::length(motion);
     const Vec3 direction = length > 0.0f ? motion / length : Vec3(0.0f);
     for (const Touch& t : hits) {
         if (!world.Alive(t.slot, t.generation)) continue;
-        const ControllerColliderHit hit{this, world.proxies_[t.slot].collider, t.point, t.normal, direction,
-                                        t.moveLength};
+        ControllerColliderHit hit;
+        hit.controller = this;
+        hit.collider = world.proxies_[t.slot].collider;
+        hit.point = t.point;
+        hit.normal = t.normal;
+        hit.moveDirection = direction;
+        hit.moveLength = t.moveLength;
         const auto& components = gameObject().components();
         for (std::size_t i = 0; i < components.size(); ++i) {
             if (components[i]->destroyed()) continue;

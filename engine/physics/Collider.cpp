@@ -9,6 +9,7 @@ namespace engine {
 Collider::~Collider() { Leave(); }
 
 void Collider::SetCenter(const Vec3& c) {
+    if (center_ == c) return;
     center_ = c;
     ShapeChanged();
 }

@@ -206,8 +206,8 @@ void Physics::CheckNode(std::uint32_t n, std::uint64_t pass) {
 bool Physics::Sync(std::uint32_t slot, std::uint64_t pass) {
     const Snapshot& s = snapshots_[slot];
     const Transform* t = s.transform;
-    bool changed = s.dirty || s.position != t->localPosition() || s.rotation != t->localRotation() ||
-                   s.scale != t->localScale();
+    bool changed =
+        s.dirty || s.position != t->localPosition() || s.rotation != t->localRotation() || s.scale != t->localScale();
     if (!changed) {
         const Transform* up = t->parent();
         if (s.parent == kNone) {
@@ -453,9 +453,9 @@ bool Physics::CastRay(const Vec3& origin, const Vec3& direction, float maxDistan
             }
         }
     }
-    if (all) std::sort(all->begin(), all->end(), [](const RaycastHit& x, const RaycastHit& y) {
-        return x.distance < y.distance;
-    });
+    if (all)
+        std::sort(all->begin(), all->end(),
+                  [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
     return all ? !all->empty() : found;
 }
 
@@ -464,8 +464,8 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistan
     return Instance().CastRay(origin, direction, maxDistance, layerMask, hitTriggers, &out, nullptr);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                            int layerMask, bool hitTriggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,
+                                            bool hitTriggers) {
     std::vector<RaycastHit> hits;
     Instance().CastRay(origin, direction, maxDistance, layerMask, hitTriggers, nullptr, &hits);
     return hits;

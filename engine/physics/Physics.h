@@ -66,8 +66,8 @@ public:
     /// The nearest collider of the current world crossed by the ray from `origin` along `direction`
     /// within `maxDistance`, among those whose object's layer is in `layerMask` (triggers only when
     /// `hitTriggers`). A collider containing `origin` is not hit. False (and `out` untouched) when none.
-    static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,
-                        RaycastHit& out, bool hitTriggers = false);
+    static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask, RaycastHit& out,
+                        bool hitTriggers = false);
     /// Every collider such a ray crosses, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                               int layerMask, bool hitTriggers = false);

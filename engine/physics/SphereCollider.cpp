@@ -5,6 +5,7 @@
 namespace engine {
 
 void SphereCollider::SetRadius(float r) {
+    if (radius_ == r) return;
     radius_ = r;
     ShapeChanged();
 }

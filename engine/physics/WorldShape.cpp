@@ -63,7 +63,9 @@ void ClosestSegmentBox(const Vec3& a, const Vec3& e, const Vec3& h, float& bestS
         }
     }
     breaks[n++] = 1.0f;
-    std::sort(breaks, breaks + n);
+    // At most eight values: an insertion sort (std::sort's unrolled threshold trips -Warray-bounds here).
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && breaks[j] < breaks[j - 1]; --j) std::swap(breaks[j], breaks[j - 1]);
     float best = INFINITY;
     bestS = 0.0f;
     for (int k = 0; k + 1 < n; ++k) {

@@ -193,7 +193,9 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
         if (a.program != b.program) return a.program < b.program;
         if (a.material != b.material) return a.material->id() < b.material->id();
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        return a.subMesh < b.subMesh;
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+        // Near to far inside a batch: hidden fragments then fail the depth test early.
+        return a.depth < b.depth;
     });
     std::stable_sort(firstBlended, items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;

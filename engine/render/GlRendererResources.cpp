@@ -32,7 +32,11 @@ out vec4 vColor;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // The cofactor matrix is the inverse transpose times the determinant: the same normal directions
+    // (non-uniform scale included) for three cross products instead of an inverse per vertex.
+    mat3 m = mat3(aModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
     vUv = aUv * @TEX@_ST.xy + @TEX@_ST.zw;
     vColor = aColor;
     gl_Position = uViewProj * world;

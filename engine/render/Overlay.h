@@ -13,8 +13,9 @@ class Texture;
 /// Flat text and quads drawn over the 3D scene. Calls queue items during a frame; the renderer draws
 /// them after the scene, in call order, and empties the queue. Positions are pixels with the origin at
 /// the bottom left (as touches and `Camera::WorldToScreenPoint`); (x, y) is the bottom-left corner of
-/// the item. Text is DejaVu Sans at `size` pixels; each distinct text and size is rasterised once and
-/// kept while it is drawn, so only changed text costs an upload.
+/// the item. Text is one line of UTF-8 in DejaVu Sans at `size` pixels; each distinct text and size is
+/// rasterised once and kept while it is drawn (released after 120 frames unused), so only changed text
+/// costs an upload; colour changes are free.
 class Overlay {
 public:
     struct Item {

@@ -182,7 +182,7 @@ void Scene::FlushDestroyed() {
     if (walkDepth_ == 0) inFrame_ = false;
     // A destroy callback that loads a scene lands here again: the loop below picks up what it marked.
     if (flushing_) return;
-    if (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    if (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty() || !destroyMarked_.empty()) {
         flushing_ = true;
         // Destroy callbacks may destroy more: loop until nothing is pending.
         while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/scene/Transform.h"
 #include "game/powerups/PropType.h"
 #include "game/run/CharacterState.h"
 
@@ -26,6 +27,9 @@ public:
     bool PauseActiveModifiers() const override { return true; }
     /// Lets go of the coins laid in the air for the flight.
     void ReleaseCoins() {}
+    /// Called by the track when a landing piece is laid; places the headstart pickups over it (only in a
+    /// headstart flight; the pickups come with the power-ups, so nothing is placed yet).
+    void PlacePickups(engine::Transform& /*landingPiece*/) {}
 
 private:
     static Flypack* instance;

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
 
+#include "engine/audio/AudioSource.h"
+
 namespace game {
 
 /// How a sound grows quieter with distance from the listener.
-enum class AudioRolloffMode { Logarithmic, Linear, Custom };
+using AudioRolloffMode = engine::AudioRolloffMode;
 
 /// A sound as configured on a scene component: the clip and the bounds between which each play draws
 /// its volume and pitch uniformly.

@@ -76,8 +76,8 @@ public:
 private:
     std::size_t ChooseEntry(const std::string& clip);
     engine::Routine Release(std::size_t entry, float seconds);
-    /// The engine audio hook: starts the clip on a device source and answers the clip's length in
-    /// seconds. Until the engine audio exists nothing sounds and every clip counts as 0 s long.
+    /// The device hook: starts the clip on the entry's audio source and answers the clip's length in
+    /// seconds. Not connected yet: nothing sounds and every clip counts as 0 s long.
     float StartOnDevice(const SoundPlay& play);
 
     std::vector<SoundInfo> _soundList;

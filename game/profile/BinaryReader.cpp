@@ -7,7 +7,8 @@ namespace game {
 std::int32_t BinaryReader::ReadInt32() {
     if (Remaining() < 4) throw EndOfStreamError("Unable to read beyond the end of the stream");
     std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(data_[pos_ + i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(data_[pos_ + i])) << (8 * i);
     pos_ += 4;
     return static_cast<std::int32_t>(bits);
 }

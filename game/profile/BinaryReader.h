@@ -11,6 +11,8 @@ namespace game {
 class BinaryReader {
 public:
     explicit BinaryReader(std::string_view data) : data_(data) {}
+    /// A temporary would be gone before the first read.
+    explicit BinaryReader(std::string&&) = delete;
 
     std::int32_t ReadInt32();
     /// A length-prefixed string (see `BinaryWriter::WriteString`); the bytes are taken as they are.

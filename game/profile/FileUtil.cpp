@@ -36,7 +36,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::int32_t ReadInt32At(std::string_view bytes, std::size_t pos) {
     std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[pos + i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[pos + i])) << (8 * i);
     return static_cast<std::int32_t>(bits);
 }
 

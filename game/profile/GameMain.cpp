@@ -4,7 +4,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/app/Application.h"
+#include "engine/audio/MutedAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Screenshot.h"
+#include "engine/particles/ParticleUpdater.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -17,6 +24,7 @@
 #include "game/profile/SceneSetup.h"
 #include "game/run/Game.h"
 #include "game/run/GameStats.h"
+#include "game/ui/UIScreenController.h"
 
 namespace game {
 
@@ -83,7 +91,7 @@ int RunGame(const LaunchOptions& options) {
     engine::Random::InitState(options.seed);
 
     std::int64_t frames = options.frames;
-    engine::Time::SetFixedStep(options.headless);
+    std::unique_ptr<engine::InputSource> input;
     if (!options.inputScript.empty()) {
         std::string error;
         auto script = engine::ScriptedInput::Load(options.inputScript, &error);
@@ -91,17 +99,44 @@ int RunGame(const LaunchOptions& options) {
             engine::Log::Error("Input script " + options.inputScript + ": " + error);
             return 2;
         }
-        if (frames == 0) frames = script->lastFrame() + 60;
-        engine::Input::SetSource(std::make_unique<engine::ScriptedInput>(std::move(*script)));
+        if (frames == 0 && options.headless) frames = script->lastFrame() + 60;
+        input = std::make_unique<engine::ScriptedInput>(std::move(*script));
     }
-    if (options.headless && frames == 0) frames = 600;
+
+    engine::Application::Devices devices;
+    engine::PlatformOptions platform;
+    platform.headless = options.headless;
+    platform.screenshotPath = options.screenshotPath;
+    std::unique_ptr<engine::InputSource> deviceInput;
+    const bool windowed = engine::CreatePlatform(platform, devices, deviceInput) && !options.headless;
+    // A script drives the game in place of the devices, in a window too.
+    if (!input) input = std::move(deviceInput);
+    if (!options.headless && !windowed) engine::Log::Warning("No window could be opened: running headless");
+    // The simulation steps by real frames in a window and by the fixed 1/60 s step headless.
+    engine::Time::SetFixedStep(!windowed);
+    if (!windowed && frames == 0) frames = 600;
+    engine::Input::SetSource(std::move(input));
+
+    // The world must be in place before the scenes create their colliders.
+    auto physics = std::make_unique<engine::Physics>();
+    engine::Physics::SetInstance(physics.get());
+    devices.physics = std::move(physics);
+    devices.animation = std::make_unique<engine::AnimationSystem>();
+    devices.particles = std::make_unique<engine::ParticleUpdater>();
+    if (windowed) {
+        devices.audio = std::make_unique<engine::SdlAudioDevice>();
+    } else {
+        // Headless runs still advance the sources, so a played clip ends as it would with sound.
+        devices.audio = std::make_unique<engine::MutedAudioDevice>();
+    }
+    if (!options.screenshotPath.empty()) engine::Screenshot::Request(options.screenshotPath, frames);
 
     engine::Scene& scene = engine::Scene::Current();
-    engine::Application app(scene);
+    engine::Application app(scene, std::move(devices));
     RegisterScenes();
-    // Started straight in the game scene: nothing to wait for before the front screen.
-    LoadScene::finished = true;
-    engine::SceneManager::LoadScene(1);
+    // The boot scene loads the catalogues and brings in the game scene behind the loading screen, which
+    // raises `LoadScene::finished` for the front screen.
+    engine::SceneManager::LoadScene(0);
 
     int runsStarted = 0;
     engine::Connection started = Game::OnGameStarted.Add([&] { ++runsStarted; });
@@ -112,9 +147,14 @@ int RunGame(const LaunchOptions& options) {
                 static_cast<long long>(engine::Time::frameCount()),
                 game ? game->currentThreadName().c_str() : "none", runsStarted, GameStats::Instance().meters,
                 engine::Log::ErrorCount());
-    scene.BroadcastApplicationQuit();
+    if (UIScreenController* ui = UIScreenController::Instance())
+        std::printf("lanerunner: screen %s\n", ui->GetTopScreenName().c_str());
+    // Frames ran out rather than the player quitting: the components still hear of the end.
+    app.Quit();
+    app.Run(0);
     engine::KeyValueStore::Instance().Save();
     scene.Clear();
+    engine::Physics::SetInstance(nullptr);
     return 0;
 }
 

@@ -1,11 +1,50 @@
 #pragma once
+#include <memory>
+#include <string>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+struct AsyncOperation;
+}
 
 namespace game {
 
-/// The loading screen's state that the front screen waits for.
-struct LoadScene {
-    /// Set once the loading screen has finished; the screen controller shows the front screen after it.
+/// The loading screen of the boot scene: loads the game scene (build index 1) beside the boot scene,
+/// shows the progress on its bar, holds for 6 seconds of game time once the load is done and then raises
+/// `finished`, which the screen controller waits for before it shows the front screen. One frame later
+/// the loading screen removes itself.
+class LoadScene final : public engine::Component {
+public:
+    static constexpr int kGameSceneIndex = 1;
+    static constexpr float kHoldSeconds = 6.0f;
+
+    /// Set once the game scene is loaded and the hold is over (or at once when the game did not start in
+    /// the boot scene); never cleared while the application runs.
     static inline bool finished = false;
+
+    /// The bar's value: 0..1, above 1 shows a full bar.
+    float slider = 0;
+    /// Name of the loading picture's texture; released when the screen goes.
+    std::string background = "loading";
+    /// The running load of the game scene; none before the first frame.
+    std::shared_ptr<engine::AsyncOperation> ao;
+    /// The load's last progress read, 0..1.
+    float progress = 0;
+
+    /// The bar at 0.
+    void Awake() override;
+    /// The first frame: starts the load and the routine that follows it.
+    void Start() override;
+
+    /// The bar for the stored progress.
+    float Progress() const { return BarValue(progress); }
+    /// progress × 0.5, plus (progress − 0.6) × 3 above 0.6: full from 0.8 on, never moving backwards.
+    static float BarValue(float progress);
+
+private:
+    engine::Routine FollowLoad();
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/profile/MessageCenter.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
@@ -15,6 +17,15 @@ MessageCenter* MessageCenter::Instance() {
 bool MessageCenter::IsInstanced() { return _instance != nullptr; }
 
 void MessageCenter::Awake() { _instance = this; }
+
+void MessageCenter::Update() {
+    for (const std::string& button : engine::Input::scriptedButtons()) Send(button);
+}
+
+void MessageCenter::Send(std::string_view operation) {
+    engine::Log::Info("Button " + std::string(operation));
+    gameObject().SendMessage(operation, engine::SendMessageOptions::RequireReceiver);
+}
 
 void MessageCenter::OnDestroy() {
     if (_instance == this) _instance = nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -15,6 +17,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    /// Delivers the button presses of an input script as button messages to this object.
+    void Update() override;
+    /// Sends a button's message (an operation name) to the components of this object.
+    void Send(std::string_view operation);
 
 private:
     static inline MessageCenter* _instance = nullptr;

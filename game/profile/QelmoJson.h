@@ -21,7 +21,9 @@ namespace game {
 /// - the writer writes no white space, escapes every character outside 32..126 as \u and four lower-case
 ///   hex digits (a character beyond U+FFFF as its two surrogates) and writes a whole double without "."
 ///   (1000.0 as 1000, which reads back as the integer 1000).
-/// Malformed input answers none and never throws; nesting deeper than `kMaxDepth` counts as malformed.
+/// Malformed input answers none and never throws: an unclosed container, a member name without a colon, a
+/// word that is no literal where an array element is due, a colon there, a \u without four hex digits; a
+/// malformed container inside another spoils the whole text, and so does nesting deeper than `kMaxDepth`.
 class QelmoJson {
 public:
     static constexpr int kMaxDepth = 512;
@@ -31,7 +33,7 @@ public:
     /// The compact JSON text of a value.
     static std::string Serialize(const JsonValue& value);
 
-    /// Reads one value from the start of a text; holds only the text and a read position.
+    /// Reads one value from the start of a text; holds the text, a read position and the nesting depth.
     class Parser {
     public:
         /// What the token reader finds at the read position. `NULL_` stands for the literal null.

@@ -1,8 +1,8 @@
+#include "game/profile/QelmoJson.h"
+
 #include <array>
 #include <charconv>
 #include <cstring>
-
-#include "game/profile/QelmoJson.h"
 
 namespace game {
 

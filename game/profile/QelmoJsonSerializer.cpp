@@ -1,8 +1,8 @@
+#include "game/profile/QelmoJson.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-
-#include "game/profile/QelmoJson.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
@@ -18,8 +19,9 @@ float RealTimeTracker::deltaTime() {
 }
 
 RealTimeTracker& RealTimeTracker::Spawn() {
-    if (mInst) return *mInst;
     engine::Scene& scene = engine::Scene::Current();
+    // One tracker per live world: a tracker left in another scene (a test's) does not count.
+    if (mInst && &mInst->gameObject().scene() == &scene) return *mInst;
     engine::GameObject& object = scene.CreateObject("_RealTimeTracker");
     scene.DontDestroyOnLoad(object);
     // Registered here, not only in Awake: inside a creation batch Awake runs later.

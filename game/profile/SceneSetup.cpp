@@ -1,5 +1,9 @@
 #include "game/profile/SceneSetup.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Primitives.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/powerups/Flypack.h"
@@ -7,12 +11,18 @@
 #include "game/presentation/CharacterRendering.h"
 #include "game/presentation/MusicLoop.h"
 #include "game/presentation/Sky.h"
+#include "game/profile/GlobalInit.h"
+#include "game/profile/LoadScene.h"
+#include "game/profile/MessageCenter.h"
 #include "game/presentation/SoundManager.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
 #include "game/run/GameCamera.h"
 #include "game/run/Revive.h"
 #include "game/run/Running.h"
+#include "game/run/GameStats.h"
+#include "game/screens/IngameScreen.h"
+#include "game/screens/MainScreen.h"
 #include "game/screens/SaveMeManager.h"
 #include "game/track/Track.h"
 #include "game/ui/TopMenuAnimations.h"
@@ -28,8 +38,21 @@ void BuildGameScene() {
     engine::GameObject& characterObject = scene.CreateObject("Character");
     characterObject.tag = "Player";
     characterObject.AddComponent<Character>();
+    auto& movementCapsule = characterObject.AddComponent<engine::CharacterController>();
+    movementCapsule.SetCenter({0, Character::Defaults::capsuleCenterY, 0});
+    movementCapsule.SetHeight(Character::Defaults::capsuleHeight);
+    movementCapsule.SetRadius(Character::Defaults::capsuleRadius);
+    movementCapsule.SetStepOffset(Character::Defaults::capsuleStepOffset);
     engine::GameObject& carrier = scene.CreateObject("NewPar", &characterObject.transform());
-    carrier.AddComponent<CharacterRendering>();
+    carrier.AddComponent<CharacterRendering>().NewPar = &carrier.transform();
+    // The runner's stand-in model: a capsule standing on the carrier, with the runner's clip player.
+    engine::GameObject& runnerModel = scene.CreateObject("RunnerModel", &carrier.transform());
+    runnerModel.AddComponent<engine::Animation>();
+    engine::GameObject& body =
+        engine::Primitives::CreateObject(scene, engine::PrimitiveType::Capsule, "Body", nullptr, &runnerModel.transform());
+    body.transform().SetLocalPosition({0, Character::Defaults::capsuleCenterY, 0});
+    body.transform().SetLocalScale({2 * Character::Defaults::capsuleRadius, Character::Defaults::capsuleHeight / 2,
+                                    2 * Character::Defaults::capsuleRadius});
 
     engine::GameObject& trackObject = scene.CreateObject("Track");
     trackObject.AddComponent<Track>();
@@ -37,8 +60,10 @@ void BuildGameScene() {
     menuIdle.AddComponent<TopMenuAnimations>();
 
     engine::GameObject& cameraRig = scene.CreateObject("CameraRig");
+    cameraRig.AddComponent<engine::Animation>();
     engine::GameObject& cameraObject = scene.CreateObject("GameCamera", &cameraRig.transform());
     cameraObject.tag = "MainCamera";
+    cameraObject.AddComponent<engine::Camera>();
     cameraObject.AddComponent<GameCamera>();
 
     engine::GameObject& sky = scene.CreateObject("Sky");
@@ -59,8 +84,10 @@ void BuildGameScene() {
     }
 
     engine::GameObject& ui = scene.CreateObject("UIRoot");
+    ui.AddComponent<MessageCenter>();
     ui.AddComponent<UIScreenController>();
     ui.AddComponent<SaveMeManager>();
+    ui.AddComponent<MainScreen>();
 
     engine::GameObject& states = scene.CreateObject("CharacterStates");
     states.AddComponent<Running>();
@@ -73,7 +100,46 @@ void BuildGameScene() {
     game.sky = sky.GetComponent<Sky>();
 }
 
+void WireHooks() {
+    // What the interface asks of the run, answered by the run.
+    UIScreenController::hooks.gameExists = [] { return Game::Instance() != nullptr; };
+    UIScreenController::hooks.isRunnerDead = [] {
+        Game* g = Game::Instance();
+        return g && g->isDead;
+    };
+    UIScreenController::hooks.leaveRunForMenu = [] {
+        if (Game* g = Game::Instance()) {
+            g->StartTopMenu();
+            g->TriggerPause(false, false);
+        }
+    };
+    UIScreenController::hooks.isPauseResumeWaiting = [] { return false; };
+    IngameScreen::hooks.gameExists = [] { return Game::Instance() != nullptr; };
+    IngameScreen::hooks.isGamePaused = [] {
+        Game* g = Game::Instance();
+        return g && g->isPaused();
+    };
+    IngameScreen::hooks.resumeGame = [] {
+        if (Game* g = Game::Instance()) g->TriggerPause(false, false);
+    };
+    IngameScreen::hooks.calculateScore = [] { return GameStats::Instance().score; };
+    SaveMeManager::sendRevive = [] {
+        if (Revive* r = Revive::Instance()) r->SendRevive();
+    };
+    SaveMeManager::sendSkipRevive = [] {
+        if (Revive* r = Revive::Instance()) r->SendSkipRevive();
+    };
+}
+
 void RegisterScenes() {
+    WireHooks();
+    // The boot scene: the initialiser loads everything the game reads, then the loading screen brings in
+    // the game scene beside it.
+    engine::SceneManager::Register(0, "Boot", [] {
+        engine::Scene& scene = engine::Scene::Current();
+        scene.CreateObject("GlobalInit").AddComponent<GlobalInit>();
+        scene.CreateObject("LoadScene").AddComponent<LoadScene>();
+    });
     engine::SceneManager::Register(1, "Game", [] { BuildGameScene(); });
 }
 

@@ -7,6 +7,9 @@ namespace game {
 /// they are created (the character's before the game's).
 void RegisterScenes();
 
+/// Connects the interface's and the revive offer's hooks to the run (idempotent).
+void WireHooks();
+
 /// Builds the game scene's objects into the current scene.
 void BuildGameScene();
 

@@ -16,19 +16,6 @@ std::vector<Achieves> Achievements::weeklyTasks;
 
 std::string Achievements::FilePath() { return engine::Files::DataFolder() + "//Achievements"; }
 
-bool Achievements::LoadAtBoot() {
-    const bool loaded = engine::Files::Exists(FilePath()) && LoadFileAndroid();
-    if (!loaded) {
-        if (engine::Files::Exists(FilePath()))
-            engine::Log::Error("Achievements: the file could not be read; it is made again from the catalogue.");
-        CreatFile();
-    }
-    LoadWeeklyTasks();
-    for (const Record& r : achievementArray)
-        if (r && r->complete == 1) return true;
-    return false;
-}
-
 bool Achievements::LoadFileAndroid() {
     const std::optional<std::string> file = engine::Files::ReadAll(FilePath());
     if (!file) {

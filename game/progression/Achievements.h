@@ -28,9 +28,6 @@ public:
     /// The weekly-task catalogue in file order.
     static std::vector<Achieves> weeklyTasks;
 
-    /// Boot: loads the file, or makes it from the catalogue when it is missing or cannot be read; then
-    /// loads the weekly tasks. Answers whether any achievement is complete (reached, not claimed).
-    static bool LoadAtBoot();
     /// Reads and deciphers the file and fills both tables in file order. A result that is no JSON object,
     /// or an empty one, logs "Error, the file is empty." and leaves the tables; a file that cannot be
     /// deciphered is logged as an error and also leaves them. Answers whether the tables were filled.

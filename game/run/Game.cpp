@@ -47,6 +47,7 @@ bool Game::IsInSprintMode() const { return characterState && characterState == s
 float Game::GetDuration() const { return engine::Time::time() - startTime; }
 
 void Game::SetThread(engine::Routine routine, std::string name) {
+    engine::Log::Info("Game: " + name);
     // A routine that installs another must not destroy itself mid-step: the new one waits for the
     // step to end, and first runs in the next frame.
     if (steppingThread_) {
@@ -58,16 +59,28 @@ void Game::SetThread(engine::Routine routine, std::string name) {
     }
 }
 
+void Game::StepCurrentThread() {
+    // What the routine yields, and whether it has finished, does not matter here.
+    steppingThread_ = true;
+    currentThread.Step();
+    steppingThread_ = false;
+    if (pendingThread_) {
+        currentThread = std::move(*pendingThread_);
+        currentThreadName_ = std::move(pendingThreadName_);
+        pendingThread_.reset();
+    }
+}
+
 void Game::SetCurrentThread(engine::Routine routine) { SetThread(std::move(routine), "custom"); }
 
 void Game::ChangeState(CharacterState* state) {
     characterState = state;
-    if (state) SetThread(state->Begin(), state->gameObject().name);
+    if (state) SetThread(state->Begin(), Utils::TypeName(typeid(*state)));
 }
 
 void Game::ChangeState(CharacterState* state, engine::Routine routine) {
     characterState = state;
-    SetThread(std::move(routine), state ? state->gameObject().name : "custom");
+    SetThread(std::move(routine), state ? Utils::TypeName(typeid(*state)) : "custom");
 }
 
 void Game::Update() {
@@ -82,14 +95,7 @@ void Game::Update() {
         currentLevelSpeed = Speed(engine::Time::time() - internalStartTime, currentSpeedInfo);
     }
 
-    steppingThread_ = true;
-    currentThread.Step();
-    steppingThread_ = false;
-    if (pendingThread_) {
-        currentThread = std::move(*pendingThread_);
-        currentThreadName_ = std::move(pendingThreadName_);
-        pendingThread_.reset();
-    }
+    StepCurrentThread();
 
     if (characterState && attachment) attachment->Update();
     GameStats::Instance().UpdatePowerupTimes(dt);

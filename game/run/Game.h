@@ -229,6 +229,8 @@ private:
     engine::Routine SpeedBlend(bool activate, float startFov, float endFov);
     void StageMenuSequence();
     void SetThread(engine::Routine routine, std::string name);
+    /// Advances the current routine once; a routine it installed takes over afterwards.
+    void StepCurrentThread();
     /// The run clock and the ramp stand still during a revive paid in keys and on the tutorial track.
     bool FrozenRunClock() const;
     void OnBackKey();

@@ -69,14 +69,7 @@ void Game::Start() {
     DateManager::SetRankWeekString(0, false);
     if (track) track->Restart();
     SetThread(GameIntro(), "GameIntro");
-    steppingThread_ = true;
-    currentThread.Step();
-    steppingThread_ = false;
-    if (pendingThread_) {
-        currentThread = std::move(*pendingThread_);
-        currentThreadName_ = std::move(pendingThreadName_);
-        pendingThread_.reset();
-    }
+    StepCurrentThread();
 }
 
 void Game::OnApplicationPause(bool) {}

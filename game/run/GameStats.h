@@ -22,6 +22,8 @@ public:
     int coinMagnetsPickups = 0;
     int doubleMultiplierPickups = 0;
     bool characterDayEventActivated = false;
+    /// The pre-run score booster is on for this run (adds 5 to the score multiplier).
+    bool scoreBoosterActivated = false;
     bool pausePowerups = false;
 
     engine::Event<void()> OnCoinsChanged;

@@ -1,12 +1,282 @@
 #include "game/track/TrackPiece.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/track/CheckPoint.h"
+#include "game/track/FlagObject.h"
+#include "game/track/Randomizer.h"
+#include "game/track/Track.h"
+#include "game/track/TrackDatas.h"
+#include "game/track/TrackObject.h"
+#include "game/track/TrackPieceController.h"
+#include "game/track/TrackPieceData.h"
+
 namespace game {
+namespace {
 
-engine::Event<void(TrackPiece*, int)> TrackPiece::onWillTurnNextSegment;
-engine::Event<void(TrackPiece*, int)> TrackPiece::onDoTurn;
-engine::Event<void(TrackPiece*, int)> TrackPiece::onDoTurnEnd;
-engine::Event<void(TrackPiece*, int)> TrackPiece::onEnvSetChange;
+constexpr int kUntouchedLayer = 16;
+constexpr float kDropDepth = 2000.0f;
+constexpr float kHiddenY = -5000.0f;
 
-void TrackPiece::ShowInvincibleRecursiveVisibility(bool enable, bool force) { invincibleShown_ = enable || force; }
+Track* TrackOf(const TrackPiece& piece) {
+    if (Track* t = piece.GetComponentInParent<Track>()) return t;
+    return Track::Instance();
+}
+
+}  // namespace
+
+// ---- creation ----
+
+void TrackPiece::Awake() {
+    gameObject().GetComponentsInChildren(objects, true);
+    gameObject().GetComponentsInChildren(points, true);
+    if (!zMaximumActive) zMaximum = std::numeric_limits<float>::max();
+    if (const PieceTypeDefine* d = TrackDatas::FindDefineByType(pieceType)) {
+        define = *d;
+        envType = d->EnvType;
+    }
+    TrackPieceController::AddToChunks(this);
+    registered_ = true;
+    std::vector<Randomizer*> randomizers;
+    gameObject().GetComponentsInChildren(randomizers, true);
+    for (Randomizer* r : randomizers) r->InitializeRandomizer();
+    std::sort(CheckPoints.begin(), CheckPoints.end(),
+              [](const TrackCheckPoint& a, const TrackCheckPoint& b) { return a.Z < b.Z; });
+    UpdateRenders();
+    pieceData = GetComponent<TrackPieceData>();
+    if (pieceData && pieceData->PathLocations.size() > 1) {
+        PathLocations = pieceData->PathLocations;
+        Alternate_PathLocations = pieceData->Alternate_PathLocations;
+        EstimateLength = pieceData->EstimateLength;
+    } else {
+        engine::GameObject& holder = gameObject().scene().CreateObject("PathLocations", &transform());
+        engine::GameObject& start = gameObject().scene().CreateObject("start", &holder.transform());
+        engine::GameObject& end = gameObject().scene().CreateObject("end", &holder.transform());
+        start.transform().SetLocalPosition(engine::Vec3(0.0f));
+        end.transform().SetLocalPosition(engine::Vec3(0, 0, zSize));
+        PathLocations = {&start.transform(), &end.transform()};
+        EstimateLength = zSize;
+    }
+    GeneratedPath.clear();
+    Alternate_GeneratedPath.clear();
+    if (pieceData) {
+        InvincibleObjects = pieceData->InvincibleObjects;
+        InvincibleEffects = pieceData->InvincibleEffects;
+    }
+    SetEnabled(false);
+}
+
+void TrackPiece::OnDestroy() {
+    if (registered_) TrackPieceController::RemoveFromChunks(this);
+    registered_ = false;
+}
+
+// ---- life on the chain ----
+
+void TrackPiece::Activate() {
+    if (!define)
+        if (const PieceTypeDefine* d = TrackDatas::FindDefineByType(pieceType)) {
+            define = *d;
+            envType = d->EnvType;
+        }
+    handelRenders.clear();
+    for (std::size_t i = 0; i < opaqueRendersDic.size(); ++i) handelRenders.push_back(i);
+    currentSegment_ = 0;
+    UseAlternaterGeneratedPath = false;
+    PreviousTrackPiece = NextTrackPiece = Alternate_NextTrackPiece = nullptr;
+    lastZ = DistanceSinceLastEnvironmentChange = DistanceSinceLastJunction = DistanceSinceLastTurn = 0;
+}
+
+void TrackPiece::Deactivate() {
+    if (Track* t = TrackOf(*this)) t->StopActivation(this);
+    for (TrackObject* o : objects) o->Deactivate();
+    for (CheckPoint* p : points) p->Reset();
+    for (TrackRenderer& r : opaqueRendersDic) r.UpdateMaterials(false);
+    handelRenders.clear();
+    transform().SetPosition(transform().position() - transform().up() * kDropDepth);
+    SetEnabled(false);
+    std::vector<engine::BoxCollider*> boxes;
+    gameObject().GetComponentsInChildren(boxes, false);
+    for (engine::BoxCollider* b : boxes) b->SetEnabled(true);
+}
+
+void TrackPiece::Restart() {
+    Deactivate();
+    PreviousTrackPiece = NextTrackPiece = Alternate_NextTrackPiece = nullptr;
+    UseAlternaterGeneratedPath = false;
+}
+
+void TrackPiece::LateUpdate() {
+    Track* t = TrackOf(*this);
+    if (!t || handelRenders.empty() || !t->IsPieceInActivePieces(this)) return;
+    const engine::Transform* viewer = t->FadeViewer();
+    if (!viewer) return;
+    const engine::Vec3 cam = viewer->position();
+    const float reach = t->aheadAlpha;
+    std::erase_if(handelRenders, [&](std::size_t i) {
+        TrackRenderer& r = opaqueRendersDic[i];
+        const float depth = r.bounds.size().z;
+        if (!(depth < reach)) return false;
+        const engine::Vec3 at = transform().TransformPoint(r.bounds.center());
+        const float dx = at.x - cam.x, dz = at.z - cam.z;
+        if (std::sqrt(dx * dx + dz * dz) > reach - depth) return false;
+        r.UpdateMaterials(true);
+        return true;
+    });
+}
+
+// ---- checkpoints ----
+
+std::optional<float> TrackPiece::GetNextCheckPoint_Type(std::string_view type, float characterZ) const {
+    const TrackCheckPoint* cp = NextCheckPoint(characterZ);
+    if (!cp) return std::nullopt;
+    if (type == "TrackNumber") return static_cast<float>(cp->TrackNumber);
+    if (type == "Z") return cp->Z;
+    return std::nullopt;
+}
+
+const TrackPiece::TrackCheckPoint* TrackPiece::NextCheckPoint(float characterZ) const {
+    if (CheckPoints.empty()) return nullptr;
+    const float local = characterZ - StartZ();
+    for (const TrackCheckPoint& cp : CheckPoints)
+        if (local <= cp.Z) return &cp;
+    return &CheckPoints.back();
+}
+
+const TrackPiece::TrackCheckPoint* TrackPiece::LastCheckPoint(float characterZ) const {
+    if (CheckPoints.empty()) return nullptr;
+    const float local = characterZ - StartZ();
+    for (std::size_t i = CheckPoints.size() - 1; i >= 1; --i)
+        if (CheckPoints[i].Z <= local) return &CheckPoints[i];
+    return &CheckPoints.front();
+}
+
+float TrackPiece::GetLastCheckPoint_Z(float characterZ) const {
+    const TrackCheckPoint* cp = LastCheckPoint(characterZ);
+    return cp ? cp->Z + StartZ() : 0.0f;
+}
+
+int TrackPiece::GetLastCheckPoint_Number(float characterZ) const {
+    const TrackCheckPoint* cp = LastCheckPoint(characterZ);
+    return cp ? cp->TrackNumber : 0;
+}
+
+// ---- type tests ----
+
+bool TrackPiece::IsTurn() const { return define && (define->IsTurnLeft || define->IsTurnRight || define->IsJunction); }
+bool TrackPiece::IsTurnLeft() const { return define && (define->IsTurnLeft || define->IsJunction); }
+bool TrackPiece::IsTurnRight() const { return define && (define->IsTurnRight || define->IsJunction); }
+bool TrackPiece::IsJunction() const { return define && define->IsJunction; }
+bool TrackPiece::IsSquare() const { return define && define->IsSquare; }
+bool TrackPiece::IsSlope() const { return define && define->IsSlope; }
+bool TrackPiece::IsNormal() const { return define && define->isNormal; }
+bool TrackPiece::IsJetpackLanding() const {
+    return define && define->TrackCategory == TrackPieceTypeCategory::kTrackPieceCategoryJetpackLanding;
+}
+bool TrackPiece::IsEnvironmentEndToStart() const { return define && define->IsTransition(); }
+
+// ---- renderers ----
+
+void TrackPiece::ResetRenders() {
+    opaqueRendersDic.clear();
+    handelRenders.clear();
+}
+
+void TrackPiece::UpdateRenders() {
+    ResetRenders();
+    std::vector<engine::RenderComponent*> renders;
+    std::vector<engine::MeshRenderer*> meshes;
+    std::vector<engine::ParticleRenderer*> particles;
+    gameObject().GetComponentsInChildren(meshes, true);
+    gameObject().GetComponentsInChildren(particles, true);
+    renders.insert(renders.end(), meshes.begin(), meshes.end());
+    renders.insert(renders.end(), particles.begin(), particles.end());
+    const engine::Quat turn = transform().rotation();
+    for (engine::RenderComponent* r : renders) {
+        if (r->gameObject().CompareTag("DontChangeMat")) continue;
+        const engine::Bounds world = r->bounds();
+        const engine::Vec3 size = glm::abs(turn * world.size());
+        opaqueRendersDic.push_back(
+            {r, engine::Bounds::FromCenterSize(transform().InverseTransformPoint(world.center()), size), true});
+    }
+    for (TrackRenderer& r : opaqueRendersDic) r.UpdateMaterials(false);
+}
+
+void TrackPiece::TrackRenderer::UpdateMaterials(bool isOpaque) {
+    if (UsingOpaque == isOpaque) return;
+    UsingOpaque = isOpaque;
+    const Track* t = Track::Instance();
+    if (!t) return;
+    SetMaterials(isOpaque ? t->TrackMaterials : t->TrackFadeMaterials, render);
+}
+
+void TrackPiece::TrackRenderer::SetMaterials(const std::vector<std::shared_ptr<engine::Material>>& materials,
+                                             engine::RenderComponent* renderer) {
+    if (!renderer || renderer->sharedMaterials().empty()) return;
+    std::vector<std::shared_ptr<engine::Material>> next = renderer->sharedMaterials();
+    for (std::shared_ptr<engine::Material>& m : next)
+        if (std::shared_ptr<engine::Material> partner = GetMaterial(m, materials)) m = std::move(partner);
+    renderer->SetSharedMaterials(std::move(next));
+}
+
+std::shared_ptr<engine::Material> TrackPiece::TrackRenderer::GetMaterial(
+    const std::shared_ptr<engine::Material>& mat, const std::vector<std::shared_ptr<engine::Material>>& mats) {
+    if (!mat) return nullptr;
+    for (const std::shared_ptr<engine::Material>& m : mats) {
+        if (!m) continue;
+        if (m->name == mat->name + "_fadeout" || m->name + "_fadeout" == mat->name) return m;
+    }
+    return nullptr;
+}
+
+// ---- contents on the laid chain ----
+
+void TrackPiece::ShowInvincibleRecursiveVisibility(bool enable, bool force) {
+    const bool v = enable || force;
+    Track* t = TrackOf(*this);
+    for (TrackPiece* p = this; p && p->InvincibleObjects;) {
+        for (engine::Transform* o : *p->InvincibleObjects) o->gameObject().SetActive(v);
+        if (!p->InvincibleEffects) return;
+        for (engine::Transform* o : *p->InvincibleEffects) o->gameObject().SetActive(v);
+        if (t) t->showInvincibleRecursiveVisibility = v;
+        if (p->NextTrackPiece) p->NextTrackPiece->ShowInvincibleRecursiveVisibility(enable, force);
+        p = p->Alternate_NextTrackPiece;
+    }
+}
+
+void TrackPiece::DeactivateObstacles(float maxZ) {
+    for (engine::Transform* child : transform().children()) DeactiveObstaclesRecursive(*child, maxZ);
+}
+
+void TrackPiece::DeactiveObstaclesRecursive(engine::Transform& target, float maxZ) {
+    engine::GameObject& o = target.gameObject();
+    if (!o.GetComponent<FlagObject>()) {
+        for (engine::Transform* child : target.children()) DeactiveObstaclesRecursive(*child, maxZ);
+        return;
+    }
+    const engine::Collider* collider = o.GetComponent<engine::Collider>();
+    const engine::Vec3 reference =
+        collider ? collider->ClosestPointOnBounds(transform().position()) : target.position();
+    const float r = transform().InverseTransformPoint(reference).z;
+    if (!(StartZ() + r < maxZ) || o.layer() == kUntouchedLayer) return;
+    hiddenObstacles.try_emplace(&target, target.localPosition());
+    engine::Vec3 p = target.localPosition();
+    p.y = kHiddenY;
+    target.SetLocalPosition(p);
+}
+
+void TrackPiece::RestoreHiddenObstacles() {
+    for (const auto& [t, local] : hiddenObstacles) t->SetLocalPosition(local);
+    hiddenObstacles.clear();
+}
 
 }  // namespace game

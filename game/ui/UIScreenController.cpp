@@ -320,6 +320,14 @@ void UIScreenController::GoToMainMenuFromGame(const void*) {
     ActivateScreen("FrontUI");
 }
 
+bool UIScreenController::OnMessage(std::string_view operation) {
+    if (operation == "GoToMainMenuFromGame") {
+        GoToMainMenuFromGame(nullptr);
+        return true;
+    }
+    return false;
+}
+
 // ---- application focus and pause ----
 
 void UIScreenController::OnApplicationFocus(bool focused) {

@@ -80,6 +80,8 @@ public:
     void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
+    /// Button messages the controller answers itself ("GoToMainMenuFromGame").
+    bool OnMessage(std::string_view operation) override;
 
     // ---- state ----
     /// The top screen's name; empty when the stack is empty.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,21 @@ TEST(EventTest, AListenerMayDestroyTheEventsOwner) {
     EXPECT_EQ(owner, nullptr);
     EXPECT_EQ(after, 7) << "the raise finishes over its snapshot";
     EXPECT_FALSE(later.Connected());
+}
+
+TEST(EventTest, AThrowingListenerLeavesTheEventUsable) {
+    Event<void()> ev;
+    auto token = std::make_shared<int>(0);
+    Connection holder = ev.Add([token] {});
+    Connection thrower = ev.Add([] { throw std::runtime_error("listener failed"); });
+    EXPECT_THROW(ev.Raise(), std::runtime_error);
+    holder.Reset();
+    thrower.Reset();
+    EXPECT_EQ(token.use_count(), 1) << "a removed listener is released once no raise is running";
+    int calls = 0;
+    Connection next = ev.Add([&] { ++calls; });
+    ev.Raise();
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ TEST(RandomTest, TheSameSeedGivesTheSameDrawsEverywhere) {
     own.NextU32();
     Random::InitState(7);
     EXPECT_EQ(Random::RangeInt(0, 1000000), x);
+    Random::InitState(0x9E3779B9u);  // back to the state the program starts with
 }
 
 // An integer range includes min and excludes max; equal bounds give min; reversed bounds give (max, min].

@@ -127,8 +127,8 @@ TEST_F(PhysicsControllerTest, WalkableSlopesAreClimbedAndSteepOnesBlock) {
         ramp.transform().SetEulerAngles(Vec3(0, 0, degrees));
         const float rad = glm::radians(degrees);
         // Put the ramp's top surface through (2, 0, 0).
-        ramp.transform().SetPosition(Vec3(2 + 10 * std::cos(rad) + 0.5f * std::sin(rad),
-                                          10 * std::sin(rad) - 0.5f * std::cos(rad), 0));
+        ramp.transform().SetPosition(
+            Vec3(2 + 10 * std::cos(rad) + 0.5f * std::sin(rad), 10 * std::sin(rad) - 0.5f * std::cos(rad), 0));
         auto& c = Controller(Vec3(0, 1.2f, 0));
         c.Move(Vec3(0, -1, 0));
         for (int i = 0; i < 20; ++i) c.Move(Vec3(0.25f, -0.05f, 0));

@@ -77,9 +77,7 @@ protected:
     engine::CharacterController& Controller(const engine::Vec3& position) {
         return Object("Runner", position).AddComponent<engine::CharacterController>();
     }
-    static PhysicsRecorder& Recorder(engine::Component& on) {
-        return on.gameObject().AddComponent<PhysicsRecorder>();
-    }
+    static PhysicsRecorder& Recorder(engine::Component& on) { return on.gameObject().AddComponent<PhysicsRecorder>(); }
     void Step() { world.Step(scene, 0.02f); }
 
     engine::Physics world;

@@ -28,8 +28,8 @@ TEST_F(PhysicsRaycastTest, AnswersTheNearestHitWithPointNormalAndDistance) {
     capsule.SetRadius(0.5f);
 
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast(Vec3(0.2f, 0, 0), Vec3(0, 0, 2), Physics::kInfinity,
-                                 LayerMask::kDefaultRaycastLayers, hit));
+    ASSERT_TRUE(
+        Physics::Raycast(Vec3(0.2f, 0, 0), Vec3(0, 0, 2), Physics::kInfinity, LayerMask::kDefaultRaycastLayers, hit));
     EXPECT_EQ(hit.collider, &capsule);
     EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
     EXPECT_NEAR(glm::length(hit.point - Vec3(0.2f, 0, 4.5f)), 0.0f, 1e-4f);

@@ -68,8 +68,7 @@ TEST_F(PhysicsTriggerTest, LeavingWhileOverlappingSendsNoExitAndReturningEntersA
     const Case cases[] = {
         {"disable collider", [](engine::Collider& c, bool on) { c.SetEnabled(on); }},
         {"deactivate object", [](engine::Collider& c, bool on) { c.gameObject().SetActive(on); }},
-        {"deactivate parent",
-         [](engine::Collider& c, bool on) { c.transform().parent()->gameObject().SetActive(on); }},
+        {"deactivate parent", [](engine::Collider& c, bool on) { c.transform().parent()->gameObject().SetActive(on); }},
     };
     for (const Case& k : cases) {
         scene.Clear();

@@ -4,6 +4,7 @@
 
 #include "engine/physics/WorldShape.h"
 #include "engine/scene/Transform.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 namespace tests {
 namespace {
@@ -104,6 +105,29 @@ TEST(PhysicsShapeTest, RaysStartingInsideMissAndOthersHitTheNearSide) {
     EXPECT_NEAR(t, 15.0f, 1e-5f);
     EXPECT_NEAR(n.y, 1.0f, 1e-5f);
     EXPECT_FALSE(capsule.Raycast(Vec3(0, 2, 5), Vec3(0, -1, 0), 100, t, n));
+}
+
+
+class PhysicsColliderTest : public PhysicsTest {};
+
+TEST_F(PhysicsColliderTest, BoundsAndClosestPointsFollowTheTransform) {
+    auto& capsule = Object("Pole", Vec3(1, 2, 3)).AddComponent<engine::CapsuleCollider>();
+    capsule.SetDirection(2);
+    capsule.SetHeight(4.0f);
+    capsule.SetCenter(Vec3(0, 0, 1));
+    capsule.transform().SetEulerAngles(Vec3(0, 90, 0));  // local z now points along world x
+    engine::Bounds b = capsule.bounds();
+    EXPECT_NEAR(glm::length(b.min - Vec3(0, 1.5f, 2.5f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(b.max - Vec3(4, 2.5f, 3.5f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(capsule.ClosestPoint(Vec3(10, 2, 3)) - Vec3(4, 2, 3)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(capsule.ClosestPointOnBounds(Vec3(10, 10, 10)) - Vec3(4, 2.5f, 3.5f)), 0.0f, 1e-4f);
+
+    // Disabled, it still reports where it is.
+    capsule.SetEnabled(false);
+    capsule.transform().SetPosition(Vec3(11, 2, 3));
+    b = capsule.bounds();
+    EXPECT_NEAR(b.min.x, 10.0f, 1e-4f);
+    EXPECT_EQ(world.colliderCount(), 0u);
 }
 
 }  // namespace

@@ -302,15 +302,18 @@ TEST(FileUtilCodecTest, UnknownNamesAndBrokenStreams) {
     ints.WriteInt32(6);
     game::BinaryReader intReader(ints.Data());
     EXPECT_THROW(FileUtil::ReadEnumIntDictionary<Fruit>(intReader, kFruitNames), game::IoError);
-    game::BinaryReader firstOnly(ints.Data().substr(0, 4 + 5 + 4));
+    const std::string firstPair = ints.Data().substr(0, 4 + 5 + 4);
+    game::BinaryReader firstOnly(firstPair);
     EXPECT_THROW(FileUtil::ReadEnumIntDictionary<Fruit>(firstOnly, kFruitNames), game::EndOfStreamError);
 
     game::BinaryWriter bad;
     EXPECT_THROW(FileUtil::WriteEnumIntDictionary<Fruit>(bad, {{static_cast<Fruit>(3), 1}}, kFruitNames),
                  game::IoError);
-    game::BinaryReader negative(std::string("\xFF\xFF\xFF\xFF", 4));
+    const std::string negativeCount("\xFF\xFF\xFF\xFF", 4);
+    game::BinaryReader negative(negativeCount);
     EXPECT_THROW(FileUtil::ReadEnumStringDictionary<Fruit>(negative, kFruitNames), game::IoError);
-    game::BinaryReader longLength(std::string("\x01\0\0\0\xFF\xFF\xFF\xFF\xFF\x01", 10));
+    const std::string sixByteLength("\x01\0\0\0\xFF\xFF\xFF\xFF\xFF\x01", 10);
+    game::BinaryReader longLength(sixByteLength);
     EXPECT_THROW(FileUtil::ReadEnumStringDictionary<Fruit>(longLength, kFruitNames), game::IoError);
 }
 

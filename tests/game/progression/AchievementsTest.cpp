@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(AchievementsTest, FirstStartMakesTheFileFromTheCatalogue) {
-    EXPECT_TRUE(Achievements::LoadAtBoot()) << "the catalogue holds a completed achievement";
+    ASSERT_TRUE(Achievements::CreatFile());
     const auto file = Files::ReadAll(Achievements::FilePath());
     ASSERT_TRUE(file);
     EXPECT_EQ(EncryptDecipherTool::TryDecipher(*file), catalogue) << "the catalogue text, enciphered unchanged";
@@ -59,12 +59,12 @@ TEST_F(AchievementsTest, SaveThenLoadKeepsRecordsIdsAndOrder) {
     EXPECT_EQ(Achievements::achievementArray[0]->ToJson(), saved);
 }
 
-TEST_F(AchievementsTest, UnreadableFileIsMadeAgainInsteadOfStoppingTheBoot) {
+TEST_F(AchievementsTest, UnreadableFileLeavesTheTablesAndCanBeMadeAgain) {
+    ASSERT_TRUE(Achievements::CreatFile());
     for (const char* content : {"not base64 at all", "", "QUJD"}) {
         ASSERT_TRUE(Files::WriteAll(Achievements::FilePath(), content));
         tests::LogCapture log;
-        Achievements::achievementArray.clear();
-        Achievements::LoadAtBoot();
+        EXPECT_FALSE(Achievements::LoadFileAndroid()) << content;
         EXPECT_EQ(Achievements::achievementArray.size(), 2u) << content;
         EXPECT_TRUE(log.Has(engine::LogLevel::Error, "cannot be deciphered")) << content;
     }

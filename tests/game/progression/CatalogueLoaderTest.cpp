@@ -200,7 +200,7 @@ TEST_F(CatalogueLoaderTest, ChestDailyWordAndUpgradesParseTheirRecords) {
     EXPECT_EQ(shield.speed, 1.5f);
 }
 
-TEST(DailyWordTest, RewardForADayBeyondTheLadderIsTheLastStep) {
+TEST(DailyWordCatalogueTest, RewardForADayBeyondTheLadderIsTheLastStep) {
     DailyWord::REWARDS = {{DailyWord::DailyWordRewardType::Coins, 100, Chest::Type::Normal},
                           {DailyWord::DailyWordRewardType::Keys, 2, Chest::Type::Normal},
                           {DailyWord::DailyWordRewardType::Chest, 0, Chest::Type::Super}};

@@ -1,0 +1,55 @@
+#include "game/powerups/DoubleSkill.h"
+
+#include <vector>
+
+#include "game/profile/QelmoJson.h"
+#include "game/progression/RecordText.h"
+
+namespace game {
+
+std::string DoubleSkill::ToJson(const DoubleSkill& skill) {
+    return QelmoJson::RecordWriter()
+        .Field("Name", JsonValue(EnumName(skill.skillType)))
+        .Field("Selected", JsonValue(skill.isSelect))
+        .Field("Description", JsonValue(skill.skillDescription))
+        .Field("Canuse", JsonValue(skill.skillCanuse))
+        .Field("Requires", JsonValue(skill.requries))
+        .ToJson();
+}
+
+std::optional<DoubleSkill> DoubleSkill::Parse(std::string_view json) {
+    const QelmoJson::RecordReader reader(json);
+    if (!reader.IsObject()) return std::nullopt;
+    DoubleSkill skill;
+    std::string name;
+    if (reader.Read("Name", name)) {
+        const std::optional<DoubleSkillType> type = ParseEnum<DoubleSkillType>(name);
+        if (!type) return std::nullopt;
+        skill.skillType = *type;
+    }
+    reader.Read("Selected", skill.isSelect);
+    reader.Read("Description", skill.skillDescription);
+    reader.Read("Canuse", skill.skillCanuse);
+    reader.Read("Requires", skill.requries);
+    return skill;
+}
+
+bool DoubleSkill::PopulateFromString(std::string_view text) {
+    const std::vector<std::string_view> p = RecordText::Split(text, ',');
+    if (p.size() < 5) return false;
+    const std::optional<DoubleSkillType> type = ParseEnum<DoubleSkillType>(p[0]);
+    if (!type) return false;
+    skillType = *type;
+    isSelect = p[1] == "True";
+    skillDescription = std::string(p[2]);
+    skillCanuse = p[3] == "True";
+    requries = std::string(p[4]);
+    return true;
+}
+
+std::string DoubleSkill::ToString() const {
+    return std::string(EnumName(skillType)) + "," + std::string(RecordText::FormatBool(isSelect)) + "," +
+           skillDescription + "," + std::string(RecordText::FormatBool(skillCanuse)) + "," + requries;
+}
+
+}  // namespace game

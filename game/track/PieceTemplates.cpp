@@ -1,0 +1,431 @@
+#include "game/track/PieceTemplates.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "game/profile/Layers.h"
+#include "game/track/CheckPoint.h"
+#include "game/track/Track.h"
+#include "game/track/TrackPiece.h"
+#include "game/track/TrackPieceData.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+using S = PieceTemplates::Shape;
+using E = EnvType;
+using P = PieceType;
+
+// Palette roles of an environment; a part's material is env * kRoles + role.
+enum Role { Ground, GroundAlt, Wall, PropA, PropB, Marker, kRoles };
+
+constexpr float kGroundThickness = 4;
+constexpr float kWallInner = 52;
+constexpr float kWallWidth = 6;
+constexpr float kWallHeight = 20;
+constexpr float kStraightLength = 160;
+constexpr float kSquareCorner = 280;  // distance of a square corner from the piece start
+constexpr float kSquareAnnounce = 20;  // where the segment announcing the corner begins
+constexpr float kSquareExit = 80;      // length of the road after the corner
+constexpr float kSlopeHeight = 30;
+constexpr float kTransitionLength = 240;
+constexpr float kIntroLength = 240;
+constexpr float kLandingLength = 240;
+constexpr float kTutorialLength = 1200;
+constexpr float kFallTop = -6;  // fall volumes lie below the road, so only a runner leaving it meets them
+
+int Mat(E env, Role role) { return static_cast<int>(env) * kRoles + role; }
+
+struct Colour {
+    engine::Vec4 rgba;
+};
+// Forest, Mine, Rock, Snow in `EnvType` order (Mine 0, Rock 1, Forest 2, Snow 3).
+const std::array<std::array<engine::Vec4, kRoles>, 4> kPalette{{
+    {{{0.42f, 0.30f, 0.18f, 1}, {0.36f, 0.26f, 0.16f, 1}, {0.30f, 0.30f, 0.32f, 1}, {0.50f, 0.36f, 0.20f, 1},
+      {0.65f, 0.55f, 0.20f, 1}, {0.90f, 0.75f, 0.20f, 1}}},  // Mine: earth, rails of iron, timber, lamps
+    {{{0.62f, 0.48f, 0.36f, 1}, {0.56f, 0.43f, 0.32f, 1}, {0.48f, 0.40f, 0.34f, 1}, {0.55f, 0.50f, 0.46f, 1},
+      {0.70f, 0.38f, 0.22f, 1}, {0.95f, 0.55f, 0.15f, 1}}},  // Rock: sandstone, boulders, red cliffs
+    {{{0.30f, 0.58f, 0.22f, 1}, {0.26f, 0.50f, 0.19f, 1}, {0.22f, 0.36f, 0.16f, 1}, {0.40f, 0.27f, 0.14f, 1},
+      {0.16f, 0.48f, 0.18f, 1}, {0.95f, 0.90f, 0.30f, 1}}},  // Forest: grass, hedges, trunks, crowns
+    {{{0.90f, 0.93f, 0.97f, 1}, {0.82f, 0.87f, 0.94f, 1}, {0.60f, 0.70f, 0.85f, 1}, {0.97f, 0.97f, 1.00f, 1},
+      {0.55f, 0.80f, 0.95f, 1}, {0.30f, 0.60f, 0.95f, 1}}},  // Snow: snow, ice walls, mounds, ice pillars
+}};
+constexpr std::array<const char*, kRoles> kRoleNames{"Ground", "GroundAlt", "Wall", "PropA", "PropB", "Marker"};
+
+PieceTemplates::Part Box(std::string name, int material, Vec3 center, Vec3 size, float yaw = 0, float pitch = 0) {
+    return {std::move(name), material, center, size, Vec3(pitch, yaw, 0), "Untagged", true, false, 0};
+}
+
+PieceTemplates::Part GroundBox(E env, int lane, Vec3 center, Vec3 size, float yaw = 0, float pitch = 0) {
+    PieceTemplates::Part p = Box("Ground", Mat(env, lane == 1 ? GroundAlt : Ground), center, size, yaw, pitch);
+    p.tag = "Ground";
+    return p;
+}
+
+PieceTemplates::Part FallVolume(const char* tag, Vec3 center, Vec3 size) {
+    PieceTemplates::Part p{"fall", -1, center, size, Vec3(0.0f), tag, true, true, 8};
+    p.layer = Layers::Instance().HIT >= 0 ? Layers::Instance().HIT : 8;
+    return p;
+}
+
+// Road along +z from z0 to z1: ground per lane, walls on the sides that ask for them, props outside.
+void AddRoad(PieceTemplates::Layout& l, E env, float z0, float z1, bool leftWall = true, bool rightWall = true,
+             bool props = true) {
+    const float len = z1 - z0, mid = (z0 + z1) * 0.5f;
+    for (int lane = 0; lane < 3; ++lane)
+        l.parts.push_back(GroundBox(env, lane, {(lane - 1) * PieceTemplates::kLaneSpacing, -kGroundThickness / 2, mid},
+                                    {PieceTemplates::kLaneSpacing, kGroundThickness, len}));
+    for (int side : {-1, 1}) {
+        if ((side < 0 && !leftWall) || (side > 0 && !rightWall)) continue;
+        l.parts.push_back(Box("Wall", Mat(env, Wall), {side * (kWallInner + kWallWidth / 2), kWallHeight / 2, mid},
+                              {kWallWidth, kWallHeight, len}));
+    }
+    if (!props) return;
+    for (float z = z0 + 40; z < z1; z += 80) {
+        for (int side : {-1, 1}) {
+            switch (env) {
+                case E::Forest:
+                    l.parts.push_back(Box("Trunk", Mat(env, PropA), {side * 70.0f, 12, z}, {4, 24, 4}));
+                    l.parts.push_back(Box("Crown", Mat(env, PropB), {side * 70.0f, 32, z}, {18, 18, 18}));
+                    break;
+                case E::Mine:
+                    l.parts.push_back(Box("Post", Mat(env, PropA), {side * 60.0f, 22, z}, {5, 44, 5}));
+                    break;
+                case E::Rock:
+                    l.parts.push_back(Box("Boulder", Mat(env, PropA), {side * 78.0f, 7, z}, {22, 14, 20}, 20.0f * side));
+                    l.parts.push_back(Box("Cliff", Mat(env, PropB), {side * 100.0f, 30, z}, {20, 60, 70}));
+                    break;
+                case E::Snow:
+                    l.parts.push_back(Box("Mound", Mat(env, PropA), {side * 74.0f, 4, z}, {26, 8, 26}));
+                    l.parts.push_back(Box("IcePillar", Mat(env, PropB), {side * 74.0f, 18, z}, {6, 28, 6}));
+                    break;
+                case E::None: break;
+            }
+        }
+        if (env == E::Mine) l.parts.push_back(Box("Beam", Mat(env, PropA), {0, 46, z}, {126, 5, 5}));
+    }
+    for (auto& p : l.parts)
+        if (p.material >= 0 && p.name != "Ground" && p.name != "Wall") p.collider = false;
+}
+
+// Point at angle theta (radians) and lateral offset o (to the right of the heading) on a 90-degree curve
+// turning to `dir` (-1 left, +1 right) from the origin.
+Vec3 ArcPoint(int dir, float theta, float o, float z0 = 0) {
+    const float r = PieceTemplates::kCurveRadius - static_cast<float>(dir) * o;
+    return {static_cast<float>(dir) * (PieceTemplates::kCurveRadius - r * std::cos(theta)), 0, z0 + r * std::sin(theta)};
+}
+
+void AddArc(PieceTemplates::Layout& l, E env, int dir, bool innerWall, bool outerWall) {
+    constexpr int kSteps = 6;
+    const float step = std::numbers::pi_v<float> / 2 / kSteps;
+    for (int i = 0; i < kSteps; ++i) {
+        const float tm = (static_cast<float>(i) + 0.5f) * step;
+        const float yaw = static_cast<float>(dir) * tm * 180.0f / std::numbers::pi_v<float>;
+        for (int lane = 0; lane < 3; ++lane) {
+            const float o = (lane - 1) * PieceTemplates::kLaneSpacing;
+            const float r = PieceTemplates::kCurveRadius - static_cast<float>(dir) * o;
+            const float chord = 2 * (r + PieceTemplates::kLaneSpacing / 2) * std::sin(step / 2) + 1.0f;
+            Vec3 c = ArcPoint(dir, tm, o);
+            c.y = -kGroundThickness / 2;
+            l.parts.push_back(GroundBox(env, lane, c, {PieceTemplates::kLaneSpacing, kGroundThickness, chord}, yaw));
+        }
+        for (int side : {-1, 1}) {
+            const bool inner = side == dir;
+            if ((inner && !innerWall) || (!inner && !outerWall)) continue;
+            const float o = static_cast<float>(side) * (kWallInner + kWallWidth / 2);
+            const float r = PieceTemplates::kCurveRadius - static_cast<float>(dir) * o;
+            Vec3 c = ArcPoint(dir, tm, o);
+            c.y = kWallHeight / 2;
+            l.parts.push_back(
+                Box("Wall", Mat(env, Wall), c, {kWallWidth, kWallHeight, 2 * r * std::sin(step / 2) + 1.0f}, yaw));
+        }
+    }
+}
+
+std::vector<PieceTemplates::Location> ArcPath(int dir) {
+    std::vector<PieceTemplates::Location> path;
+    for (int deg = 0; deg <= 90; deg += 15) {
+        const float t = static_cast<float>(deg) * std::numbers::pi_v<float> / 180.0f;
+        path.push_back({ArcPoint(dir, t, 0), static_cast<float>(dir * deg)});
+    }
+    return path;
+}
+
+void AddMarker(PieceTemplates::Layout& l, E env, float z, const char* name) {
+    l.parts.push_back(Box(name, Mat(env, Marker), {0, 40, z}, {110, 6, 6}));
+    for (int side : {-1, 1}) l.parts.push_back(Box(name, Mat(env, Marker), {side * 55.0f, 20, z}, {6, 40, 6}));
+    for (std::size_t i = l.parts.size() - 3; i < l.parts.size(); ++i) l.parts[i].collider = false;
+}
+
+std::vector<PieceTemplates::Location> StraightPath(std::initializer_list<float> zs) {
+    std::vector<PieceTemplates::Location> path;
+    for (float z : zs) path.push_back({{0, 0, z}, 0});
+    return path;
+}
+
+void AddSquare(PieceTemplates::Layout& l, E env, bool left, bool right) {
+    const float c = kSquareCorner, h = PieceTemplates::kRoadHalfWidth;
+    AddRoad(l, env, 0, c - h, !left, !right);
+    // The corner: one square of ground where the three lanes of both roads meet.
+    l.parts.push_back(GroundBox(env, 1, {0, -kGroundThickness / 2, c}, {2 * h, kGroundThickness, 2 * h}));
+    for (int side : {-1, 1}) {
+        const bool exit = (side < 0 && left) || (side > 0 && right);
+        if (!exit) {
+            l.parts.push_back(FallVolume("FallSide", {side * (h + 40), kFallTop - 20, c}, {80, 40, 2 * h + 20}));
+            continue;
+        }
+        for (int lane = 0; lane < 3; ++lane) {
+            const float o = (lane - 1) * PieceTemplates::kLaneSpacing;
+            l.parts.push_back(GroundBox(env, lane, {side * (h + (kSquareExit - h) / 2), -kGroundThickness / 2, c - side * o},
+                                        {kSquareExit - h, kGroundThickness, PieceTemplates::kLaneSpacing}));
+        }
+        for (int w : {-1, 1})
+            l.parts.push_back(Box("Wall", Mat(env, Wall),
+                                  {side * (h + (kSquareExit - h) / 2), kWallHeight / 2, c + w * (kWallInner + kWallWidth / 2)},
+                                  {kSquareExit - h, kWallHeight, kWallWidth}));
+    }
+    l.parts.push_back(FallVolume("FallCliff", {0, kFallTop - 20, c + h + 40}, {2 * h + 20, 40, 80}));
+    l.path = {{{0, 0, 0}, 0}, {{0, 0, kSquareAnnounce}, 0}, {{0, 0, c}, 0}, {{(left ? -1.0f : 1.0f) * kSquareExit, 0, c}, left ? -90.0f : 90.0f}};
+    if (left && right) l.alternatePath = {l.path[0], l.path[1], l.path[2], {{kSquareExit, 0, c}, 90.0f}};
+    l.length = c + kSquareExit;
+}
+
+}  // namespace
+
+const std::vector<PieceTemplates::Spec>& PieceTemplates::Specs() {
+    static const std::vector<Spec> kSpecs = [] {
+        std::vector<Spec> s{
+            {P::ZForesetFlatIntro, S::Intro, E::Forest, E::Forest, 0, 2},
+            {P::ZMineFlatIntro, S::Intro, E::Mine, E::Mine, 0, 2},
+            {P::ZRockFlatIntro, S::Intro, E::Rock, E::Rock, 0, 2},
+            {P::ZSnowFlatIntro, S::Intro, E::Snow, E::Snow, 0, 2},
+        };
+        // Straight, turn left, turn right, junction, square left, square right, square junction, slope.
+        const std::array<E, 4> kBlocks{E::Forest, E::Mine, E::Rock, E::Snow};
+        const std::array<S, 8> kShapes{S::Straight, S::Curve, S::Curve, S::Junction,
+                                       S::SquareTurn, S::SquareTurn, S::SquareJunction, S::Slope};
+        const std::array<int, 8> kTurn{0, -1, 1, 0, -1, 1, 0, 0};
+        const std::array<int, 8> kCopies{20, 6, 6, 4, 5, 5, 4, 12};
+        for (std::size_t b = 0; b < 4; ++b)
+            for (std::size_t k = 0; k < 8; ++k)
+                s.push_back({static_cast<P>(4 + 8 * b + k), kShapes[k], kBlocks[b], kBlocks[b], kTurn[k], kCopies[k]});
+        const std::array<std::pair<E, E>, 12> kTransitions{{{E::Forest, E::Mine}, {E::Forest, E::Rock}, {E::Forest, E::Snow},
+                                                             {E::Mine, E::Forest}, {E::Mine, E::Rock}, {E::Mine, E::Snow},
+                                                             {E::Rock, E::Mine}, {E::Rock, E::Forest}, {E::Rock, E::Snow},
+                                                             {E::Snow, E::Forest}, {E::Snow, E::Mine}, {E::Snow, E::Rock}}};
+        for (std::size_t i = 0; i < kTransitions.size(); ++i)
+            s.push_back({static_cast<P>(36 + i), S::Transition, kTransitions[i].second, kTransitions[i].first, 0, 2});
+        s.push_back({P::Tutorial, S::Tutorial, E::Forest, E::Forest, 0, 1});
+        const std::array<E, 4> kJet{E::Snow, E::Rock, E::Mine, E::Forest};
+        for (std::size_t i = 0; i < 4; ++i) {
+            s.push_back({static_cast<P>(49 + 2 * i), S::Jetpack, kJet[i], kJet[i], 0, 20});
+            s.push_back({static_cast<P>(50 + 2 * i), S::JetpackLanding, kJet[i], kJet[i], 0, 3});
+        }
+        return s;
+    }();
+    return kSpecs;
+}
+
+const PieceTemplates::Spec* PieceTemplates::FindSpec(PieceType type) {
+    const std::vector<Spec>& specs = Specs();
+    const auto i = static_cast<std::size_t>(type);
+    return i < specs.size() ? &specs[i] : nullptr;
+}
+
+PieceTemplates::Layout PieceTemplates::BuildLayout(const Spec& spec) {
+    Layout l;
+    const E env = spec.env;
+    switch (spec.shape) {
+        case S::Straight:
+            AddRoad(l, env, 0, kStraightLength);
+            l.path = StraightPath({0, kStraightLength});
+            break;
+        case S::Curve:
+            AddArc(l, env, spec.turn, true, true);
+            l.path = ArcPath(spec.turn);
+            break;
+        case S::Junction: {
+            // A fork: the main route curves left, the alternate one right; straight on there is no road.
+            AddArc(l, env, -1, true, false);
+            AddArc(l, env, 1, true, false);
+            l.parts.push_back(FallVolume("FallCliff", {0, kFallTop - 20, 150}, {40, 40, 70}));
+            l.path = ArcPath(-1);
+            l.alternatePath = ArcPath(1);
+            break;
+        }
+        case S::SquareTurn: AddSquare(l, env, spec.turn < 0, spec.turn > 0); break;
+        case S::SquareJunction: AddSquare(l, env, true, true); break;
+        case S::Slope: {
+            // Up, across and down again: a slope never changes the height of the chain.
+            const float h = kSlopeHeight;
+            const std::array<std::pair<float, float>, 6> pts{{{0, 0}, {20, 0}, {70, h}, {130, h}, {180, 0}, {200, 0}}};
+            for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+                const auto [z0, y0] = pts[i];
+                const auto [z1, y1] = pts[i + 1];
+                const float dz = z1 - z0, dy = y1 - y0, len = std::sqrt(dz * dz + dy * dy);
+                const float pitch = -std::atan2(dy, dz) * 180.0f / std::numbers::pi_v<float>;
+                for (int lane = 0; lane < 3; ++lane)
+                    l.parts.push_back(GroundBox(env, lane, {(lane - 1) * kLaneSpacing, (y0 + y1) / 2 - kGroundThickness / 2, (z0 + z1) / 2},
+                                                {kLaneSpacing, kGroundThickness, len + 0.5f}, 0, pitch));
+            }
+            for (int side : {-1, 1})
+                l.parts.push_back(Box("Wall", Mat(env, Wall), {side * (kWallInner + kWallWidth / 2), (kWallHeight + h) / 2, 100},
+                                      {kWallWidth, kWallHeight + h, 200}));
+            for (auto [z, y] : pts) l.path.push_back({{0, y, z}, 0});
+            l.length = 0;
+            break;
+        }
+        case S::Transition: {
+            const float change = kTransitionLength / 4;
+            AddRoad(l, spec.fromEnv, 0, change);
+            AddRoad(l, env, change, kTransitionLength);
+            AddMarker(l, env, change, "EnvGate");
+            l.path = StraightPath({0, 60, 120, 180, kTransitionLength});
+            break;
+        }
+        case S::Intro:
+            AddRoad(l, env, 0, kIntroLength);
+            AddMarker(l, env, 20, "StartGate");
+            l.path = StraightPath({0, kIntroLength});
+            break;
+        case S::Tutorial:
+            AddRoad(l, env, 0, kTutorialLength);
+            l.path = StraightPath({0, kTutorialLength});
+            for (float z = 100; z < kTutorialLength; z += 200) {
+                l.checkpoints.push_back(z);
+                AddMarker(l, env, z, "CheckPointGate");
+            }
+            break;
+        case S::Jetpack:
+            AddRoad(l, env, 0, kJetpackLength, true, true, false);
+            l.path = StraightPath({0, kJetpackLength});
+            break;
+        case S::JetpackLanding:
+            AddRoad(l, env, 0, kLandingLength);
+            AddMarker(l, env, kLandingLength / 2, "LandingGate");
+            l.path = StraightPath({0, kLandingLength});
+            break;
+    }
+    if (l.length <= 0)
+        for (std::size_t i = 1; i < l.path.size(); ++i) l.length += glm::distance(l.path[i - 1].position, l.path[i].position);
+    return l;
+}
+
+std::string PieceTemplates::PathOf(PieceType type) { return "Track/Pieces/" + std::string(PieceTypeName(type)); }
+
+namespace {
+
+std::vector<std::shared_ptr<engine::Material>> MakeMaterials(bool fading) {
+    std::vector<std::shared_ptr<engine::Material>> out;
+    for (E env : {E::Mine, E::Rock, E::Forest, E::Snow})
+        for (int role = 0; role < kRoles; ++role) {
+            std::string name = std::string(EnvTypeName(env)) + kRoleNames[static_cast<std::size_t>(role)];
+            engine::Vec4 colour = kPalette[static_cast<std::size_t>(env)][static_cast<std::size_t>(role)];
+            std::shared_ptr<engine::Material> m;
+            if (fading) {
+                m = std::make_shared<engine::Material>("Lit/Transparent", name + "_fadeout");
+                colour.a = 0.35f;
+            } else {
+                m = std::make_shared<engine::Material>("Lit", name);
+            }
+            m->SetColor(colour);
+            out.push_back(std::move(m));
+        }
+    return out;
+}
+
+engine::Transform& AddLocations(engine::Scene& scene, engine::Transform& holder, const char* prefix,
+                                const std::vector<PieceTemplates::Location>& path,
+                                std::vector<engine::Transform*>& out) {
+    int i = 0;
+    for (const PieceTemplates::Location& loc : path) {
+        engine::GameObject& o = scene.CreateObject(std::string(prefix) + std::to_string(i++), &holder);
+        o.transform().SetLocalPosition(loc.position);
+        o.transform().SetLocalEulerAngles({0, loc.yaw, 0});
+        out.push_back(&o.transform());
+    }
+    return holder;
+}
+
+}  // namespace
+
+const std::vector<std::shared_ptr<engine::Material>>& PieceTemplates::OpaqueMaterials() {
+    static const std::vector<std::shared_ptr<engine::Material>> kOpaque = MakeMaterials(false);
+    return kOpaque;
+}
+
+const std::vector<std::shared_ptr<engine::Material>>& PieceTemplates::FadeMaterials() {
+    static const std::vector<std::shared_ptr<engine::Material>> kFade = MakeMaterials(true);
+    return kFade;
+}
+
+engine::GameObject& PieceTemplates::BuildPiece(const Spec& spec, engine::Transform* parent) {
+    engine::Scene& scene = engine::Scene::Current();
+    // Fields are set before the piece wakes: it registers and reads its path at creation.
+    engine::SceneBatch batch(scene);
+    const Layout layout = BuildLayout(spec);
+    engine::GameObject& root = scene.CreateObject(std::string(PieceTypeName(spec.type)), parent);
+    const auto& materials = OpaqueMaterials();
+    const std::shared_ptr<engine::Mesh> cube = engine::Primitives::Get(engine::PrimitiveType::Cube);
+    for (const Part& part : layout.parts) {
+        engine::GameObject& o = scene.CreateObject(part.name, &root.transform());
+        o.tag = part.tag;
+        o.SetLayer(part.layer);
+        o.transform().SetLocalPosition(part.center);
+        o.transform().SetLocalEulerAngles(part.euler);
+        o.transform().SetLocalScale(part.size);
+        if (part.material >= 0) {
+            auto& r = o.AddComponent<engine::MeshRenderer>(cube);
+            r.SetSharedMaterial(materials[static_cast<std::size_t>(part.material)]);
+        }
+        if (part.collider) o.AddComponent<engine::BoxCollider>().SetTrigger(part.trigger);
+    }
+    engine::GameObject& holder = scene.CreateObject("PathLocations", &root.transform());
+    TrackPieceData& data = root.AddComponent<TrackPieceData>();
+    AddLocations(scene, holder.transform(), "loc", layout.path, data.PathLocations);
+    AddLocations(scene, holder.transform(), "alt", layout.alternatePath, data.Alternate_PathLocations);
+    data.EstimateLength = layout.length;
+    TrackPiece& piece = root.AddComponent<TrackPiece>();
+    piece.pieceType = spec.type;
+    piece.zSize = layout.length;
+    piece.isTutorial = spec.shape == S::Tutorial;
+    for (float z : layout.checkpoints) {
+        piece.CheckPoints.push_back({1, z});
+        engine::GameObject& cp = scene.CreateObject("CheckPoint", &root.transform());
+        cp.transform().SetLocalPosition({0, 0, z});
+        cp.AddComponent<CheckPoint>().points.push_back({1, z});
+    }
+    return root;
+}
+
+void PieceTemplates::RegisterAll() {
+    for (const Spec& spec : Specs())
+        engine::Templates::Register(PathOf(spec.type),
+                                    [spec](engine::Transform* parent) -> engine::GameObject& { return BuildPiece(spec, parent); });
+}
+
+void PieceTemplates::Build(Track& track) {
+    RegisterAll();
+    track.TrackMaterials = OpaqueMaterials();
+    track.TrackFadeMaterials = FadeMaterials();
+    float x = 0;
+    for (const Spec& spec : Specs())
+        for (int i = 0; i < spec.copies; ++i) {
+            engine::GameObject* piece = engine::Templates::Instantiate(PathOf(spec.type), &track.transform());
+            if (!piece) continue;
+            // Parked side by side far below the road until the chain needs them.
+            piece->transform().SetPosition({x, -10000.0f, 0});
+            x += 400;
+        }
+}
+
+}  // namespace game

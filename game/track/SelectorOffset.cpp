@@ -1,0 +1,34 @@
+#include "game/track/SelectorOffset.h"
+
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "game/track/CheckPoint.h"
+
+namespace game {
+
+void SelectorOffset::ChooseRandomOffset() {
+    std::vector<float> allowed;
+    if (randomOffsets.left) allowed.push_back(-30.0f);
+    if (randomOffsets.mid) allowed.push_back(0.0f);
+    if (randomOffsets.right) allowed.push_back(30.0f);
+    if (allowed.empty()) return;
+    const float x = allowed[static_cast<std::size_t>(engine::Random::RangeInt(0, static_cast<int>(allowed.size())))];
+    engine::Vec3 p = transform().localPosition();
+    p.x = x;
+    transform().SetLocalPosition(p);
+    const int lane = x < 0 ? 0 : (x > 0 ? 2 : 1);
+    SetCheckPointFromChildren(transform(), lane);
+}
+
+void SelectorOffset::SetCheckPointFromChildren(engine::Transform& target, int lane) {
+    for (engine::Transform* child : target.children()) {
+        if (CheckPoint* cp = child->gameObject().GetComponent<CheckPoint>())
+            cp->SetPointBySelectorOffset(lane);
+        else
+            SetCheckPointFromChildren(*child, lane);
+    }
+}
+
+}  // namespace game

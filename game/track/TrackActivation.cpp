@@ -1,0 +1,138 @@
+// Bringing a newly laid piece to life, and clearing obstacles ahead of the runner.
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/powerups/Flypack.h"
+#include "game/powerups/SpawnUpgrade.h"
+#include "game/track/CheckPoint.h"
+#include "game/track/Mirror.h"
+#include "game/track/Randomizer.h"
+#include "game/track/SelectorOffset.h"
+#include "game/track/Track.h"
+#include "game/track/TrackObject.h"
+#include "game/track/TrackPiece.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstLayer = 16;
+constexpr int kSwitchedPerFrame = 4;
+
+struct Wrapped {
+    engine::GameObject* object;
+    float z;
+};
+
+void SortByZ(std::vector<Wrapped>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const Wrapped& a, const Wrapped& b) { return a.z < b.z; });
+}
+
+}  // namespace
+
+void Track::LayTrackPiece(TrackPiece* trackPiece) {
+    if (!trackPiece) return;
+    StopActivation(trackPiece);
+    activations_[trackPiece] = StartRoutine(LayTrackPieceAsync(trackPiece, false));
+}
+
+void Track::StopActivation(TrackPiece* piece) {
+    const auto it = activations_.find(piece);
+    if (it == activations_.end()) return;
+    if (IsRunning(it->second)) StopRoutine(it->second);
+    activations_.erase(it);
+}
+
+engine::Routine Track::LayTrackPieceAsync(TrackPiece* trackPiece, bool /*alternate*/) {
+    if (!IsPieceInActivePieces(trackPiece)) activeTrackPieces.push_back(trackPiece);
+    if (trackPiece->IsJetpackLanding()) {
+        if (!flypack) flypack = engine::Scene::Current().FindObjectOfType<Flypack>();
+        if (flypack) flypack->PlacePickups(trackPiece->transform());
+        FlyOnFirstTrackPiece = nullptr;
+        FlyOnCharacterZ = 0;
+    }
+    trackPiece->RestoreHiddenObstacles();
+    co_await PerformRecursiveRandomizer(trackPiece->gameObject(), true);
+    trackPiece->ShowInvincibleRecursiveVisibility(showInvincibleRecursiveVisibility, false);
+
+    std::vector<TrackObject*> objects = trackPiece->objects;
+    const engine::Transform& pieceTransform = trackPiece->transform();
+    std::stable_sort(objects.begin(), objects.end(), [&](const TrackObject* a, const TrackObject* b) {
+        return pieceTransform.InverseTransformPoint(a->transform().position()).z <
+               pieceTransform.InverseTransformPoint(b->transform().position()).z;
+    });
+    for (TrackObject* o : objects) {
+        if (!o->gameObject().activeInHierarchy()) continue;
+        o->Activate();
+        co_await engine::WaitNextFrame{};
+    }
+    if (!trackPiece->points.empty()) {
+        std::vector<TrackPiece::TrackCheckPoint> collected;
+        for (const CheckPoint* cp : trackPiece->points) {
+            if (!cp->gameObject().activeInHierarchy()) continue;
+            collected.push_back(cp->GetRandomCheckPoint());
+            co_await engine::WaitNextFrame{};
+        }
+        std::stable_sort(collected.begin(), collected.end(),
+                         [](const TrackPiece::TrackCheckPoint& a, const TrackPiece::TrackCheckPoint& b) { return a.Z < b.Z; });
+        trackPiece->CheckPoints = std::move(collected);
+    }
+    trackPiece->SetEnabled(true);
+    activations_.erase(trackPiece);
+}
+
+engine::Routine Track::PerformRecursiveRandomizer(engine::GameObject& parent, bool sortSpawnUpgrades) {
+    std::vector<engine::GameObject*> visit{&parent};
+    std::vector<Wrapped> wrapped;
+    std::vector<std::pair<SpawnUpgrade*, float>> spawnPoints;
+    std::vector<Wrapped> children;
+    for (std::size_t i = 0; i < visit.size(); ++i) {
+        engine::GameObject* o = visit[i];
+        if (!o) continue;
+        if (sortSpawnUpgrades)
+            if (SpawnUpgrade* spawn = o->GetComponent<SpawnUpgrade>()) {
+                spawnPoints.emplace_back(spawn, o->transform().localPosition().z);
+                continue;
+            }
+        if (SelectorOffset* offset = o->GetComponent<SelectorOffset>()) offset->ChooseRandomOffset();
+        if (Mirror* mirror = o->GetComponent<Mirror>()) mirror->OnActivate();
+        wrapped.push_back({o, o->transform().localPosition().z});
+        if (Randomizer* randomizer = o->GetComponent<Randomizer>()) {
+            randomizer->PerformRandomizer(visit);
+            continue;
+        }
+        children.clear();
+        for (engine::Transform* c : o->transform().children())
+            children.push_back({&c->gameObject(), c->localPosition().z});
+        SortByZ(children);
+        for (const Wrapped& c : children) visit.push_back(c.object);
+    }
+    std::vector<Wrapped> order, rest;
+    for (const Wrapped& w : wrapped) (w.object->layer() == kFirstLayer ? order : rest).push_back(w);
+    SortByZ(order);
+    SortByZ(rest);
+    order.insert(order.end(), rest.begin(), rest.end());
+    int inGroup = 0;
+    for (const Wrapped& w : order) {
+        if (w.object) w.object->SetActive(true);
+        if (++inGroup == kSwitchedPerFrame) {
+            inGroup = 0;
+            co_await engine::WaitNextFrame{};
+        }
+    }
+    if (spawnPoints.empty()) co_return;
+    std::stable_sort(spawnPoints.begin(), spawnPoints.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    visit.clear();
+    for (auto& [spawn, z] : spawnPoints) spawn->PerformRandomizer(visit);
+    for (engine::GameObject* o : visit)
+        if (o) o->SetActive(true);
+}
+
+void Track::LayEmptyPieces(float characterZ, float removeDistance) { RemovePieceObstacles(characterZ + removeDistance); }
+
+void Track::RemovePieceObstacles(float removeDistance) {
+    for (TrackPiece* p : activeTrackPieces) p->DeactivateObstacles(removeDistance);
+}
+
+}  // namespace game

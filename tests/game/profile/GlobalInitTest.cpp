@@ -1,0 +1,186 @@
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
+#include "game/powerups/DoubleSkillData.h"
+#include "game/profile/EncryptDecipherTool.h"
+#include "game/profile/GlobalInit.h"
+#include "game/profile/LoadScene.h"
+#include "game/profile/QelmoJson.h"
+#include "game/progression/Achievements.h"
+#include "game/progression/TasksManager.h"
+#include "game/screens/NotificationSystem.h"
+#include "tests/game/profile/ProfileTest.h"
+#include "tests/support/EngineTest.h"
+
+namespace game::testing {
+namespace {
+
+std::string Quote(const std::string& json) { return QelmoJson::Serialize(JsonValue(json)); }
+
+/// A scene on the null devices, a fresh data folder and the "Boot: " lines of the log.
+class BootTest : public tests::EngineTest {
+protected:
+    BootTest() {
+        engine::Files::SetDataFolder(data.Path());
+        ResetProfileState();
+        Achievements::achievementArray.clear();
+        Achievements::achievementIds.clear();
+        Achievements::weeklyTasks.clear();
+        DoubleSkillData::_doubleSkills.clear();
+        LoadScene::finished = false;
+        previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
+            if (message.rfind("Boot: ", 0) == 0 && level == engine::LogLevel::Log) boot.emplace_back(message.substr(6));
+            if (level == engine::LogLevel::Error) errors.emplace_back(message);
+        });
+    }
+    ~BootTest() override {
+        scene.Clear();
+        engine::Log::SetSink(std::move(previousSink_));
+        ResetProfileState();
+        LoadScene::finished = false;
+        engine::Files::SetDataFolder({});
+    }
+    GlobalInit& Boot() { return scene.CreateObject("GlobalInit").AddComponent<GlobalInit>(); }
+    int Count(std::string_view step) const {
+        int n = 0;
+        for (const std::string& line : boot) n += line == step ? 1 : 0;
+        return n;
+    }
+
+    tests::TempDir data;
+    std::vector<std::string> boot;
+    std::vector<std::string> errors;
+
+private:
+    engine::Log::Sink previousSink_;
+};
+
+TEST_F(BootTest, EveryStepRunsInOrderAndTheProfileIsReachedThroughItsHooks) {
+    // A malformed catalogue and the missing ones stop nothing.
+    engine::Resources::AddText("Text/Upgrades", "{not json");
+    Boot();
+    ASSERT_GE(boot.size(), GlobalInit::StepNames().size());
+    for (std::size_t i = 0; i < GlobalInit::StepNames().size(); ++i) EXPECT_EQ(boot[i], GlobalInit::StepNames()[i]);
+    EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+    EXPECT_EQ(engine::AudioListener::volume, 0.0f);
+    EXPECT_FALSE(LoadScene::finished) << "the loading screen raises it";
+
+    // The task manager keeps its progress in the profile, which its first use created.
+    ASSERT_TRUE(engine::Services::Has<PlayerInfo>());
+    PlayerInfo& profile = PlayerInfo::Instance();
+    EXPECT_EQ(profile.currentTaskSet(), 0);
+    TasksManager::Instance().progressStore().SetCurrentTaskProgress(1, 2);
+    EXPECT_EQ(profile.GetCurrentTaskProgress(1), 2);
+    CelebrationReward reward;
+    reward.CelebrationRewardOrigin = CelebrationRewardOrigin::NewHighScore;
+    reward.rewardType = CelebrationRewardType::highscore;
+    RewardManager::AddRewardToUnlock(reward, true);
+    EXPECT_EQ(profile.pendingRewards().size(), 1u);
+    EXPECT_FALSE(profile.dirty()) << "queued with a save";
+    UIScreenController::hooks.runCompleted();
+    EXPECT_EQ(profile.numberOfRuns(), 1);
+
+    // Quitting saves the dirty profile.
+    scene.BroadcastApplicationQuit();
+    EXPECT_FALSE(profile.dirty());
+    EXPECT_TRUE(engine::Files::Exists(data / "playerdata.0"));
+}
+
+TEST_F(BootTest, ASecondInitialiserRemovesItselfAndLoadsNothing) {
+    GlobalInit& first = Boot();
+    const std::size_t lines = boot.size();
+    GlobalInit& second = Boot();
+    EXPECT_EQ(Count("SDK"), 1);
+    EXPECT_EQ(boot.size(), lines + 1) << "only the note that it removes itself";
+    Frame();
+    EXPECT_EQ(GlobalInit::_instance, &first);
+    EXPECT_EQ(scene.FindObjectsOfType<GlobalInit>().size(), 1u);
+    (void)second;
+}
+
+TEST_F(BootTest, StartedOutsideTheBootSceneTheFrontScreenNeedNotWait) {
+    scene.SetActiveSceneIndex(1);
+    Boot();
+    EXPECT_TRUE(LoadScene::finished);
+}
+
+TEST_F(BootTest, AnUnreadableAchievementsFileIsKeptAsideAndMadeAgain) {
+    const std::string catalogue =
+        "{\"Banker\":" + Quote(R"({"type":"PocketChange","goal":500,"description":"Bank it","complete":0})") +
+        ",\"Elite\":" + Quote(R"({"type":"king","goal":50,"currentGoal":50,"complete":1})") + "}";
+    const std::string cipher = EncryptDecipherTool::Encrypt(catalogue);
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        bool keptAside;
+    };
+    const std::vector<Case> cases = {{"missing", std::nullopt, false},
+                                     {"empty", std::string(), true},
+                                     {"garbage", std::string("\x01\x02 not a cipher"), true},
+                                     {"truncated", cipher.substr(0, cipher.size() / 2), true},
+                                     {"empty object", EncryptDecipherTool::Encrypt("{}"), true},
+                                     {"intact", cipher, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.Clear();
+        for (const std::string& f : engine::Files::ListByPrefix(data.Path(), "Achievements"))
+            engine::Files::Delete(data / f);
+        ResetProfileState();
+        Achievements::achievementArray.clear();
+        engine::Resources::AddText("Text/Task/Achievements", catalogue);
+        if (c.file) {
+            ASSERT_TRUE(engine::Files::WriteAll(Achievements::FilePath(), *c.file));
+        }
+
+        Boot();
+        ASSERT_EQ(Achievements::achievementArray.size(), 2u);
+        EXPECT_TRUE(NotificationSystem::Instance().AchieveCompleted()) << "Elite is complete in the catalogue";
+        const std::vector<std::string> files = engine::Files::ListByPrefix(data.Path(), "Achievements");
+        ASSERT_EQ(files.size(), c.keptAside ? 2u : 1u);
+        if (c.keptAside) {
+            EXPECT_NE(files[1].find(".corrupt-"), std::string::npos);
+            EXPECT_EQ(engine::Files::ReadAll(data / files[1]), c.file);
+        }
+        EXPECT_EQ(EncryptDecipherTool::TryDecipher(*engine::Files::ReadAll(Achievements::FilePath())), catalogue);
+    }
+}
+
+TEST_F(BootTest, TheLoadingBarNeverMovesBackAndIsFullFromEightTenths) {
+    struct Case {
+        float progress, bar;
+    };
+    for (const Case& c : {Case{0, 0}, Case{0.3f, 0.15f}, Case{0.6f, 0.3f}, Case{0.7f, 0.65f}, Case{0.8f, 1.0f}})
+        EXPECT_NEAR(LoadScene::BarValue(c.progress), c.bar, 1e-5f) << c.progress;
+    float previous = 0;
+    for (int i = 0; i <= 100; ++i) {
+        const float bar = LoadScene::BarValue(static_cast<float>(i) / 100);
+        EXPECT_GE(bar, previous) << i;
+        previous = bar;
+    }
+}
+
+TEST_F(BootTest, TheLoadingScreenHoldsSixSecondsAfterTheGameSceneIsLoaded) {
+    engine::SceneManager::Register(1, "Game", [] { engine::Scene::Current().CreateObject("GameMarker"); });
+    LoadScene& screen = scene.CreateObject("LoadScene").AddComponent<LoadScene>();
+    EXPECT_EQ(screen.slider, 0);
+    int loadedAt = -1;
+    int finishedAt = -1;
+    for (int frame = 0; frame < 600 && finishedAt < 0; ++frame) {
+        Frame();
+        if (loadedAt < 0 && scene.Find("GameMarker")) loadedAt = frame;
+        if (LoadScene::finished) finishedAt = frame;
+    }
+    ASSERT_GE(loadedAt, 0);
+    ASSERT_GE(finishedAt, 0);
+    EXPECT_GE(static_cast<float>(finishedAt - loadedAt) / 60.0f, LoadScene::kHoldSeconds - 1e-3f);
+    EXPECT_LE(finishedAt - loadedAt, 362);
+    EXPECT_NE(scene.Find("LoadScene"), nullptr);
+    Frame(2);
+    EXPECT_EQ(scene.Find("LoadScene"), nullptr) << "gone one frame after it finished";
+    EXPECT_NE(scene.Find("GameMarker"), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing
