@@ -1,7 +1,8 @@
 // The profile's save and load with every key set (five rotating slots, two copies per save, SHA-1 over
 // salt and payload, each copy written durably), and the boot up to the loading screen's hold, headless.
 // Run: build/<dir>/bench_profile_bench; the figures to read are the medians (targets: save and load at
-// most 1 ms, boot at most 100 ms).
+// most 1 ms, boot at most 100 ms). Save and load run twice: in the temporary folder (a disk, where each
+// durable copy costs its flushes) and, where it exists, in /dev/shm (memory: the work without the flushes).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,11 +23,14 @@
 
 namespace {
 
+/// A fresh data folder: in the temporary folder, or in memory (/dev/shm) when inMemory is set.
 class Folder {
 public:
-    Folder() {
+    explicit Folder(bool inMemory = false) {
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("lanerunner-bench-" + std::to_string(seed()));
+        const std::filesystem::path base =
+            inMemory && std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        path_ = base / ("lanerunner-bench-" + std::to_string(seed()));
         std::filesystem::create_directories(path_);
         engine::Files::SetDataFolder(path_.string());
     }
@@ -40,13 +44,11 @@ private:
     std::filesystem::path path_;
 };
 
-void Quiet() {
-    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-}
+void Quiet() { engine::Log::SetConsoleLevel(engine::LogLevel::Error); }
 
 void BM_ProfileSave(benchmark::State& state) {
     Quiet();
-    Folder folder;
+    Folder folder(state.range(0) == 1);
     game::PlayerInfo profile{game::PlayerInfo::NoLoad{}};
     game::testing::PopulateEveryKey(profile);
     state.counters["payloadBytes"] = static_cast<double>(profile.BuildPayload().size());
@@ -60,7 +62,7 @@ void BM_ProfileSave(benchmark::State& state) {
 
 void BM_ProfileLoad(benchmark::State& state) {
     Quiet();
-    Folder folder;
+    Folder folder(state.range(0) == 1);
     {
         game::PlayerInfo profile{game::PlayerInfo::NoLoad{}};
         game::testing::PopulateEveryKey(profile);
@@ -110,9 +112,14 @@ void BM_BootToLoadingHold(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ProfileLoad)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BootToLoadingHold)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
+// Argument 0: on disk; 1: in memory.
+BENCHMARK(BM_ProfileSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ProfileLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BootToLoadingHold)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

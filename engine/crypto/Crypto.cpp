@@ -123,7 +123,7 @@ bool NextCodePoint(std::string_view text, std::size_t& i, char32_t& codePoint) {
     return true;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void EncodeUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -241,7 +241,7 @@ std::string Crypto::Utf8FromUtf16(const std::u16string& text) {
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD;
         }
-        AppendUtf8(out, cp);
+        EncodeUtf8(out, cp);
     }
     return out;
 }
@@ -262,5 +262,7 @@ std::optional<std::u16string> Crypto::Utf16FromUtf8(std::string_view text) {
     }
     return out;
 }
+
+void Crypto::AppendUtf8(std::string& out, char32_t codePoint) { EncodeUtf8(out, codePoint); }
 
 }  // namespace engine

@@ -37,6 +37,8 @@ public:
 
     /// Well-formed UTF-8: shortest forms only, no surrogates, nothing above U+10FFFF.
     static bool IsValidUtf8(std::string_view text);
+    /// Appends the UTF-8 form of one code point (the caller keeps it a valid scalar value).
+    static void AppendUtf8(std::string& out, char32_t codePoint);
     /// An unpaired surrogate becomes U+FFFD.
     static std::string Utf8FromUtf16(const std::u16string& text);
     /// None when text is not well-formed UTF-8.

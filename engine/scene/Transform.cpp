@@ -35,6 +35,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    MarkDirty();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(wp);
@@ -42,6 +43,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.0f);
         localScale_ = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                            ps.z != 0 ? ws.z / ps.z : ws.z);
+        MarkDirty();
     }
     owner_->OnParentChanged();
 }
@@ -93,10 +95,29 @@ void Transform::SetSiblingIndex(int index) {
     v.insert(v.begin() + index, this);
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-             glm::scale(Mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+void Transform::MarkDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    inverseDirty_ = true;
+    for (Transform* c : children_) c->MarkDirty();
+}
+
+const Mat4& Transform::localToWorldMatrix() const {
+    if (worldDirty_) {
+        Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+        world_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+        worldDirty_ = false;
+    }
+    return world_;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+    if (inverseDirty_ || worldDirty_) {
+        worldInverse_ = glm::inverse(localToWorldMatrix());
+        inverseDirty_ = false;
+    }
+    return worldInverse_;
 }
 
 Vec3 Transform::position() const {
@@ -105,12 +126,14 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(const Vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    MarkDirty();
 }
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quat& world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    MarkDirty();
 }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
@@ -119,11 +142,11 @@ void Transform::SetForward(const Vec3& f) { SetRotation(LookRotation(f, Vec3(0, 
 
 Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1.0f)); }
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(world, 1.0f));
+    return Vec3(worldToLocalMatrix() * Vec4(world, 1.0f));
 }
 Vec3 Transform::TransformVector(const Vec3& local) const { return Vec3(localToWorldMatrix() * Vec4(local, 0.0f)); }
 Vec3 Transform::InverseTransformVector(const Vec3& world) const {
-    return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(world, 0.0f));
+    return Vec3(worldToLocalMatrix() * Vec4(world, 0.0f));
 }
 
 void Transform::Translate(const Vec3& delta, bool worldSpace) {
@@ -132,10 +155,12 @@ void Transform::Translate(const Vec3& delta, bool worldSpace) {
 
 void Transform::Rotate(const Vec3& eulerDegrees, bool worldSpace) {
     Quat q = QuatFromEuler(eulerDegrees);
-    if (worldSpace)
+    if (worldSpace) {
         SetRotation(q * rotation());
-    else
+    } else {
         localRotation_ = glm::normalize(localRotation_ * q);
+        MarkDirty();
+    }
 }
 
 void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {

@@ -43,11 +43,20 @@ public:
     void SetSiblingIndex(int index);
 
     const Vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        MarkDirty();
+    }
     const Quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        MarkDirty();
+    }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        MarkDirty();
+    }
 
     Vec3 position() const;
     void SetPosition(const Vec3& world);
@@ -68,8 +77,9 @@ public:
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
     void SetForward(const Vec3& f);
 
-    Mat4 localToWorldMatrix() const;
-    Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    /// Cached: recomputed only after this transform or an ancestor changed.
+    const Mat4& localToWorldMatrix() const;
+    const Mat4& worldToLocalMatrix() const;
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
     /// Rotation only (scale ignored).
@@ -95,7 +105,15 @@ public:
 private:
     friend class GameObject;
     GameObject* owner_;
+    /// Marks the cached world matrices of this transform and its descendants stale. A stale transform's
+    /// descendants are always stale too, so the walk stops at one that already is.
+    void MarkDirty();
+
     Transform* parent_ = nullptr;
+    mutable Mat4 world_{1.0f};
+    mutable Mat4 worldInverse_{1.0f};
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1, 0, 0, 0};

@@ -26,7 +26,10 @@ struct DoubleSkill {
 
     DoubleSkill() = default;
     DoubleSkill(DoubleSkillType type, bool select, std::string description, bool canuse, std::string requirement)
-        : skillType(type), isSelect(select), skillDescription(std::move(description)), skillCanuse(canuse),
+        : skillType(type),
+          isSelect(select),
+          skillDescription(std::move(description)),
+          skillCanuse(canuse),
           requries(std::move(requirement)) {}
 
     /// The catalogue form {"Name","Selected","Description","Canuse","Requires"}.

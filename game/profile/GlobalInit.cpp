@@ -68,12 +68,28 @@ void CleanDoubleSkillTexts() {
 }  // namespace
 
 const std::vector<std::string_view>& GlobalInit::StepNames() {
-    static const std::vector<std::string_view> names = {
-        "SDK",           "frame rate",        "keep across scenes", "strings",           "track order",
-        "track catalogues", "achievements",   "achievement badges", "weekly tasks",      "double skills",
-        "tasks",         "upgrades",          "characters",         "daily word",        "mystery boxes",
-        "character themes", "hoverboards",    "hoverboard themes",  "audio volume",      "purchase catalogue",
-        "layers",        "profile"};
+    static const std::vector<std::string_view> names = {"SDK",
+                                                        "frame rate",
+                                                        "keep across scenes",
+                                                        "strings",
+                                                        "track order",
+                                                        "track catalogues",
+                                                        "achievements",
+                                                        "achievement badges",
+                                                        "weekly tasks",
+                                                        "double skills",
+                                                        "tasks",
+                                                        "upgrades",
+                                                        "characters",
+                                                        "daily word",
+                                                        "mystery boxes",
+                                                        "character themes",
+                                                        "hoverboards",
+                                                        "hoverboard themes",
+                                                        "audio volume",
+                                                        "purchase catalogue",
+                                                        "layers",
+                                                        "profile"};
     return names;
 }
 

@@ -75,9 +75,8 @@ std::string Globals::convertStringStringDictionaryToString(const Map<std::string
 
 Globals::Map<std::string, std::string> Globals::convertStringToStringStringDictionary(std::string_view text) {
     Map<std::string, std::string> map;
-    ReadPairs(text, [&map](std::string_view key, std::string_view value) {
-        Put(map, std::string(key), std::string(value));
-    });
+    ReadPairs(text,
+              [&map](std::string_view key, std::string_view value) { Put(map, std::string(key), std::string(value)); });
     return map;
 }
 

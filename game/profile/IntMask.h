@@ -9,7 +9,7 @@ struct IntMask {
     std::int32_t mask = 0;
 
     constexpr IntMask() = default;
-    constexpr IntMask(std::int32_t value) : mask(value) {}  // NOLINT(google-explicit-constructor)
+    constexpr IntMask(std::int32_t value) : mask(value) {}    // NOLINT(google-explicit-constructor)
     constexpr operator std::int32_t() const { return mask; }  // NOLINT(google-explicit-constructor)
 
     /// Whether the bit is set; the bit number is taken mod 32 (its lowest five bits).

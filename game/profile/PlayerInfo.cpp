@@ -9,7 +9,8 @@ namespace game {
 namespace {
 
 PlayerInfo::PropTable ConsumableTable(std::int32_t helmets) {
-    return {{PropType::helmet, helmets}, {PropType::headstart2000, 0}, {PropType::chest, 0}, {PropType::scorebooster, 0}};
+    return {
+        {PropType::helmet, helmets}, {PropType::headstart2000, 0}, {PropType::chest, 0}, {PropType::scorebooster, 0}};
 }
 
 PlayerInfo::PropTable TierTable() {

@@ -172,7 +172,8 @@ public:
         const std::string* text = Find(d, key);
         if (!text) return def;
         if (std::optional<E> member = ParseEnum<E>(*text)) return *member;
-        if (std::optional<std::int32_t> n = Globals::TryParseInt(*text); n && EnumNames<E>::IsDeclared(static_cast<E>(*n)))
+        if (std::optional<std::int32_t> n = Globals::TryParseInt(*text);
+            n && EnumNames<E>::IsDeclared(static_cast<E>(*n)))
             return static_cast<E>(*n);
         WarnUnreadable(key);
         return def;

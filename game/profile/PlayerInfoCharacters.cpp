@@ -47,7 +47,8 @@ void PlayerInfo::CollectSymbol(CharacterType type, int amount) {
     if (TokenIndex(type) >= collectedCharacterTokens_.size()) return;
     int& tokens = collectedCharacterTokens_[TokenIndex(type)];
     const long long sum = static_cast<long long>(tokens) + amount;
-    tokens = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    tokens =
+        static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     dirty_ = true;
     OnSymbolCollected.Raise(type);
 }
@@ -77,7 +78,8 @@ int PlayerInfo::CanCharactersPursed(std::vector<std::vector<int>>& list) const {
     int sum = 0;
     for (int i = 0; i <= static_cast<int>(CharacterType::clown); ++i) {
         const auto type = static_cast<CharacterType>(i);
-        std::vector<int>* offers = static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
+        std::vector<int>* offers =
+            static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
         if (!IsCollectionComplete(type)) {
             const Characters::Model* model = Catalogue(type);
             if (model && Covers(model->unlockType, model->Price, amountOfCoins_, amountOfKeys_)) {

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/core/Log.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/progression/DailyWord.h"
 #include "game/progression/RewardManager.h"

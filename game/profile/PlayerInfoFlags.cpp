@@ -1,5 +1,4 @@
 // Prompt scheduling and bookkeeping counters.
-#include "engine/core/Log.h"
 #include "game/profile/PlayerInfo.h"
 
 namespace game {
@@ -64,4 +63,3 @@ void PlayerInfo::RunCompleted() {
 }
 
 }  // namespace game
-

@@ -29,9 +29,8 @@ void PlayerInfo::RemovePendingReward(const CelebrationReward& reward) {
     if (found == pendingRewards_.end()) {
         const CelebrationRewardOrigin origin = reward.CelebrationRewardOrigin;
         if (origin != CelebrationRewardOrigin::Chest && origin != CelebrationRewardOrigin::SuperChest) return;
-        found = std::find_if(pendingRewards_.begin(), pendingRewards_.end(), [origin](const CelebrationReward& r) {
-            return r.CelebrationRewardOrigin == origin;
-        });
+        found = std::find_if(pendingRewards_.begin(), pendingRewards_.end(),
+                             [origin](const CelebrationReward& r) { return r.CelebrationRewardOrigin == origin; });
         if (found == pendingRewards_.end()) return;
     }
     if (lastAddedReward_ && lastAddedReward_->Uid == found->Uid) lastAddedReward_.reset();

@@ -9,7 +9,6 @@
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/QelmoJson.h"
 #include "game/profile/Secrets.h"
-#include "game/progression/RecordText.h"
 
 namespace game {
 
@@ -478,10 +477,10 @@ void PlayerInfo::ApplyPayload(const Payload& payload) {
     dailyWordInRow_ = LoadInt(d, Key::DailyWordInRow, 0);
     dailyWordLastPayoutDayOfYear_ = LoadInt(d, Key::DailyWordLastPayoutDayOfYear, 0);
     taskCompletedSum_ = LoadInt(d, Key::MissionCompletedSum, 0);
-    helmetsSeen_ = Globals::convertStringToEnumBoolDictionary<Helmets::HelmType>(
-        LoadString(d, Key::HasHoverboardsBeenSeen, {}));
-    helmetUnlockStatus_ = Globals::convertStringToEnumBoolDictionary<Helmets::HelmType>(
-        LoadString(d, Key::UnlockedHoverboardTypes, {}));
+    helmetsSeen_ =
+        Globals::convertStringToEnumBoolDictionary<Helmets::HelmType>(LoadString(d, Key::HasHoverboardsBeenSeen, {}));
+    helmetUnlockStatus_ =
+        Globals::convertStringToEnumBoolDictionary<Helmets::HelmType>(LoadString(d, Key::UnlockedHoverboardTypes, {}));
     historyOfInapp_ = Globals::convertStringToStringStringDictionary(LoadString(d, Key::HistoryOfInapp, {}));
     currentHelmet_ = LoadEnum(d, Key::CurrentHoverboard, Helmets::HelmType::normal);
     previousHelmet_ = LoadEnum(d, Key::PreviousHoverboard, Helmets::HelmType::normal);

@@ -83,7 +83,9 @@ void PlayerInfo::ConnectServices() {
     RewardManager::pending.list = []() -> const std::vector<CelebrationReward>& {
         return PlayerInfo::Instance().pendingRewards();
     };
-    RewardManager::pending.add = [](const CelebrationReward& reward) { PlayerInfo::Instance().AddPendingReward(reward); };
+    RewardManager::pending.add = [](const CelebrationReward& reward) {
+        PlayerInfo::Instance().AddPendingReward(reward);
+    };
     RewardManager::pending.saveIfDirty = [] { PlayerInfo::Instance().SaveIfDirty(); };
     AchievesManager::currentWeeklyTasks = [] { return &PlayerInfo::Instance().CurrentWeeklyTaks(); };
     Chest::rewardOfFirstOpen = RewardOfFirstOpen;

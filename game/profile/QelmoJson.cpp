@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/crypto/Crypto.h"
+
 namespace game {
 
 std::size_t QelmoJson::DecodeUtf8(std::string_view text, std::size_t i, std::uint32_t& cp) {
@@ -33,23 +35,7 @@ std::size_t QelmoJson::DecodeUtf8(std::string_view text, std::size_t i, std::uin
     return length;
 }
 
-void QelmoJson::AppendUtf8(std::uint32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+void QelmoJson::AppendUtf8(std::uint32_t cp, std::string& out) { engine::Crypto::AppendUtf8(out, cp); }
 
 std::optional<JsonValue> QelmoJson::Deserialize(std::string_view json) { return Parser(json).Parse(); }
 

@@ -23,7 +23,8 @@ void Statistics::Set(Stat stat, std::int32_t value) {
 
 void Statistics::Add(Stat stat, std::int32_t amount) {
     // Wraps like the 32-bit counter it is instead of overflowing.
-    Set(stat, static_cast<std::int32_t>(static_cast<std::uint32_t>((*this)[stat]) + static_cast<std::uint32_t>(amount)));
+    Set(stat,
+        static_cast<std::int32_t>(static_cast<std::uint32_t>((*this)[stat]) + static_cast<std::uint32_t>(amount)));
 }
 
 void Statistics::SetHandler(Stat stat, StatChangedDelegate handler) {
@@ -46,7 +47,8 @@ std::string Statistics::ToString() const {
 
 std::optional<Stat> Statistics::ParseName(std::string_view name) {
     if (auto member = EnumNames<Stat>::ParseIgnoreCase(name)) return member;
-    if (auto number = RecordText::ParseInt32(name); number && *number >= 0 && static_cast<std::size_t>(*number) < kCount)
+    if (auto number = RecordText::ParseInt32(name);
+        number && *number >= 0 && static_cast<std::size_t>(*number) < kCount)
         return static_cast<Stat>(*number);
     return std::nullopt;
 }
@@ -57,14 +59,14 @@ Statistics Statistics::Parse(std::string_view text) {
     for (std::string_view part : RecordText::Split(text, ';')) {
         const std::size_t eq = part.find('=');
         if (eq == std::string_view::npos) {
-            engine::Log::Warning("Statistics: the entry \"" + std::string(part) +
-                                 "\" has no \"=\"; it is skipped.");
+            engine::Log::Warning("Statistics: the entry \"" + std::string(part) + "\" has no \"=\"; it is skipped.");
             continue;
         }
         const std::string_view name = part.substr(0, eq);
         const std::optional<Stat> stat = ParseName(name);
         if (!stat) {
-            engine::Log::Warning("Unknown int stat \"" + std::string(name) + "\"encountered while reading statistics: ");
+            engine::Log::Warning("Unknown int stat \"" + std::string(name) +
+                                 "\"encountered while reading statistics: ");
             continue;
         }
         const std::optional<std::int32_t> value = RecordText::ParseInt32(part.substr(eq + 1));

@@ -89,12 +89,24 @@ void Character::Initialize() {
     }
     camera_ = GameCamera::Instance();
 
-    characterCollider = gameObject().GetComponentInChildren<engine::CapsuleCollider>(true);
+    if (rendering_ && rendering_->CharacterModel())
+        if (engine::Transform* mount = rendering_->CharacterModel()->BoneTramcar())
+            tramcarCapsule_ = mount->gameObject().GetComponent<engine::CapsuleCollider>();
+    characterCollider = nullptr;
+    std::vector<engine::CapsuleCollider*> capsules;
+    gameObject().GetComponentsInChildren(capsules, true);
+    for (engine::CapsuleCollider* c : capsules)
+        if (c != tramcarCapsule_) {
+            characterCollider = c;
+            break;
+        }
     if (characterController)
         movementCapsule_ = CapsuleSize{characterController->center(), characterController->height()};
     if (characterCollider) hitCapsule_ = CapsuleSize{characterCollider->center(), characterCollider->height()};
+    if (tramcarCapsule_) tramcarCapsuleSize_ = CapsuleSize{tramcarCapsule_->center(), tramcarCapsule_->height()};
 
-    connections_ += OnLanding.Add([](engine::Transform& t) { TasksManager::Instance().OnChangeIsCharacterOnGround(t); });
+    connections_ +=
+        OnLanding.Add([](engine::Transform& t) { TasksManager::Instance().OnChangeIsCharacterOnGround(t); });
     TasksManager::secondsInSameLane = [] {
         Character* c = Character::Instance();
         return c ? engine::Time::time() - c->sameLaneTimeStamp : 0.0f;
@@ -117,6 +129,9 @@ void Character::Restart() {
     characterRotation = 0;
     squeezeCollider.Clear();
     transform().SetPosition({0, 1, 0});
+    // Facing along the world forward with the direction, and the model's lane-change yaw undone.
+    transform().SetRotation(engine::Quat(1, 0, 0, 0));
+    if (characterRoot) characterRoot->SetLocalRotation(engine::Quat(1, 0, 0, 0));
     ClearTurnFlags();
     currentPosition = transform().position();
     lastcharacterPosition = transform().position();

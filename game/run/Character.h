@@ -66,8 +66,8 @@ public:
         /// Highest ledge the runner steps onto without jumping.
         static constexpr float capsuleStepOffset = 4;
         /// Where the camera stands while the runner is dead, relative to the runner.
-        static constexpr float camFixedHeight = 85;
-        static constexpr float camFixedDistance = 70;
+        static constexpr float camFixedHeight = 110;
+        static constexpr float camFixedDistance = 110;
         /// Length of the "introRun" clip: the run intro lasts this long.
         static constexpr float introRunLength = 1.0f;
         /// Lane spacing used when the scene has no track (the track's `trackSpacing` otherwise).
@@ -96,13 +96,14 @@ public:
     enum class OnChangeTrackDirection { Left, Right };
 
     /// The stumble event. Listeners that ignore the stumble's details may subscribe without arguments.
-    class StumbleEvent : public engine::Event<void(StumbleType, StumbleHorizontalHit, StumbleVerticalHit, std::string)> {
+    class StumbleEvent
+        : public engine::Event<void(StumbleType, StumbleHorizontalHit, StumbleVerticalHit, std::string)> {
     public:
         using Event::Add;
         template <class F>
-            requires(std::invocable<F&> &&
-                     !std::invocable<F&, StumbleType, StumbleHorizontalHit, StumbleVerticalHit, std::string>)
-        [[nodiscard]] engine::Connection Add(F f) {
+        requires(std::invocable<F&> &&
+                 !std::invocable<F&, StumbleType, StumbleHorizontalHit, StumbleVerticalHit, std::string>)
+            [[nodiscard]] engine::Connection Add(F f) {
             return Event::Add([f = std::move(f)](StumbleType, StumbleHorizontalHit, StumbleVerticalHit,
                                                  std::string) mutable { f(); });
         }
@@ -320,7 +321,7 @@ public:
     void ChooseNextTrackPiece(TrackPiece* piece);
 
     // ---- jump, roll and gravity (CharacterJump.cpp) ----
-    /// √(2 × jumpHeight × gravity).
+    /// Take-off speed of a jump of that height: √(2 × height × gravity); the second form uses `jumpHeight`.
     float CalculateJumpVerticalSpeed(float height) const;
     float CalculateJumpVerticalSpeed() const { return CalculateJumpVerticalSpeed(jumpHeight); }
     /// Forward distance of a jump of that height at that speed: 2 × speed × take-off speed / gravity.
@@ -342,6 +343,8 @@ public:
     void DelegateSqueeze(bool squeeze);
     /// Shifts the three capsules sideways by 3 × `amount` from their stored centres.
     void Slope(float amount);
+    /// The running state runs on the ground (true without one).
+    bool IsRunningOnGround() const;
 
     // ---- turns (CharacterTurns.cpp) ----
     /// Listener of `TrackPiece::onDoTurn`: chooses the turn or branch at a turn piece's segment 2.
@@ -360,6 +363,7 @@ public:
     int EffectiveTrackIndex() const { return trackMovement != 0 ? trackIndexTarget : trackIndex; }
 
     // ---- lean and stumble notices ----
+    /// Raise `OnLeftLean` / `OnRightLean` (nothing in the game calls them).
     void LeftLean() { OnLeftLean.Raise(); }
     void RightLean() { OnRightLean.Raise(); }
     /// The tilt is back to neutral.
@@ -375,10 +379,12 @@ public:
     bool ControllerGrounded() const;
     /// Moves the movement capsule, or without an enabled one the transform, never below the path.
     void MoveController(const engine::Vec3& displacement);
+    /// The movement capsule exists and takes part in moves (off on slope pieces and in the glide back).
     bool ControllerEnabled() const;
     void SetControllerEnabled(bool on);
     /// Enables or disables the hit capsule.
     void SetColliderEnabled(bool on);
+    /// The mine-cart ride is active.
     bool IsInTramcar() const;
     /// The tag of the collider straight below the model root, or none.
     std::optional<std::string> GroundTagBelow() const;
@@ -388,6 +394,7 @@ public:
     const engine::Vec3& CurrentDirection() const { return currentDirection; }
     TrackPiece* OnTrackPiece() const { return currentTrackPiece; }
     int TrackIndex() const { return trackIndex; }
+    /// Higher than 20 above the origin (on a train roof, in the air).
     bool IsAboveGround() const;
     bool IsInsideCave() const { return isInsideCave; }
     bool IsInsideUnderpass() const { return isInsideUnderpass; }
@@ -443,7 +450,6 @@ private:
     void FinishSquareTurn(TrackPiece& piece, const engine::Vec3& n, bool left);
 
     // CharacterJump.cpp
-    bool RunningOnGroundPosition() const;
     bool InTransitionFromHeight() const;
     /// The fall test of the gravity step.
     void StartFallIfDue();
@@ -464,6 +470,9 @@ private:
     GameCamera* camera_ = nullptr;
     std::optional<CapsuleSize> movementCapsule_;
     std::optional<CapsuleSize> hitCapsule_;
+    /// The mine-cart capsule on the model's cart mount, when the model has one.
+    engine::CapsuleCollider* tramcarCapsule_ = nullptr;
+    std::optional<CapsuleSize> tramcarCapsuleSize_;
     engine::RoutineHandle laneChange_;
     bool initialized_ = false;
     engine::ConnectionSet connections_;

@@ -35,7 +35,7 @@ float Character::JumpLength(float speed, float height) const {
     return 2 * speed * CalculateJumpVerticalSpeed(height) / gravity;
 }
 
-bool Character::RunningOnGroundPosition() const {
+bool Character::IsRunningOnGround() const {
     return !running_ || running_->currentRunPosition == Running::RunPositions::ground;
 }
 
@@ -43,8 +43,8 @@ bool Character::InTransitionFromHeight() const { return running_ && running_->Is
 
 void Character::Jump() {
     if (!canJump || isInsideUnderpass) return;
-    const bool lateWindow = !IsJumping && verticalSpeed <= 0 && verticalSpeed > verticalSpeed_jumpTolerance &&
-                            !InTransitionFromHeight();
+    const bool lateWindow =
+        !IsJumping && verticalSpeed <= 0 && verticalSpeed > verticalSpeed_jumpTolerance && !InTransitionFromHeight();
     bool onGround;
     if ((currentTrackPiece && currentTrackPiece->IsSlope()) || !characterController)
         onGround = transform().position().y <= PathHeight() + kGroundTolerance;
@@ -57,7 +57,7 @@ void Character::Jump() {
         IsGrounded.SetValue(false);
         OnJump.Raise();
         verticalSpeed = CalculateJumpVerticalSpeed(jumpHeight);
-        if (RunningOnGroundPosition()) {
+        if (IsRunningOnGround()) {
             startedJumpFromGround = true;
             trainJump = false;
             trainJumpSampleZ = z + trainJumpSampleLength;
@@ -75,7 +75,7 @@ void Character::CheckInAirJump() {
 }
 
 void Character::Land() {
-    if (startedJumpFromGround && RunningOnGroundPosition() && trainJump) OnJumpOverTrain.Raise();
+    if (startedJumpFromGround && IsRunningOnGround() && trainJump) OnJumpOverTrain.Raise();
     if (!running_ || running_->currentRunPosition != Running::RunPositions::air) startedJumpFromGround = false;
     verticalSpeed = 0;
     IsGrounded.SetValue(true);
@@ -144,6 +144,10 @@ void Character::DelegateSqueeze(bool squeeze) {
             characterCollider->SetHeight(kSqueezedHeight);
             characterCollider->SetCenter({0, kSqueezedHitCenterY, hitCapsule_->center.z});
         }
+        if (tramcarCapsule_ && tramcarCapsuleSize_) {
+            tramcarCapsule_->SetCenter({0, kSqueezedCenterY, tramcarCapsuleSize_->center.z});
+            tramcarCapsule_->SetHeight(kSqueezedHeight);
+        }
         return;
     }
     if (characterController && movementCapsule_) {
@@ -154,12 +158,17 @@ void Character::DelegateSqueeze(bool squeeze) {
         characterCollider->SetCenter(hitCapsule_->center);
         characterCollider->SetHeight(hitCapsule_->height);
     }
+    if (tramcarCapsule_ && tramcarCapsuleSize_) {
+        tramcarCapsule_->SetCenter(tramcarCapsuleSize_->center);
+        tramcarCapsule_->SetHeight(tramcarCapsuleSize_->height);
+    }
 }
 
 void Character::Slope(float amount) {
     const engine::Vec3 shift(3 * amount, 0, 0);
     if (characterController && movementCapsule_) characterController->SetCenter(movementCapsule_->center + shift);
     if (characterCollider && hitCapsule_) characterCollider->SetCenter(hitCapsule_->center + shift);
+    if (tramcarCapsule_ && tramcarCapsuleSize_) tramcarCapsule_->SetCenter(tramcarCapsuleSize_->center + shift);
 }
 
 }  // namespace game

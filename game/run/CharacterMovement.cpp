@@ -193,7 +193,8 @@ bool Character::CalcPointBackAlongTrackPiece(float previousPathY) {
 void Character::ChangeTrack(int movement, float) {
     if (game_ && game_->isPaused()) return;
     const engine::Vec3 candidate =
-        NextCharPos + engine::Vec3(1, 0, 0) * (engine::Time::deltaTime() * static_cast<float>(movement) * Defaults::steerSpeed);
+        NextCharPos +
+        engine::Vec3(1, 0, 0) * (engine::Time::deltaTime() * static_cast<float>(movement) * Defaults::steerSpeed);
     if (glm::length(candidate) < Defaults::steerLimit) NextCharPos = candidate;
 }
 
@@ -240,7 +241,9 @@ engine::Routine Character::ChangeTrackCoroutine(int move, float duration) {
     const float moveDuration = std::abs(static_cast<float>(newLane) - startIndex) * duration;
     float progress = 0;
     for (;;) {
-        progress = moveDuration > 0 ? std::min(1.0f, progress + engine::Time::deltaTime() / moveDuration) : 1.0f;
+        progress = moveDuration > 0 ? progress + engine::Time::deltaTime() / moveDuration : 1.0f;
+        // Sums of a fixed step fall a rounding short of 1 where the duration is a whole number of frames.
+        if (progress > 1.0f - 1e-5f) progress = 1.0f;
         trackIndexPosition = FollowMath::Lerp(startIndex, static_cast<float>(newLane), progress);
         x = FollowMath::Lerp(startX, endX, progress);
         characterRotation =

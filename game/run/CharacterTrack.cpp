@@ -32,7 +32,8 @@ void Character::ChooseNextTrackPiece(TrackPiece* piece) {
     OnChangeOnTrackPiece.Raise(old, piece);
     if (piece) {
         if (!camera_) camera_ = GameCamera::Instance();
-        if (camera_) camera_->SmoothRotationSpeed = piece->IsSquare() ? kSquarePieceRotationSpeed : turnSmoothRotationSpeed;
+        if (camera_)
+            camera_->SmoothRotationSpeed = piece->IsSquare() ? kSquarePieceRotationSpeed : turnSmoothRotationSpeed;
         if (piece->IsSlope())
             SetControllerEnabled(false);
         else if (!(game_ && game_->IsInSprintMode()))

@@ -133,7 +133,8 @@ void Character::OnDoTurn(TrackPiece* piece, int segment) {
     if (track_ && segment >= 0 && static_cast<std::size_t>(segment) + 1 < path.size()) {
         // The origin's arithmetic needs a unit forward: the raw segment vector would shift it by the
         // segment's length times z.
-        const engine::Vec3 forward = Unit(path[static_cast<std::size_t>(segment) + 1] - path[static_cast<std::size_t>(segment)]);
+        const engine::Vec3 forward =
+            Unit(path[static_cast<std::size_t>(segment) + 1] - path[static_cast<std::size_t>(segment)]);
         track_->MoveCharacterOriginPoint(transform().forward(), forward, z);
     }
 

@@ -56,11 +56,14 @@ void GameCamera::Awake() {
     character_ = Character::Instance();
     if (!targetObject && character_) targetObject = &character_->transform();
     camera_ = GetComponent<engine::Camera>();
-    if (engine::Transform* parent = transform().parent()) animation_ = parent->gameObject().GetComponent<engine::Animation>();
+    if (engine::Transform* parent = transform().parent())
+        animation_ = parent->gameObject().GetComponent<engine::Animation>();
     if (!animation_) animation_ = GetComponent<engine::Animation>();
     if (animation_) {
+        // The pan moves this object under the rig (the rig itself when the animation is this object's).
+        const std::string panPath = &animation_->gameObject() == &gameObject() ? "" : gameObject().name;
         if (!animation_->GetClip("startPan"))
-            animation_->AddClip(BuildStartPanClip(kMenuPosition, {kMenuPitchStart, 0, 0}), "startPan");
+            animation_->AddClip(BuildStartPanClip(panPath, kMenuPosition, {kMenuPitchStart, 0, 0}), "startPan");
         if (!animation_->GetClip("menuIdle")) animation_->AddClip(BuildMenuIdleClip(), "menuIdle");
     }
     state = TopMenu;
@@ -159,7 +162,8 @@ void GameCamera::UpdatePosDirOffsets() {
     const float length = glm::length(from - locations[lower + 1]->position());
     const float t = FollowMath::Clamp01(length > FLT_MIN ? glm::length(from - runner) / length : 1.0f);
     const auto& positions = piece.pieceData->CameraPositionOffsets;
-    if (positions.size() >= locations.size()) currentPositionOffset = glm::mix(positions[lower], positions[lower + 1], t);
+    if (positions.size() >= locations.size())
+        currentPositionOffset = glm::mix(positions[lower], positions[lower + 1], t);
     const auto& directions = piece.pieceData->CameraDirectionVectors;
     if (directions.size() >= locations.size())
         currentDirectionOffset = glm::mix(directions[lower], directions[lower + 1], t);
@@ -220,8 +224,7 @@ void GameCamera::OnLateUpdate(bool reset) {
         setFocusTargetPosition(false);
         mCurrentDistance = FollowMath::SmoothStep(mCurrentDistance, mTargetDistance, dt * SmoothZoomSpeed);
         engine::Vec3 offset(0, 0, -mCurrentDistance);
-        if (targetObject)
-            mTargetYaw = FollowMath::WrapDegrees(AngleDegree({0, 0, -1}, -targetObject->forward(), kUp));
+        if (targetObject) mTargetYaw = FollowMath::WrapDegrees(AngleDegree({0, 0, -1}, -targetObject->forward(), kUp));
         if (reset) {
             mCurrentYaw = mTargetYaw;
             mCurrentPitch = mTargetPitch;
@@ -229,8 +232,15 @@ void GameCamera::OnLateUpdate(bool reset) {
         mCurrentYaw = FollowMath::LerpAngle(mCurrentYaw, mTargetYaw, dt * SmoothRotationSpeed);
         mCurrentPitch = FollowMath::LerpAngle(mCurrentPitch, mTargetPitch, dt * SmoothPitchSpeed);
         offset = engine::Transform::QuatFromEuler({mCurrentPitch, mCurrentYaw, 0}) * offset;
-        // While the intro's pan plays the animation owns the camera.
-        if (game && game->IsInGame.Value() && StartPanPlaying()) return;
+        // While the intro's pan plays the animation owns the camera. The rig rides with the runner so
+        // that the pan, keyed relative to the runner, ends at the run's framing wherever the runner is.
+        if (game && game->IsInGame.Value() && StartPanPlaying()) {
+            if (targetObject && &animation_->gameObject() != &gameObject()) {
+                animation_->transform().SetPosition(targetObject->position());
+                animation_->transform().SetRotation(targetObject->rotation());
+            }
+            return;
+        }
 
         if (NewObjFocus && newfocus) {
             const engine::Vec3 gap = newfocus->position() - NewObjFocus->position();
@@ -267,8 +277,8 @@ void GameCamera::StepShake(float dt) {
         IsCameraShaking = false;
         return;
     }
-    const float phase = TimeSinceCameraShakeStart * Defaults::shakeFrequency * CameraShakeFrequencyMultiplier *
-                        6.2831853f;
+    const float phase =
+        TimeSinceCameraShakeStart * Defaults::shakeFrequency * CameraShakeFrequencyMultiplier * 6.2831853f;
     shakeOffset_ = (transform().right() * std::sin(phase) + transform().up() * (0.6f * std::sin(phase * 1.3f + 1.7f))) *
                    (magnitude * shakeScale);
 }
@@ -374,24 +384,22 @@ void GameCamera::ApplyCameraSettings() {
     if (camera_) camera_->fieldOfView = fieldOfView;
 }
 
-std::shared_ptr<engine::AnimationClip> GameCamera::BuildStartPanClip(const engine::Vec3& cameraLocalPosition,
-                                                                   const engine::Vec3& cameraLocalEuler) {
-    // Where the run's framing puts the camera for a runner standing at the origin facing +z.
+std::shared_ptr<engine::AnimationClip> GameCamera::BuildStartPanClip(const std::string& cameraPath,
+                                                                     const engine::Vec3& menuPosition,
+                                                                     const engine::Vec3& menuEuler) {
+    // Where the run's framing puts the camera relative to the runner: behind and above the focus point,
+    // looking at it.
     constexpr Defaults::Mode run = Defaults::run;
     const engine::Vec3 focus(0, run.focusHeight, run.focusDistance);
-    const engine::Vec3 camera = focus + engine::Vec3(0, run.followHeight, -run.followDistance);
-    const engine::Quat look = engine::Transform::LookRotation(focus - camera);
-    const engine::Quat local = engine::Transform::QuatFromEuler(cameraLocalEuler);
-    const engine::Quat rigRotation = look * glm::inverse(local);
-    const engine::Vec3 rigPosition = camera - rigRotation * cameraLocalPosition;
+    const engine::Vec3 framing = focus + engine::Vec3(0, run.followHeight, -run.followDistance);
 
     auto clip = std::make_shared<engine::AnimationClip>("startPan");
     clip->wrapMode = engine::WrapMode::Once;
     const float l = Defaults::startPanLength;
-    clip->AddPositionKey("", 0, {0, 0, 0});
-    clip->AddRotationKey("", 0, engine::Quat(1, 0, 0, 0));
-    clip->AddPositionKey("", l, rigPosition);
-    clip->AddRotationKey("", l, rigRotation);
+    clip->AddPositionKey(cameraPath, 0, menuPosition);
+    clip->AddRotationKey(cameraPath, 0, engine::Transform::QuatFromEuler(menuEuler));
+    clip->AddPositionKey(cameraPath, l, framing);
+    clip->AddRotationKey(cameraPath, l, engine::Transform::LookRotation(focus - framing));
     clip->SetLength(l);
     return clip;
 }

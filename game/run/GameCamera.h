@@ -21,9 +21,10 @@ class Character;
 ///
 /// It has no per-frame step of its own: the current character state calls `OnLateUpdate` (false) once
 /// per frame after the runner's movement step; the game calls the resets at the top menu, at revive and
-/// at turns. Layout: this component and the camera sit on one object whose parent carries the
-/// animation with "startPan" and "menuIdle"; `FocusObject` has the children "newFollow" and "newFocus"
-/// (made at creation when the scene gives none, as are `NewObjFocus` and the two clips).
+/// at turns. Layout: this component and the camera sit on one object whose parent (the rig) carries the
+/// animation with "startPan" (which moves the camera under the rig) and "menuIdle" (which sways the rig);
+/// `FocusObject` has the children "newFollow" and "newFocus" (made at creation when the scene gives none,
+/// as are `NewObjFocus` and the two clips).
 class GameCamera final : public engine::Component {
 public:
     /// The rig's scene values, in one place: one row of eight per mode (focus height and distance ahead
@@ -33,11 +34,11 @@ public:
             float focusHeight, focusDistance, followHeight, followDistance;
             float zoomSpeed, xSpeed, ySpeed, focusHeightSpeed;
         };
-        static constexpr Mode run{25, 60, 60, 130, 4, 6, 3, 4};
-        static constexpr Mode jump{25, 60, 70, 140, 3, 6, 2, 3};
-        static constexpr Mode roll{15, 60, 50, 125, 4, 6, 4, 4};
-        static constexpr Mode fly{30, 80, 70, 150, 2, 6, 2, 2};
-        static constexpr Mode springJump{25, 60, 60, 130, 4, 6, 3, 4};
+        static constexpr Mode run{30, 80, 80, 160, 4, 6, 3, 4};
+        static constexpr Mode jump{30, 80, 90, 170, 3, 6, 2, 3};
+        static constexpr Mode roll{20, 80, 70, 155, 4, 6, 4, 4};
+        static constexpr Mode fly{35, 100, 90, 180, 2, 6, 2, 2};
+        static constexpr Mode springJump{30, 80, 80, 160, 4, 6, 3, 4};
         static constexpr bool useJumpParameters = true;
         static constexpr bool useRollParameters = true;
         static constexpr float smoothPitchSpeed = 4;
@@ -161,10 +162,11 @@ public:
 
     /// The signed angle from a to b about `axis`, in degrees.
     static float AngleDegree(const engine::Vec3& a, const engine::Vec3& b, const engine::Vec3& axis);
-    /// "startPan": from the rig's rest pose to where the camera meets the run's framing of a runner at the
-    /// origin facing +z, for camera local pose `cameraLocalPosition` / `cameraLocalEuler`.
-    static std::shared_ptr<engine::AnimationClip> BuildStartPanClip(const engine::Vec3& cameraLocalPosition,
-                                                                    const engine::Vec3& cameraLocalEuler);
+    /// "startPan": moves the camera (the rig's child at `cameraPath`) from the menu pose to the run's
+    /// framing; the rig stands at the runner while it plays, so the keys are relative to the runner.
+    static std::shared_ptr<engine::AnimationClip> BuildStartPanClip(const std::string& cameraPath,
+                                                                    const engine::Vec3& menuPosition,
+                                                                    const engine::Vec3& menuEuler);
     /// "menuIdle": a slow, small sway of the rig, looping.
     static std::shared_ptr<engine::AnimationClip> BuildMenuIdleClip();
 

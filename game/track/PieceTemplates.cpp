@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -45,9 +48,6 @@ constexpr float kFallTop = -6;  // fall volumes lie below the road, so only a ru
 
 int Mat(E env, Role role) { return static_cast<int>(env) * kRoles + role; }
 
-struct Colour {
-    engine::Vec4 rgba;
-};
 // Forest, Mine, Rock, Snow in `EnvType` order (Mine 0, Rock 1, Forest 2, Snow 3).
 const std::array<std::array<engine::Vec4, kRoles>, 4> kPalette{{
     {{{0.42f, 0.30f, 0.18f, 1}, {0.36f, 0.26f, 0.16f, 1}, {0.30f, 0.30f, 0.32f, 1}, {0.50f, 0.36f, 0.20f, 1},
@@ -59,6 +59,7 @@ const std::array<std::array<engine::Vec4, kRoles>, 4> kPalette{{
     {{{0.90f, 0.93f, 0.97f, 1}, {0.82f, 0.87f, 0.94f, 1}, {0.60f, 0.70f, 0.85f, 1}, {0.97f, 0.97f, 1.00f, 1},
       {0.55f, 0.80f, 0.95f, 1}, {0.30f, 0.60f, 0.95f, 1}}},  // Snow: snow, ice walls, mounds, ice pillars
 }};
+const engine::Vec4 kHaze{0.74f, 0.82f, 0.90f, 1.0f};
 constexpr std::array<const char*, kRoles> kRoleNames{"Ground", "GroundAlt", "Wall", "PropA", "PropB", "Marker"};
 
 PieceTemplates::Part Box(std::string name, int material, Vec3 center, Vec3 size, float yaw = 0, float pitch = 0) {
@@ -98,7 +99,7 @@ void AddRoad(PieceTemplates::Layout& l, E env, float z0, float z1, bool leftWall
                     l.parts.push_back(Box("Crown", Mat(env, PropB), {side * 70.0f, 32, z}, {18, 18, 18}));
                     break;
                 case E::Mine:
-                    l.parts.push_back(Box("Post", Mat(env, PropA), {side * 60.0f, 22, z}, {5, 44, 5}));
+                    l.parts.push_back(Box("Post", Mat(env, PropA), {side * 60.0f, 38, z}, {5, 76, 5}));
                     break;
                 case E::Rock:
                     l.parts.push_back(Box("Boulder", Mat(env, PropA), {side * 78.0f, 7, z}, {22, 14, 20}, 20.0f * side));
@@ -111,7 +112,7 @@ void AddRoad(PieceTemplates::Layout& l, E env, float z0, float z1, bool leftWall
                 case E::None: break;
             }
         }
-        if (env == E::Mine) l.parts.push_back(Box("Beam", Mat(env, PropA), {0, 46, z}, {126, 5, 5}));
+        if (env == E::Mine) l.parts.push_back(Box("Beam", Mat(env, PropA), {0, 76, z}, {126, 5, 5}));
     }
     for (auto& p : l.parts)
         if (p.material >= 0 && p.name != "Ground" && p.name != "Wall") p.collider = false;
@@ -161,8 +162,8 @@ std::vector<PieceTemplates::Location> ArcPath(int dir) {
 }
 
 void AddMarker(PieceTemplates::Layout& l, E env, float z, const char* name) {
-    l.parts.push_back(Box(name, Mat(env, Marker), {0, 40, z}, {110, 6, 6}));
-    for (int side : {-1, 1}) l.parts.push_back(Box(name, Mat(env, Marker), {side * 55.0f, 20, z}, {6, 40, 6}));
+    l.parts.push_back(Box(name, Mat(env, Marker), {0, 72, z}, {116, 6, 6}));
+    for (int side : {-1, 1}) l.parts.push_back(Box(name, Mat(env, Marker), {side * 58.0f, 36, z}, {6, 72, 6}));
     for (std::size_t i = l.parts.size() - 3; i < l.parts.size(); ++i) l.parts[i].collider = false;
 }
 
@@ -201,20 +202,20 @@ void AddSquare(PieceTemplates::Layout& l, E env, bool left, bool right) {
 
 }  // namespace
 
-const std::vector<PieceTemplates::Spec>& PieceTemplates::Specs() {
-    static const std::vector<Spec> kSpecs = [] {
-        std::vector<Spec> s{
-            {P::ZForesetFlatIntro, S::Intro, E::Forest, E::Forest, 0, 2},
-            {P::ZMineFlatIntro, S::Intro, E::Mine, E::Mine, 0, 2},
-            {P::ZRockFlatIntro, S::Intro, E::Rock, E::Rock, 0, 2},
-            {P::ZSnowFlatIntro, S::Intro, E::Snow, E::Snow, 0, 2},
+const std::vector<PieceTemplates::Row>& PieceTemplates::Rows() {
+    static const std::vector<Row> kRows = [] {
+        std::vector<Row> s{
+            {P::ZForesetFlatIntro, S::Intro, E::Forest, E::Forest, 0, 1},
+            {P::ZMineFlatIntro, S::Intro, E::Mine, E::Mine, 0, 1},
+            {P::ZRockFlatIntro, S::Intro, E::Rock, E::Rock, 0, 1},
+            {P::ZSnowFlatIntro, S::Intro, E::Snow, E::Snow, 0, 1},
         };
         // Straight, turn left, turn right, junction, square left, square right, square junction, slope.
         const std::array<E, 4> kBlocks{E::Forest, E::Mine, E::Rock, E::Snow};
         const std::array<S, 8> kShapes{S::Straight, S::Curve, S::Curve, S::Junction,
                                        S::SquareTurn, S::SquareTurn, S::SquareJunction, S::Slope};
         const std::array<int, 8> kTurn{0, -1, 1, 0, -1, 1, 0, 0};
-        const std::array<int, 8> kCopies{20, 6, 6, 4, 5, 5, 4, 12};
+        const std::array<int, 8> kCopies{22, 3, 3, 3, 3, 3, 3, 6};
         for (std::size_t b = 0; b < 4; ++b)
             for (std::size_t k = 0; k < 8; ++k)
                 s.push_back({static_cast<P>(4 + 8 * b + k), kShapes[k], kBlocks[b], kBlocks[b], kTurn[k], kCopies[k]});
@@ -228,30 +229,30 @@ const std::vector<PieceTemplates::Spec>& PieceTemplates::Specs() {
         const std::array<E, 4> kJet{E::Snow, E::Rock, E::Mine, E::Forest};
         for (std::size_t i = 0; i < 4; ++i) {
             s.push_back({static_cast<P>(49 + 2 * i), S::Jetpack, kJet[i], kJet[i], 0, 20});
-            s.push_back({static_cast<P>(50 + 2 * i), S::JetpackLanding, kJet[i], kJet[i], 0, 3});
+            s.push_back({static_cast<P>(50 + 2 * i), S::JetpackLanding, kJet[i], kJet[i], 0, 2});
         }
         return s;
     }();
-    return kSpecs;
+    return kRows;
 }
 
-const PieceTemplates::Spec* PieceTemplates::FindSpec(PieceType type) {
-    const std::vector<Spec>& specs = Specs();
+const PieceTemplates::Row* PieceTemplates::FindRow(PieceType type) {
+    const std::vector<Row>& rows = Rows();
     const auto i = static_cast<std::size_t>(type);
-    return i < specs.size() ? &specs[i] : nullptr;
+    return i < rows.size() ? &rows[i] : nullptr;
 }
 
-PieceTemplates::Layout PieceTemplates::BuildLayout(const Spec& spec) {
+PieceTemplates::Layout PieceTemplates::BuildLayout(const Row& row) {
     Layout l;
-    const E env = spec.env;
-    switch (spec.shape) {
+    const E env = row.env;
+    switch (row.shape) {
         case S::Straight:
             AddRoad(l, env, 0, kStraightLength);
             l.path = StraightPath({0, kStraightLength});
             break;
         case S::Curve:
-            AddArc(l, env, spec.turn, true, true);
-            l.path = ArcPath(spec.turn);
+            AddArc(l, env, row.turn, true, true);
+            l.path = ArcPath(row.turn);
             break;
         case S::Junction: {
             // A fork: the main route curves left, the alternate one right; straight on there is no road.
@@ -262,7 +263,7 @@ PieceTemplates::Layout PieceTemplates::BuildLayout(const Spec& spec) {
             l.alternatePath = ArcPath(1);
             break;
         }
-        case S::SquareTurn: AddSquare(l, env, spec.turn < 0, spec.turn > 0); break;
+        case S::SquareTurn: AddSquare(l, env, row.turn < 0, row.turn > 0); break;
         case S::SquareJunction: AddSquare(l, env, true, true); break;
         case S::Slope: {
             // Up, across and down again: a slope never changes the height of the chain.
@@ -286,7 +287,7 @@ PieceTemplates::Layout PieceTemplates::BuildLayout(const Spec& spec) {
         }
         case S::Transition: {
             const float change = kTransitionLength / 4;
-            AddRoad(l, spec.fromEnv, 0, change);
+            AddRoad(l, row.fromEnv, 0, change);
             AddRoad(l, env, change, kTransitionLength);
             AddMarker(l, env, change, "EnvGate");
             l.path = StraightPath({0, 60, 120, 180, kTransitionLength});
@@ -332,8 +333,9 @@ std::vector<std::shared_ptr<engine::Material>> MakeMaterials(bool fading) {
             engine::Vec4 colour = kPalette[static_cast<std::size_t>(env)][static_cast<std::size_t>(role)];
             std::shared_ptr<engine::Material> m;
             if (fading) {
-                m = std::make_shared<engine::Material>("Lit/Transparent", name + "_fadeout");
-                colour.a = 0.35f;
+                // The far look of a part: its colour washed towards the haze of the distance.
+                m = std::make_shared<engine::Material>("Lit", name + "_fadeout");
+                colour = glm::mix(colour, kHaze, 0.45f);
             } else {
                 m = std::make_shared<engine::Material>("Lit", name);
             }
@@ -368,12 +370,12 @@ const std::vector<std::shared_ptr<engine::Material>>& PieceTemplates::FadeMateri
     return kFade;
 }
 
-engine::GameObject& PieceTemplates::BuildPiece(const Spec& spec, engine::Transform* parent) {
+engine::GameObject& PieceTemplates::BuildPiece(const Row& row, engine::Transform* parent) {
     engine::Scene& scene = engine::Scene::Current();
     // Fields are set before the piece wakes: it registers and reads its path at creation.
     engine::SceneBatch batch(scene);
-    const Layout layout = BuildLayout(spec);
-    engine::GameObject& root = scene.CreateObject(std::string(PieceTypeName(spec.type)), parent);
+    const Layout layout = BuildLayout(row);
+    engine::GameObject& root = scene.CreateObject(std::string(PieceTypeName(row.type)), parent);
     const auto& materials = OpaqueMaterials();
     const std::shared_ptr<engine::Mesh> cube = engine::Primitives::Get(engine::PrimitiveType::Cube);
     for (const Part& part : layout.parts) {
@@ -395,9 +397,9 @@ engine::GameObject& PieceTemplates::BuildPiece(const Spec& spec, engine::Transfo
     AddLocations(scene, holder.transform(), "alt", layout.alternatePath, data.Alternate_PathLocations);
     data.EstimateLength = layout.length;
     TrackPiece& piece = root.AddComponent<TrackPiece>();
-    piece.pieceType = spec.type;
+    piece.pieceType = row.type;
     piece.zSize = layout.length;
-    piece.isTutorial = spec.shape == S::Tutorial;
+    piece.isTutorial = row.shape == S::Tutorial;
     for (float z : layout.checkpoints) {
         piece.CheckPoints.push_back({1, z});
         engine::GameObject& cp = scene.CreateObject("CheckPoint", &root.transform());
@@ -408,9 +410,9 @@ engine::GameObject& PieceTemplates::BuildPiece(const Spec& spec, engine::Transfo
 }
 
 void PieceTemplates::RegisterAll() {
-    for (const Spec& spec : Specs())
-        engine::Templates::Register(PathOf(spec.type),
-                                    [spec](engine::Transform* parent) -> engine::GameObject& { return BuildPiece(spec, parent); });
+    for (const Row& row : Rows())
+        engine::Templates::Register(PathOf(row.type),
+                                    [row](engine::Transform* parent) -> engine::GameObject& { return BuildPiece(row, parent); });
 }
 
 void PieceTemplates::Build(Track& track) {
@@ -418,9 +420,9 @@ void PieceTemplates::Build(Track& track) {
     track.TrackMaterials = OpaqueMaterials();
     track.TrackFadeMaterials = FadeMaterials();
     float x = 0;
-    for (const Spec& spec : Specs())
-        for (int i = 0; i < spec.copies; ++i) {
-            engine::GameObject* piece = engine::Templates::Instantiate(PathOf(spec.type), &track.transform());
+    for (const Row& row : Rows())
+        for (int i = 0; i < row.copies; ++i) {
+            engine::GameObject* piece = engine::Templates::Instantiate(PathOf(row.type), &track.transform());
             if (!piece) continue;
             // Parked side by side far below the road until the chain needs them.
             piece->transform().SetPosition({x, -10000.0f, 0});

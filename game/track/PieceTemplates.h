@@ -26,7 +26,7 @@ public:
     /// What a row of the table describes.
     enum class Shape { Straight, Curve, SquareTurn, SquareJunction, Junction, Slope, Transition, Intro, Tutorial,
                        Jetpack, JetpackLanding };
-    struct Spec {
+    struct Row {
         PieceType type;
         Shape shape;
         EnvType env;      ///< the look (for a transition: the environment it leads into)
@@ -69,10 +69,10 @@ public:
     static constexpr float kJetpackLength = 180;
 
     /// The table: one row per type 0-56, in type order.
-    static const std::vector<Spec>& Specs();
-    static const Spec* FindSpec(PieceType type);
+    static const std::vector<Row>& Rows();
+    static const Row* FindRow(PieceType type);
     /// The geometry of a row.
-    static Layout BuildLayout(const Spec& spec);
+    static Layout BuildLayout(const Row& row);
     /// The template path of a type ("Track/Pieces/<type name>").
     static std::string PathOf(PieceType type);
     /// Registers every template (again after `engine::Templates::Clear`).
@@ -81,7 +81,7 @@ public:
     /// track its opaque and fading materials.
     static void Build(Track& track);
     /// Builds one piece object of a row under `parent`.
-    static engine::GameObject& BuildPiece(const Spec& spec, engine::Transform* parent);
+    static engine::GameObject& BuildPiece(const Row& row, engine::Transform* parent);
     /// The opaque materials of every environment, and their fading partners (names + "_fadeout").
     static const std::vector<std::shared_ptr<engine::Material>>& OpaqueMaterials();
     static const std::vector<std::shared_ptr<engine::Material>>& FadeMaterials();

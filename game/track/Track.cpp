@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/profile/PlayerInfo.h"
@@ -57,7 +58,8 @@ void Track::Start() {
 void Track::OnDestroy() {
     if (instance == this) instance = nullptr;
     runner_ = nullptr;
-    if (trackPieces && trackPieces->track == this) trackPieces->track = nullptr;
+    // The controller outlives the scene; it may already be gone when the services were reset first.
+    if (TrackPieceController* c = engine::Services::Find<TrackPieceController>(); c && c->track == this) c->track = nullptr;
 }
 
 void Track::BuildDefaultPoints() {
@@ -110,12 +112,18 @@ TrackPiece* Track::CreateTrackRoot(EnvType envType) {
         }
     }
     engine::Log::Info(std::string("CreateTrackRoot: ") + std::string(PieceTypeName(type)));
+    const PieceType straight = TrackPieceController::StraightOf(static_cast<int>(envType));
     if (type == PieceType::ZMaxx) {
-        type = TrackPieceController::StraightOf(static_cast<int>(envType));
         engine::Log::Error("No intro piece type for " + std::string(EnvTypeName(envType)) + ": the run starts on " +
-                           std::string(PieceTypeName(type)) + ".");
+                           std::string(PieceTypeName(straight)) + ".");
+        type = straight;
     }
-    const auto registered = TrackPieceController::trackPieces.find(type);
+    auto registered = TrackPieceController::trackPieces.find(type);
+    if (registered == TrackPieceController::trackPieces.end() && type != straight) {
+        engine::Log::Error("There is null Piece Attached: " + std::string(PieceTypeName(type)));
+        type = straight;
+        registered = TrackPieceController::trackPieces.find(type);
+    }
     if (registered == TrackPieceController::trackPieces.end() || registered->second.empty()) {
         engine::Log::Error("There is null Piece Attached: " + std::string(PieceTypeName(type)));
         return nullptr;
@@ -183,7 +191,10 @@ void Track::LayTrackChunks(TrackPiece* currentPiece, float characterZ, float tra
         else if (c->IsTurnRight())
             turn = right(turn);
         if (c->IsJunction()) turn = left(turn);
-        if (!c->NextTrackPiece) {
+        // Past a junction whose main route was dropped (the runner took the other one) nothing is laid on
+        // the main link again.
+        const bool mainDropped = c->IsJunction() && c->UseAlternaterGeneratedPath;
+        if (!c->NextTrackPiece && !mainDropped) {
             c->AttachRandomPiece(false, &QueueList, turn);
             if (!c->NextTrackPiece) engine::Log::Warning("Could not add track piece");
             if (length > 5) return;

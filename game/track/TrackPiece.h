@@ -230,10 +230,8 @@ public:
     bool perFrameWork() const { return enabled(); }
 
 private:
-    friend class Track;
     void BuildPath(const std::vector<engine::Transform*>& locations, const std::vector<engine::Transform*>* before,
                    const std::vector<engine::Transform*>* after, std::vector<engine::Vec3>& out) const;
-    void SwitchAllToFading();
 
     int currentSegment_ = 0;
     bool registered_ = false;

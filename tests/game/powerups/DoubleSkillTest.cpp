@@ -31,7 +31,8 @@ TEST(DoubleSkillTest, CatalogueLoads) {
     EXPECT_EQ((*skills)[1].skillType, DoubleSkillType::AddGems);
     EXPECT_EQ(DoubleSkillData::_doubleSkills.size(), 2u);
 
-    for (const char* bad : {"[]", "{}", R"(["{\"Name\":\"Flying\"}"])", "[3]"}) EXPECT_FALSE(DoubleSkillData::LoadFromText(bad)) << bad;
+    for (const char* bad : {"[]", "{}", R"(["{\"Name\":\"Flying\"}"])", "[3]"})
+        EXPECT_FALSE(DoubleSkillData::LoadFromText(bad)) << bad;
     EXPECT_FALSE(DoubleSkillData::LoadFromText(std::nullopt));
     EXPECT_EQ(DoubleSkillData::_doubleSkills.size(), 2u) << "a failed load keeps the table";
     DoubleSkillData::_doubleSkills.clear();

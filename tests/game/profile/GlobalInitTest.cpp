@@ -8,6 +8,7 @@
 #include "game/profile/GlobalInit.h"
 #include "game/profile/LoadScene.h"
 #include "game/profile/QelmoJson.h"
+#include "game/profile/SceneSetup.h"
 #include "game/progression/Achievements.h"
 #include "game/progression/TasksManager.h"
 #include "game/screens/NotificationSystem.h"
@@ -180,6 +181,39 @@ TEST_F(BootTest, TheLoadingScreenHoldsSixSecondsAfterTheGameSceneIsLoaded) {
     Frame(2);
     EXPECT_EQ(scene.Find("LoadScene"), nullptr) << "gone one frame after it finished";
     EXPECT_NE(scene.Find("GameMarker"), nullptr);
+}
+
+TEST_F(BootTest, TheBootSceneReachesTheFrontScreenAndTheNextStartLoadsTheSavedProfile) {
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        scene.Clear();
+        ResetProfileState();
+        engine::SceneManager::Reset();
+        LoadScene::finished = false;
+        RegisterScenes();
+        // A game scene with only the screen controller: the front-screen routine waits for the loading screen.
+        engine::SceneManager::Register(1, "Game", [] {
+            engine::Scene::Current().CreateObject("UIRoot").AddComponent<UIScreenController>().LoadMenuOnStart = true;
+        });
+        engine::SceneManager::LoadScene(0);
+        ASSERT_TRUE(engine::Services::Has<PlayerInfo>());
+        PlayerInfo& profile = PlayerInfo::Instance();
+        EXPECT_EQ(profile.lastLoad().fromSave, start == 2);
+        if (start == 1) profile.SetAmountOfCoins(321);
+        EXPECT_EQ(profile.amountOfCoins(), 321);
+
+        int frames = 0;
+        while (!(UIScreenController::Instance() && UIScreenController::Instance()->GetTopScreenName() == "FrontUI") &&
+               frames < 500) {
+            Frame();
+            ++frames;
+        }
+        EXPECT_TRUE(LoadScene::finished);
+        EXPECT_GE(frames, static_cast<int>(LoadScene::kHoldSeconds * 60)) << "not before the hold is over";
+        EXPECT_LT(frames, 500) << "the front screen was not shown";
+        scene.BroadcastApplicationQuit();
+        EXPECT_FALSE(profile.dirty());
+    }
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ TEST(GlobalsTest, MapsWriteTheirTextForms) {
     EXPECT_EQ(Globals::convertEnumBoolDictionaryToString<HT>({{HT::normal, true}, {HT::bouncer, false}}),
               "normal,True,bouncer,False");
     EXPECT_EQ(Globals::convertEnumIntDictionaryToString<CT>({{CT::darcy, 2}, {CT::clown, -1}}), "darcy,2,clown,-1");
-    EXPECT_EQ(Globals::convertEnumIntArrayDictionaryToString<CT>({{CT::slick, {1, 2}}, {CT::darcy, {}}, {CT::tricky, {1}}}),
-              "slick-1,2;tricky-1");
+    EXPECT_EQ(
+        Globals::convertEnumIntArrayDictionaryToString<CT>({{CT::slick, {1, 2}}, {CT::darcy, {}}, {CT::tricky, {1}}}),
+        "slick-1,2;tricky-1");
     EXPECT_EQ(Globals::convertStringStringDictionaryToString({{"1234", "coinpack1"}, {"5678", "keypack2"}}),
               "1234,coinpack1,5678,keypack2");
     EXPECT_EQ(Globals::convertEnumBoolDictionaryToString<HT>({}), "");

@@ -101,7 +101,7 @@ TEST_F(DailyWordTest, TheStreakContinuesOnTheNextDayAndAcrossTheYearEnd) {
         bool mostRecentIsToday;
         int streakAfterPayout;
     };
-    const Case cases[] = {{32, 31, 2, 2, false, 3}, {32, 32, 2, 2, true, 3}, {33, 31, 2, 0, false, 1},
+    const Case cases[] = {{32, 31, 2, 2, false, 3}, {32, 32, 2, 2, true, 3},  {33, 31, 2, 0, false, 1},
                           {1, 365, 4, 4, false, 5}, {1, 366, 4, 4, false, 5}, {1, 364, 4, 0, false, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.expiryDay) + " after " + std::to_string(c.lastPayoutDay));
@@ -129,7 +129,9 @@ TEST_F(DailyWordTest, RewardsByStreakDay) {
         std::vector<SlideInType> notices;
     };
     Chest::_prizeTables = {{}, {Chest::PrizeEntry{CelebrationRewardType::coins, 1, 7, 7, PropType::_notset}}};
-    RewardManager::pending.list = [this]() -> const std::vector<CelebrationReward>& { return profile.pendingRewards(); };
+    RewardManager::pending.list = [this]() -> const std::vector<CelebrationReward>& {
+        return profile.pendingRewards();
+    };
     RewardManager::pending.add = [this](const CelebrationReward& r) { profile.AddPendingReward(r); };
     const std::vector<Case> cases = {
         {Reward{RewardType::Coins, 0, Chest::Type::Normal}, 0, 5, 0, {}},
@@ -174,10 +176,15 @@ TEST_F(DailyWordTest, TheMaskHoldsThirtyOneLettersAndTheExpiryStaysInRange) {
 }
 
 TEST_F(DailyWordTest, MultiByteLettersCountAsOneLetterEach) {
-    profile.InitDailyWord("\xC3\x9C" "BER", 60);  // "ÜBER"
+    profile.InitDailyWord(
+        "\xC3\x9C"
+        "BER",
+        60);  // "ÜBER"
     EXPECT_EQ(profile.dailyWordLetters().size(), 4u);
     EXPECT_EQ(profile.GetNewDailyLetter(), U'\u00DC');
-    Collect(U"\u00DC" "BER");
+    Collect(
+        U"\u00DC"
+        "BER");
     EXPECT_TRUE(profile.isDailyWordComplete());
 }
 

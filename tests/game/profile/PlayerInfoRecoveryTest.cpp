@@ -39,17 +39,22 @@ struct Damage {
 TEST_F(ProfileRecoveryTest, DamagedNewestCopiesFallBackToTheNextCopyThatReads) {
     const std::vector<Damage> damages = {
         {"deleted", [](const FileUtil::FileEntry& c) { ASSERT_TRUE(engine::Files::Delete(c.fullPath)); }},
-        {"truncated", [](const FileUtil::FileEntry& c) { Rewrite(c, [](std::string b) { return b.substr(0, b.size() / 2); }); }},
+        {"truncated",
+         [](const FileUtil::FileEntry& c) { Rewrite(c, [](std::string b) { return b.substr(0, b.size() / 2); }); }},
         {"emptied", [](const FileUtil::FileEntry& c) { Rewrite(c, [](std::string) { return std::string(); }); }},
-        {"one byte altered", [](const FileUtil::FileEntry& c) {
+        {"one byte altered",
+         [](const FileUtil::FileEntry& c) {
              Rewrite(c, [](std::string b) {
                  b[b.size() - 10] ^= 0x20;
                  return b;
              });
          }},
         // Verifies, but holds no payload: passed over like a copy that fails its digest.
-        {"verified but no payload", [](const FileUtil::FileEntry& c) {
-             Rewrite(c, [](std::string) { return FileUtil::BuildContainer(std::string("\x01\0\0\0\x7f", 5), Secrets::SlotSalt()); });
+        {"verified but no payload",
+         [](const FileUtil::FileEntry& c) {
+             Rewrite(c, [](std::string) {
+                 return FileUtil::BuildContainer(std::string("\x01\0\0\0\x7f", 5), Secrets::SlotSalt());
+             });
          }},
     };
     struct Count {

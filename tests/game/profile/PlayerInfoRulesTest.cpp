@@ -150,8 +150,8 @@ TEST_F(ProfileRulesTest, PurchasableCharactersAndThemes) {
     Characters::Model keys = coins;
     keys.unlockType = Characters::UnlockType::keys;
     keys.Price = 10;
-    Characters::characterData = {{CT::slick, Characters::Model{}}, {CT::darcy, coins}, {CT::tricky, keys},
-                                 {CT::clown, Characters::Model{}}};
+    Characters::characterData = {
+        {CT::slick, Characters::Model{}}, {CT::darcy, coins}, {CT::tricky, keys}, {CT::clown, Characters::Model{}}};
     CharacterTheme cheap;
     cheap.unlockType = Characters::UnlockType::coins;
     cheap.price = 50;

@@ -93,25 +93,78 @@ TEST_F(ProfileSaveTest, FullyPopulatedProfileComesBackValueForValue) {
 }
 
 TEST_F(ProfileSaveTest, KeysAreWrittenInTheOrderOfTheSaveFormat) {
-    const std::vector<std::string_view> order = {
-        "AmountOfCoins", "HighestScore", "DailyWord", "DailyWordUnlockMask", "DailyWordExpireTime",
-        "DailyWordPayedOut", "CurrentCharacter", "CurrentMissionSet", "AmountOfMysteryBoxesOpened",
-        "AmountOfSuperMysteryBoxesOpened", "HasFirstMBKey", "HasFirstSMBKey", "TutorialCompleted",
-        "PendingTopRunList", "TopRunData", "DoubleCoins", "NumberOfRunsSinceLastGuideline",
-        "HasShownHoverboardPopup", "WeeklyHighestScore", "HasShownHoverboardCustomizationPopup",
-        "HasShownTurboHeadstartIntroductionPopup", "ShouldShowHoverboardPopup", "ShouldShowDuelsBreadcrumb",
-        "HasShownMission1Popup", "ShouldShowMission1Popup", "ShouldShownPlayerMenuPopup", "HasShownPlayerMenuPopup",
-        "HasShownMission2Popup", "ShouldShowMission2Popup", "HasShownKeysPopup", "CurrentMissionSetProgress",
-        "CollectedCharacterTokens", "AchievementProgress", "DailyWordInRow", "DailyWordLastPayoutDayOfYear",
-        "MissionCompletedSum", "HasHoverboardsBeenSeen", "UnlockedHoverboardTypes", "CurrentHoverboard",
-        "PreviousHoverboard", "BreadCrumbsShownOnFrontPage", "UnreportedGames", "UnreportedGamesTimestamp",
-        "HistoryOfInapp", "HasCharacterBeenSeen", "NeverAskForRating", "LastVersionRated", "AmountOfKeys",
-        "LastPlayDate", "CharacterThemesUnlocked", "CharacterLastSelectedThemes", "CharacterThemesSeen",
-        "PendingRewards", "WeeklyTasks", "DoubleSkills", "RemoteNotificationsEnabled", "LastEventID",
-        "LastEventItemID", "DailyInterstitialExpireTime", "HourlyInterstitialExpireTime",
-        "NumberOfInterstitialsPerDay", "NumberOfInterstitialsPerHour", "IsSaveMePopupEnabled", "NumberOfRuns",
-        "LastCharacterSentToServer", "LastCharacterThemeSentToServer", "FirstRain", "FirstInstallDate",
-        "LastShowWatchVideoPopupDate", "Stats", "HoverboardCustomizationData", "AmountOfMiniMysteryBoxesOpened"};
+    const std::vector<std::string_view> order = {"AmountOfCoins",
+                                                 "HighestScore",
+                                                 "DailyWord",
+                                                 "DailyWordUnlockMask",
+                                                 "DailyWordExpireTime",
+                                                 "DailyWordPayedOut",
+                                                 "CurrentCharacter",
+                                                 "CurrentMissionSet",
+                                                 "AmountOfMysteryBoxesOpened",
+                                                 "AmountOfSuperMysteryBoxesOpened",
+                                                 "HasFirstMBKey",
+                                                 "HasFirstSMBKey",
+                                                 "TutorialCompleted",
+                                                 "PendingTopRunList",
+                                                 "TopRunData",
+                                                 "DoubleCoins",
+                                                 "NumberOfRunsSinceLastGuideline",
+                                                 "HasShownHoverboardPopup",
+                                                 "WeeklyHighestScore",
+                                                 "HasShownHoverboardCustomizationPopup",
+                                                 "HasShownTurboHeadstartIntroductionPopup",
+                                                 "ShouldShowHoverboardPopup",
+                                                 "ShouldShowDuelsBreadcrumb",
+                                                 "HasShownMission1Popup",
+                                                 "ShouldShowMission1Popup",
+                                                 "ShouldShownPlayerMenuPopup",
+                                                 "HasShownPlayerMenuPopup",
+                                                 "HasShownMission2Popup",
+                                                 "ShouldShowMission2Popup",
+                                                 "HasShownKeysPopup",
+                                                 "CurrentMissionSetProgress",
+                                                 "CollectedCharacterTokens",
+                                                 "AchievementProgress",
+                                                 "DailyWordInRow",
+                                                 "DailyWordLastPayoutDayOfYear",
+                                                 "MissionCompletedSum",
+                                                 "HasHoverboardsBeenSeen",
+                                                 "UnlockedHoverboardTypes",
+                                                 "CurrentHoverboard",
+                                                 "PreviousHoverboard",
+                                                 "BreadCrumbsShownOnFrontPage",
+                                                 "UnreportedGames",
+                                                 "UnreportedGamesTimestamp",
+                                                 "HistoryOfInapp",
+                                                 "HasCharacterBeenSeen",
+                                                 "NeverAskForRating",
+                                                 "LastVersionRated",
+                                                 "AmountOfKeys",
+                                                 "LastPlayDate",
+                                                 "CharacterThemesUnlocked",
+                                                 "CharacterLastSelectedThemes",
+                                                 "CharacterThemesSeen",
+                                                 "PendingRewards",
+                                                 "WeeklyTasks",
+                                                 "DoubleSkills",
+                                                 "RemoteNotificationsEnabled",
+                                                 "LastEventID",
+                                                 "LastEventItemID",
+                                                 "DailyInterstitialExpireTime",
+                                                 "HourlyInterstitialExpireTime",
+                                                 "NumberOfInterstitialsPerDay",
+                                                 "NumberOfInterstitialsPerHour",
+                                                 "IsSaveMePopupEnabled",
+                                                 "NumberOfRuns",
+                                                 "LastCharacterSentToServer",
+                                                 "LastCharacterThemeSentToServer",
+                                                 "FirstRain",
+                                                 "FirstInstallDate",
+                                                 "LastShowWatchVideoPopupDate",
+                                                 "Stats",
+                                                 "HoverboardCustomizationData",
+                                                 "AmountOfMiniMysteryBoxesOpened"};
     PlayerInfo profile{PlayerInfo::NoLoad{}};
     profile.InitNew();
     profile.InitCurrentTaskSet(0, 3, true);
@@ -151,91 +204,132 @@ TEST_F(ProfileSaveTest, MalformedValuesTakeTheirDefaultsAndTheRestLoads) {
         {"negative coins", {{Key::AmountOfCoins, "-12"}}, [](auto& p) { EXPECT_EQ(p.amountOfCoins(), 0); }, false},
         {"coins no number", {{Key::AmountOfCoins, "lots"}}, [](auto& p) { EXPECT_EQ(p.amountOfCoins(), 0); }, true},
         {"keys missing", {{Key::AmountOfKeys, std::nullopt}}, [](auto& p) { EXPECT_EQ(p.amountOfKeys(), 5); }, false},
-        {"keys with blanks and sign", {{Key::AmountOfKeys, " +7 "}}, [](auto& p) { EXPECT_EQ(p.amountOfKeys(), 7); },
+        {"keys with blanks and sign",
+         {{Key::AmountOfKeys, " +7 "}},
+         [](auto& p) { EXPECT_EQ(p.amountOfKeys(), 7); },
          false},
-        {"score beyond 32 bits", {{Key::HighestScore, "99999999999"}},
-         [](auto& p) { EXPECT_EQ(p.highestScore(), 0); }, true},
-        {"flag in any case", {{Key::TutorialCompleted, "tRUE"}}, [](auto& p) { EXPECT_TRUE(p.tutorialCompleted()); },
+        {"score beyond 32 bits",
+         {{Key::HighestScore, "99999999999"}},
+         [](auto& p) { EXPECT_EQ(p.highestScore(), 0); },
+         true},
+        {"flag in any case",
+         {{Key::TutorialCompleted, "tRUE"}},
+         [](auto& p) { EXPECT_TRUE(p.tutorialCompleted()); },
          false},
-        {"hoverboard wrong case", {{Key::CurrentHoverboard, "Normal"}},
-         [](auto& p) { EXPECT_EQ(p.currentHelmet(), Helmets::HelmType::normal); }, true},
-        {"hoverboard by number", {{Key::CurrentHoverboard, "3"}},
-         [](auto& p) { EXPECT_EQ(p.currentHelmet(), Helmets::HelmType::lowrider); }, false},
-        {"hoverboard number no member", {{Key::PreviousHoverboard, "77"}},
-         [](auto& p) { EXPECT_EQ(p.previousHelmet(), Helmets::HelmType::normal); }, true},
-        {"revive offer follows the tutorial", {{Key::TutorialCompleted, "True"}, {Key::IsSaveMePopupEnabled, std::nullopt}},
-         [](auto& p) { EXPECT_TRUE(p.isSaveMePopupEnabled()); }, false},
-        {"progress element", {{Key::CurrentMissionSet, "2"}, {Key::CurrentMissionSetProgress, "4,x,6"}},
-         [](auto& p) { EXPECT_EQ(p.currentTaskProgress(), (std::vector<int>{4, 0, 6})); }, true},
-        {"tokens longer than the list", {{Key::CollectedCharacterTokens, "1,2,3,4,5,6,7,8,9,10,11,12"}},
+        {"hoverboard wrong case",
+         {{Key::CurrentHoverboard, "Normal"}},
+         [](auto& p) { EXPECT_EQ(p.currentHelmet(), Helmets::HelmType::normal); },
+         true},
+        {"hoverboard by number",
+         {{Key::CurrentHoverboard, "3"}},
+         [](auto& p) { EXPECT_EQ(p.currentHelmet(), Helmets::HelmType::lowrider); },
+         false},
+        {"hoverboard number no member",
+         {{Key::PreviousHoverboard, "77"}},
+         [](auto& p) { EXPECT_EQ(p.previousHelmet(), Helmets::HelmType::normal); },
+         true},
+        {"revive offer follows the tutorial",
+         {{Key::TutorialCompleted, "True"}, {Key::IsSaveMePopupEnabled, std::nullopt}},
+         [](auto& p) { EXPECT_TRUE(p.isSaveMePopupEnabled()); },
+         false},
+        {"progress element",
+         {{Key::CurrentMissionSet, "2"}, {Key::CurrentMissionSetProgress, "4,x,6"}},
+         [](auto& p) {
+             EXPECT_EQ(p.currentTaskProgress(), (std::vector<int>{4, 0, 6}));
+         },
+         true},
+        {"tokens longer than the list",
+         {{Key::CollectedCharacterTokens, "1,2,3,4,5,6,7,8,9,10,11,12"}},
          [](auto& p) {
              EXPECT_EQ(p.collectedCharacterTokens(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
          },
          false},
-        {"tokens shorter than the list", {{Key::CollectedCharacterTokens, "7,8"}},
+        {"tokens shorter than the list",
+         {{Key::CollectedCharacterTokens, "7,8"}},
          [](auto& p) {
              EXPECT_EQ(p.GetCollectedSymbols(CT::darcy), 8);
              EXPECT_EQ(p.GetCollectedSymbols(CT::catalina), 0);
          },
          false},
-        {"character beyond the enumeration", {{Key::CurrentCharacter, "42"}},
-         [](auto& p) { EXPECT_EQ(p.currentCharacter(), CT::slick); }, true},
-        {"statistics", {{Key::Stats, "PickupPowerup=x;keyscollected=3;=5;Foo=1;Diamond"}},
+        {"character beyond the enumeration",
+         {{Key::CurrentCharacter, "42"}},
+         [](auto& p) { EXPECT_EQ(p.currentCharacter(), CT::slick); },
+         true},
+        {"statistics",
+         {{Key::Stats, "PickupPowerup=x;keyscollected=3;=5;Foo=1;Diamond"}},
          [](auto& p) {
              EXPECT_EQ(p.stats()[Stat::KeysCollected], 3);
              EXPECT_EQ(p.stats()[Stat::PickupPowerup], 0);
              EXPECT_FALSE(p.stats().dirty());
          },
          true},
-        {"weekly tasks", {{Key::WeeklyTasks, "knight,5,1,a,0,gold,3,0;knight,five,1,a,0,gold,3,0;;king,7,2,b,1,diamond,4,1"}},
+        {"weekly tasks",
+         {{Key::WeeklyTasks, "knight,5,1,a,0,gold,3,0;knight,five,1,a,0,gold,3,0;;king,7,2,b,1,diamond,4,1"}},
          [](auto& p) {
              ASSERT_EQ(p.CurrentWeeklyTaks().size(), 2u);
              EXPECT_EQ(p.CurrentWeeklyTaks()[1].aim, 7);
          },
          true},
-        {"pending rewards", {{Key::PendingRewards, good + ";Chest,coins,many,darcy,0,normal,None,_notset,18,0,;" +
-                                                        "SuperChest,keys,2,slick,0,normal,None,_notset,19,0,"}},
+        {"pending rewards",
+         {{Key::PendingRewards, good + ";Chest,coins,many,darcy,0,normal,None,_notset,18,0,;" +
+                                    "SuperChest,keys,2,slick,0,normal,None,_notset,19,0,"}},
          [](auto& p) {
              ASSERT_EQ(p.pendingRewards().size(), 2u);
              EXPECT_EQ(p.pendingRewards()[0].Uid, 17);
              EXPECT_EQ(p.pendingRewards()[1].Uid, 19);
          },
          true},
-        {"double skills", {{Key::DoubleSkills, "Sprint,True,a,False,b;Nope,True,a,False,b;Shield"}},
+        {"double skills",
+         {{Key::DoubleSkills, "Sprint,True,a,False,b;Nope,True,a,False,b;Shield"}},
          [](auto& p) {
              ASSERT_EQ(p.DoubleSkills().size(), 1u);
              EXPECT_TRUE(p.DoubleSkills()[0].isSelect);
          },
          true},
-        {"top-run rows", {{Key::PendingTopRunList, "a,1,2,DE;b,x,3,FR;;c,3,4,US"}},
+        {"top-run rows",
+         {{Key::PendingTopRunList, "a,1,2,DE;b,x,3,FR;;c,3,4,US"}},
          [](auto& p) {
              ASSERT_EQ(p.pendingTopRun().list().size(), 3u);
              EXPECT_EQ(p.pendingTopRun().list()[1].playerName, "");
              EXPECT_EQ(p.pendingTopRun().list()[2].rank, 3);
          },
          true},
-        {"identity no JSON", {{Key::TopRunData, "{not json"}},
-         [](auto& p) { EXPECT_EQ(p.topRunData().playerName.rfind("Player", 0), 0u); }, true},
-        {"identity in part", {{Key::TopRunData, R"({"playerName":"Zed"})"}},
+        {"identity no JSON",
+         {{Key::TopRunData, "{not json"}},
+         [](auto& p) { EXPECT_EQ(p.topRunData().playerName.rfind("Player", 0), 0u); },
+         true},
+        {"identity in part",
+         {{Key::TopRunData, R"({"playerName":"Zed"})"}},
          [](auto& p) {
              EXPECT_EQ(p.topRunData().playerName, "Zed");
              EXPECT_EQ(p.topRunData().country, "NOTSET");
          },
          false},
-        {"ticks out of range", {{Key::UnreportedGamesTimestamp, "-5"}},
-         [](auto& p) { EXPECT_EQ(p.unreportedGamesTimestamp().Ticks(), 0); }, true},
-        {"daily word too long", {{Key::DailyWord, std::string(32, 'A')}},
-         [](auto& p) { EXPECT_EQ(p.dailyWord(), ""); }, true},
-        {"date no date", {{Key::DailyWordExpireTime, "soon"}},
-         [](auto& p) { EXPECT_LT(std::abs(p.dailyWordTimeLeft()), 60.0); }, true},
-        {"date day first", {{Key::FirstInstallDate, "26.12.2026 14:05:09"}},
-         [](auto& p) { EXPECT_EQ(p.firstInstallDate(), DateTime(2026, 12, 26, 14, 5, 9)); }, false},
-        {"flag map odd count", {{Key::HasHoverboardsBeenSeen, "normal,True,bouncer"}},
+        {"ticks out of range",
+         {{Key::UnreportedGamesTimestamp, "-5"}},
+         [](auto& p) { EXPECT_EQ(p.unreportedGamesTimestamp().Ticks(), 0); },
+         true},
+        {"daily word too long",
+         {{Key::DailyWord, std::string(32, 'A')}},
+         [](auto& p) { EXPECT_EQ(p.dailyWord(), ""); },
+         true},
+        {"date no date",
+         {{Key::DailyWordExpireTime, "soon"}},
+         [](auto& p) { EXPECT_LT(std::abs(p.dailyWordTimeLeft()), 60.0); },
+         true},
+        {"date day first",
+         {{Key::FirstInstallDate, "26.12.2026 14:05:09"}},
+         [](auto& p) { EXPECT_EQ(p.firstInstallDate(), DateTime(2026, 12, 26, 14, 5, 9)); },
+         false},
+        {"flag map odd count",
+         {{Key::HasHoverboardsBeenSeen, "normal,True,bouncer"}},
          [](auto& p) {
-             EXPECT_EQ(p.hasHelmetBeenSeen(), (Globals::Map<Helmets::HelmType, bool>{{Helmets::HelmType::normal, true}}));
+             EXPECT_EQ(p.hasHelmetBeenSeen(),
+                       (Globals::Map<Helmets::HelmType, bool>{{Helmets::HelmType::normal, true}}));
          },
          false},
-        {"list map", {{Key::CharacterThemesUnlocked, "slick-1,2;nobody-1;darcy-1-2;tricky-"}},
+        {"list map",
+         {{Key::CharacterThemesUnlocked, "slick-1,2;nobody-1;darcy-1-2;tricky-"}},
          [](auto& p) {
              EXPECT_TRUE(p.IsThemeUnlockedForCharacter(CT::slick, 2));
              EXPECT_FALSE(p.IsThemeUnlockedForCharacter(CT::darcy, 1));
@@ -297,9 +391,11 @@ TEST_F(ProfileSaveTest, UpgradeTablesKeepTheirOrderSkipUnknownNamesAndClampTiers
     tests::LogCapture log;
     ASSERT_TRUE(profile.LoadPayload(writer.Data()));
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "warpDrive"));
-    const PlayerInfo::PropTable amounts = {
-        {PropType::helmet, 2}, {PropType::headstart2000, 0}, {PropType::chest, 0}, {PropType::scorebooster, 4},
-        {PropType::gem, 9}};
+    const PlayerInfo::PropTable amounts = {{PropType::helmet, 2},
+                                           {PropType::headstart2000, 0},
+                                           {PropType::chest, 0},
+                                           {PropType::scorebooster, 4},
+                                           {PropType::gem, 9}};
     EXPECT_EQ(profile.upgradeAmounts(), amounts);
     EXPECT_EQ(profile.GetCurrentTier(PropType::shield), 2) << "the catalogue's top tier";
     EXPECT_EQ(profile.GetCurrentTier(PropType::sprint), 0);

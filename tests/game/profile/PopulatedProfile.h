@@ -55,7 +55,8 @@ inline void PopulateProfile(PlayerInfo& p) {
     p.SetNumberOfRuns(12);
     for (int i = 0; i < static_cast<int>(PlayerInfo::kCharacterCount); ++i)
         p.CollectSymbol(static_cast<CharacterType>(i), 10 + i);
-    for (std::size_t i = 0; i < p.achievementProgress().size(); ++i) p.achievementProgress()[i] = static_cast<int>(i * 3);
+    for (std::size_t i = 0; i < p.achievementProgress().size(); ++i)
+        p.achievementProgress()[i] = static_cast<int>(i * 3);
     p.UnlockTheme(CharacterType::slick, 1);
     p.UnlockTheme(CharacterType::slick, 2);
     p.UnlockTheme(CharacterType::darcy, 1);
@@ -100,7 +101,8 @@ inline void PopulateProfile(PlayerInfo& p) {
 
     for (int i = 0; i < 3; ++i) {
         CelebrationReward reward;
-        reward.CelebrationRewardOrigin = i == 0 ? CelebrationRewardOrigin::Chest : CelebrationRewardOrigin::NewHighScore;
+        reward.CelebrationRewardOrigin =
+            i == 0 ? CelebrationRewardOrigin::Chest : CelebrationRewardOrigin::NewHighScore;
         reward.rewardType = i == 1 ? CelebrationRewardType::coins : CelebrationRewardType::powerup;
         reward.amount = 100 * (i + 1);
         reward.characterType = CharacterType::darcy;
@@ -151,8 +153,8 @@ inline std::string PayloadOf(const PlayerInfo::KeyDictionary& keys, const Player
 inline PlayerInfo::KeyDictionary KeysOf(const std::string& payload) {
     BinaryReader reader(payload);
     reader.ReadInt32();
-    return FileUtil::ReadEnumStringDictionary<PlayerInfo::Key>(reader,
-                                                             FileUtil::EnumNames(EnumNameTable<PlayerInfo::Key>::names));
+    return FileUtil::ReadEnumStringDictionary<PlayerInfo::Key>(
+        reader, FileUtil::EnumNames(EnumNameTable<PlayerInfo::Key>::names));
 }
 
 /// `PopulateProfile`, plus what no operation sets on a half-collected word (paid out, a streak) and the

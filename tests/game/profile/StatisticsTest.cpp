@@ -40,15 +40,15 @@ TEST(StatisticsTest, ReadingSkipsWhatItCannotReadAndKeepsTheRest) {
         int value;
         bool warns;
     };
-    for (const Case& c : {Case{"pickuppowerup=3", Stat::PickupPowerup, 3, false},
-                          Case{"25=4", Stat::PickupPowerup, 4, false},
-                          Case{"Foo=3;KeysCollected=2", Stat::KeysCollected, 2, true},
-                          Case{"=5;KeysCollected=2", Stat::KeysCollected, 2, true},
-                          Case{"PickupPowerup=x;KeysCollected=2", Stat::KeysCollected, 2, true},
-                          Case{"PickupPowerup;KeysCollected=2", Stat::KeysCollected, 2, true},
-                          Case{"KeysCollected=2;;Diamond=1", Stat::KeysCollected, 2, true},
-                          Case{"KeysCollected=9999999999;KeysCollected=2", Stat::KeysCollected, 2, true},
-                          Case{"KeysCollected=1;KeysCollected=2", Stat::KeysCollected, 2, false}}) {
+    for (const Case& c :
+         {Case{"pickuppowerup=3", Stat::PickupPowerup, 3, false}, Case{"25=4", Stat::PickupPowerup, 4, false},
+          Case{"Foo=3;KeysCollected=2", Stat::KeysCollected, 2, true},
+          Case{"=5;KeysCollected=2", Stat::KeysCollected, 2, true},
+          Case{"PickupPowerup=x;KeysCollected=2", Stat::KeysCollected, 2, true},
+          Case{"PickupPowerup;KeysCollected=2", Stat::KeysCollected, 2, true},
+          Case{"KeysCollected=2;;Diamond=1", Stat::KeysCollected, 2, true},
+          Case{"KeysCollected=9999999999;KeysCollected=2", Stat::KeysCollected, 2, true},
+          Case{"KeysCollected=1;KeysCollected=2", Stat::KeysCollected, 2, false}}) {
         tests::LogCapture log;
         const Statistics stats = Statistics::Parse(c.text);
         EXPECT_EQ(stats[c.stat], c.value) << c.text;

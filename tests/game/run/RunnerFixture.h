@@ -24,6 +24,11 @@
 
 namespace game::testing {
 
+/// What kind of hand-made piece to make.
+struct PieceKind {
+    bool square = false, left = false, right = false, junction = false, slope = false;
+};
+
 /// A runner on hand-made pieces: the runner (with its movement capsule and model carrier), the follow
 /// camera rig, the character states and the game, in their own scene and physics world with a floor at
 /// height 0 (no track object: pieces are linked by hand). Frames are stepped as the running state does
@@ -33,10 +38,7 @@ protected:
     static constexpr float kDt = 1.0f / 60.0f;
     static constexpr float kSpeed = 450;
 
-    /// What kind of piece to make.
-    struct Kind {
-        bool square = false, left = false, right = false, junction = false, slope = false;
-    };
+    using Kind = PieceKind;
 
     void SetUp() override {
         engine::Scene::SetCurrent(&scene);

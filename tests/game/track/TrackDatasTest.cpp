@@ -116,7 +116,7 @@ TEST_F(TrackDatasTest, TheShippedCataloguesDescribeEveryEnvironmentAndEveryTempl
         ASSERT_NE(d, nullptr) << EnvTypeName(e);
         for (EnvType next : d->postEnvSets) EXPECT_NE(TrackDatas::FindEnvData(next), nullptr);
     }
-    for (const PieceTemplates::Spec& s : PieceTemplates::Specs()) {
+    for (const PieceTemplates::Row& s : PieceTemplates::Rows()) {
         const PieceTypeDefine* d = TrackDatas::FindDefineByType(s.type);
         ASSERT_NE(d, nullptr) << PieceTypeName(s.type);
         EXPECT_EQ(d->pieceType, s.type);

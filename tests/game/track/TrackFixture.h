@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -55,16 +56,19 @@ protected:
     std::vector<TrackPiece*> AddPieces(PieceType type, int copies = 1) {
         std::vector<TrackPiece*> out;
         for (int i = 0; i < copies; ++i) {
-            engine::GameObject& o = PieceTemplates::BuildPiece(*PieceTemplates::FindSpec(type), &track_->transform());
+            engine::GameObject& o = PieceTemplates::BuildPiece(*PieceTemplates::FindRow(type), &track_->transform());
             o.transform().SetPosition({static_cast<float>(nextX_ += 500), -10000, 0});
             out.push_back(o.GetComponent<TrackPiece>());
         }
         return out;
     }
-    /// A parked piece of a type with a straight path of the given locations (local z values), or none.
-    TrackPiece& AddPathPiece(PieceType type, const std::vector<engine::Vec3>& locations, float zSize = 40) {
+    /// A parked piece of a type with a path through the given local locations (none: the piece makes its own).
+    /// `contents` adds children before the piece wakes (and collects them).
+    TrackPiece& AddPathPiece(PieceType type, const std::vector<engine::Vec3>& locations, float zSize = 40,
+                             const std::function<void(engine::GameObject&)>& contents = {}) {
         engine::SceneBatch batch(scene);
         engine::GameObject& o = scene.CreateObject("Piece", &track_->transform());
+        if (contents) contents(o);
         o.transform().SetPosition({static_cast<float>(nextX_ += 500), -10000, 0});
         if (!locations.empty()) {
             TrackPieceData& data = o.AddComponent<TrackPieceData>();

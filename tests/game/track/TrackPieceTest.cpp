@@ -6,6 +6,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderComponent.h"
 #include "game/track/CRSpline.h"
 #include "tests/game/track/TrackFixture.h"
 
@@ -175,6 +176,63 @@ TEST_F(TrackPieceTest, AMaterialPairsWithItsFadeoutPartnerBothWays) {
     EXPECT_EQ(TrackPiece::TrackRenderer::GetMaterial(fade, {opaque}), opaque);
     EXPECT_EQ(TrackPiece::TrackRenderer::GetMaterial(other, {opaque, fade}), nullptr);
     EXPECT_EQ(TrackPiece::TrackRenderer::GetMaterial(nullptr, {opaque}), nullptr);
+}
+
+TEST_F(TrackPieceTest, RenderersTurnOpaqueOnceTheCameraIsNearAndStayThen) {
+    track_->TrackMaterials = PieceTemplates::OpaqueMaterials();
+    track_->TrackFadeMaterials = PieceTemplates::FadeMaterials();
+    TrackPiece& p = *AddPieces(T::ZMineStaight).front();
+    auto fading = [&] {
+        int n = 0;
+        for (const TrackPiece::TrackRenderer& r : p.opaqueRendersDic)
+            n += r.render->sharedMaterial()->name.ends_with("_fadeout") ? 1 : 0;
+        return n;
+    };
+    const int all = static_cast<int>(p.opaqueRendersDic.size());
+    ASSERT_GT(all, 0);
+    EXPECT_EQ(fading(), all);
+    p.transform().SetPosition({0, 0, 0});
+    p.Activate();
+    p.SetEnabled(true);
+    track_->activeTrackPieces = {&p};
+    engine::Transform& camera = scene.CreateObject("camera").transform();
+    track_->fadeViewer = &camera;
+    camera.SetPosition({0, 50, -1000});
+    p.LateUpdate();
+    EXPECT_EQ(fading(), all) << "far away";
+    camera.SetPosition({0, 50, -300});
+    p.LateUpdate();
+    const int left = fading();
+    EXPECT_LT(left, all);
+    EXPECT_EQ(static_cast<int>(p.handelRenders.size()), left);
+    camera.SetPosition({0, 50, -2000});
+    p.LateUpdate();
+    EXPECT_EQ(fading(), left) << "switched ones stay opaque";
+    p.Deactivate();
+    EXPECT_EQ(fading(), all) << "dropped: fading again";
+}
+
+TEST_F(TrackPieceTest, InvincibleObjectsFollowTheSprintFromThePieceOnAlongBothRoutes) {
+    std::vector<engine::GameObject*> shown;
+    auto piece = [&]() -> TrackPiece& {
+        TrackPiece& p = AddPathPiece(T::ZForestStaight, {}, 40, [&](engine::GameObject& o) {
+            engine::GameObject& star = scene.CreateObject("invincible", &o.transform());
+            TrackPieceData& data = o.AddComponent<TrackPieceData>();
+            data.InvincibleObjects.push_back(&star.transform());
+            shown.push_back(&star);
+        });
+        return p;
+    };
+    TrackPiece& a = piece();
+    TrackPiece& b = piece();
+    TrackPiece& c = piece();
+    a.NextTrackPiece = &b;
+    a.Alternate_NextTrackPiece = &c;
+    a.ShowInvincibleRecursiveVisibility(false, true);
+    for (engine::GameObject* o : shown) EXPECT_TRUE(o->activeSelf());
+    EXPECT_TRUE(track_->showInvincibleRecursiveVisibility);
+    a.ShowInvincibleRecursiveVisibility(false, false);
+    for (engine::GameObject* o : shown) EXPECT_FALSE(o->activeSelf());
 }
 
 }  // namespace
