@@ -10,3 +10,5 @@ ctest --preset asan -j"$(nproc)"
 # The optimised build with the benchmarks must also compile cleanly.
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j"$(nproc)"
+# The fuzz targets run briefly on every build: any crash or sanitizer report fails.
+FUZZ_SECONDS="${FUZZ_SECONDS:-8}" bash scripts/fuzz-smoke.sh
