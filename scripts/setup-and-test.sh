@@ -11,4 +11,5 @@ ctest --preset asan -j"$(nproc)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j"$(nproc)"
 # The fuzz targets run briefly on every build: any crash or sanitizer report fails.
-FUZZ_SECONDS="${FUZZ_SECONDS:-8}" bash scripts/fuzz-smoke.sh
+# Leak checks stay on here: the fuzzed readers hold no driver state.
+ASAN_OPTIONS= FUZZ_SECONDS="${FUZZ_SECONDS:-8}" bash scripts/fuzz-smoke.sh

@@ -1,5 +1,11 @@
 #include "game/presentation/CharacterRendering.h"
 
+#include "engine/anim/AnimationClip.h"
+
+#include "engine/anim/Animation.h"
+
+#include "game/run/Character.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
@@ -28,7 +34,10 @@ void CharacterRendering::OnDestroy() {
 
 void CharacterRendering::Initialize() {
     engine::Transform* parent = NewPar ? NewPar : &transform();
-    if (engine::GameObject* model = engine::Templates::Instantiate(characterModelTemplate, parent)) {
+    if (characterModelTemplate.empty()) {
+        // No template named: the scene already carries the model under the carrier.
+        characterModel_ = parent->gameObject().GetComponentInChildren<game::CharacterModel>(true);
+    } else if (engine::GameObject* model = engine::Templates::Instantiate(characterModelTemplate, parent)) {
         model->transform().SetLocalPosition({0, 0, 0});
         characterModel_ = model->GetComponentInChildren<game::CharacterModel>(true);
     }
@@ -44,6 +53,21 @@ void CharacterRendering::Initialize() {
     if (engine::GameObject* fx = engine::Templates::Instantiate(characterRenderingEffectsTemplate, &transform()))
         effects_ = fx->GetComponentInChildren<game::CharacterRenderingEffects>(true);
     if (effects_ && characterModel_) effects_->Initialize(*characterModel_);
+
+    if (Character* runner = Character::Instance())
+        rollConnection_ = runner->OnRoll.Add([this] {
+            StopRoutine("EndRollAfterClip");
+            StartRoutine(EndRollAfterClip(), "EndRollAfterClip");
+        });
+}
+
+engine::Routine CharacterRendering::EndRollAfterClip() {
+    float length = rollDuration;
+    if (characterAnimation)
+        if (auto clip = characterAnimation->GetClip("roll")) length = clip->length();
+    co_await engine::WaitSeconds{length};
+    if (Character* runner = Character::Instance())
+        if (runner->IsRolling) runner->EndRoll();
 }
 
 void CharacterRendering::ChangeToSingleChain(bool isChain) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
 #include <string>
 #include <vector>
 
@@ -82,6 +84,8 @@ public:
     /// Called once by the runner's set-up: creates the model under `NewPar` (local position 0) and the
     /// effects object, and builds the clip table.
     void Initialize();
+    /// Seconds a roll lasts when the model has no "roll" clip to time it.
+    float rollDuration = 0.6f;
 
     game::CharacterModel* CharacterModel() const { return characterModel_; }
     game::CharacterRenderingEffects* CharacterRenderingEffects() const { return effects_; }
@@ -101,6 +105,9 @@ public:
     const std::string& queuedClip() const { return queuedClip_; }
 
 private:
+    /// Ends the runner's roll when the roll clip would have ended.
+    engine::Routine EndRollAfterClip();
+    engine::Connection rollConnection_;
     /// The clip-player hook: hands the request to `characterAnimation` once the engine has clip players;
     /// until then the request is only recorded.
     void ToClipPlayer(const std::string& clipName, float time, bool queued);

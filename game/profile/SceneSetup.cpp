@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/powerups/Flypack.h"
 #include "game/powerups/Sprint.h"
+#include "game/presentation/CharacterModel.h"
 #include "game/presentation/CharacterRendering.h"
 #include "game/presentation/MusicLoop.h"
 #include "game/presentation/Sky.h"
@@ -47,7 +48,8 @@ void BuildGameScene() {
     carrier.AddComponent<CharacterRendering>().NewPar = &carrier.transform();
     // The runner's stand-in model: a capsule standing on the carrier, with the runner's clip player.
     engine::GameObject& runnerModel = scene.CreateObject("RunnerModel", &carrier.transform());
-    runnerModel.AddComponent<engine::Animation>();
+    auto& runnerClips = runnerModel.AddComponent<engine::Animation>();
+    runnerModel.AddComponent<CharacterModel>().characterAnimation = &runnerClips;
     engine::GameObject& body =
         engine::Primitives::CreateObject(scene, engine::PrimitiveType::Capsule, "Body", nullptr, &runnerModel.transform());
     body.transform().SetLocalPosition({0, Character::Defaults::capsuleCenterY, 0});

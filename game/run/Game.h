@@ -209,6 +209,8 @@ public:
     // ---- rewarded videos ----
     void UM_OnRunDuration() {}
 
+    /// Length of the runner's "introRun" clip, which the run intro waits for (0 when the model has none).
+    float IntroClipLength() const;
     /// The routine installed as current (for inspection); advanced once per frame.
     bool HasCurrentThread() const { return currentThread.Valid(); }
     /// Installs the routine that the frame step advances from the next frame on.
@@ -236,8 +238,6 @@ private:
     void OnBackKey();
     std::string CurrentCharacterModelName() const;
     int CurrentCharacterTheme() const;
-    /// Length of the runner's "introRun" clip (0 when the model has none).
-    float IntroClipLength() const;
     void DebugProfileAndPowerupKeys();
     void ReportDistanceAchievements(int tensOfMeters);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "game/powerups/CharacterAttachmentCollection.h"
 #include "game/powerups/Helmet.h"
@@ -114,10 +115,10 @@ engine::Routine Game::DieSequence() {
 
 void Game::Revive() {
     userSideAnimation = isRunHua = isRunSide = isLeftSide = isRightSide = checkSideFall = false;
-    if (character) {
-        if (character->IsStumbling) character->StopStumble();
-        character->SetColliderEnabled(true);
-    }
+    if (character && character->IsStumbling) character->StopStumble();
+    // The movement capsule comes back; the hit capsule follows the character's own rules.
+    if (characterRendering && characterRendering->characterController)
+        characterRendering->characterController->SetEnabled(true);
     GameStats::Instance().pausePowerups = false;
     IsInGame.SetValue(true);
     StopAllRoutines();

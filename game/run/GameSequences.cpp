@@ -120,7 +120,7 @@ void Game::StageMenuSequence() {
         character->Restart();
         if (characterRendering && characterRendering->CharacterModel())
             characterAnimation = characterRendering->CharacterModel()->characterAnimation;
-        character->transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
+        if (character->characterRoot) character->characterRoot->SetLocalRotation(engine::Quat(1, 0, 0, 0));
     }
     if (topMenu) topMenu->StartPlayIdleRummagesAnimation();
     if (track) {

@@ -137,7 +137,8 @@ engine::Routine Running::Begin() {
     if (!character || !game) co_return;
     character->SetColliderEnabled(true);
     if (characterCamera) characterCamera->SetEnabled(true);
-    characterTransform->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    engine::Transform* root = character->characterRoot ? character->characterRoot : characterTransform;
+    root->SetLocalRotation(engine::Quat(1, 0, 0, 0));
     character->lastGroundedY = characterTransform->position().y;
     character->MoveController({0, -2, 0});
     const float y = characterTransform->position().y;

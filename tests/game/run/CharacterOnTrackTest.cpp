@@ -16,7 +16,7 @@ using testing::GameSceneTest;
 TEST_F(GameSceneTest, TheRunnerRunsTheLaidChainWithZContinuousAcrossPieceEnds) {
     Frames(2);
     game->StartNewRun(false);
-    Frames(3);
+    FramesUntilRunning();
     ASSERT_EQ(game->GetCharacterState(), game->GetRunning());
     Character* runner = game->GetCharacter();
     Running* running = game->GetRunning();

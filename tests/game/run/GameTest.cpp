@@ -37,11 +37,12 @@ TEST_F(GameSceneTest, ARunGoesThroughTheIntroIntoRunningAndBackToTheMenu) {
     EXPECT_FALSE(game->IsInTopMenu.Value());
     EXPECT_EQ(game->currentThreadName(), "Intro");
 
-    // The intro lasts at least one frame before the running state takes over.
-    Frames(1);
-    EXPECT_EQ(game->GetCharacterState(), nullptr);
-    Frames(2);
+    // The intro lasts the runner's intro clip (about a second) before the running state takes over.
+    const float clip = game->IntroClipLength();
+    ASSERT_GT(clip, 0.0f);
+    const int frames = FramesUntilRunning();
     ASSERT_EQ(game->GetCharacterState(), game->GetRunning());
+    EXPECT_NEAR(frames, clip * 60.0f, 3.0f);
     EXPECT_FALSE(game->IsInSpringJumpMode());
 
     const float z0 = game->GetCharacter()->z;
@@ -59,7 +60,7 @@ TEST_F(GameSceneTest, ARunGoesThroughTheIntroIntoRunningAndBackToTheMenu) {
 TEST_F(GameSceneTest, ClearingTheStateKeepsTheRoutineRunning) {
     Frames(1);
     game->StartNewRun(true);
-    Frames(4);
+    FramesUntilRunning();
     ASSERT_EQ(game->GetCharacterState(), game->GetRunning());
     game->ChangeState(nullptr);
     const float z0 = game->GetCharacter()->z;
@@ -106,7 +107,7 @@ TEST_F(GameSceneTest, TheBackKeyOpensTheExitPopupUnlessAGuardedPopupIsShowing) {
 TEST_F(GameSceneTest, OnTheTutorialTrackTheRampAndTheRunClockStandStill) {
     Frames(1);
     game->StartNewRun(false);
-    Frames(4);
+    FramesUntilRunning();
     Track::Instance()->runningOnTutorialTrack = true;
     Frames(1);
     const float speed = game->currentLevelSpeed;

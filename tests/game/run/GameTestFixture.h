@@ -9,7 +9,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "game/profile/SceneSetup.h"
+#include "game/run/CharacterState.h"
 #include "game/run/Game.h"
+#include "game/run/Running.h"
 
 namespace game::testing {
 
@@ -35,6 +37,15 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app.RunFrame();
+    }
+    /// Frames until the run intro has handed over to the running state (at most `limit`); answers how many.
+    int FramesUntilRunning(int limit = 240) {
+        int n = 0;
+        while (n < limit && game->GetCharacterState() != static_cast<CharacterState*>(game->GetRunning())) {
+            app.RunFrame();
+            ++n;
+        }
+        return n;
     }
 
     engine::Scene scene;
