@@ -24,6 +24,7 @@
 #include "game/profile/SceneSetup.h"
 #include "game/run/Game.h"
 #include "game/run/GameStats.h"
+#include "game/ui/StateLabel.h"
 #include "game/ui/UIScreenController.h"
 
 namespace game {
@@ -137,6 +138,12 @@ int RunGame(const LaunchOptions& options) {
     // The boot scene loads the catalogues and brings in the game scene behind the loading screen, which
     // raises `LoadScene::finished` for the front screen.
     engine::SceneManager::LoadScene(0);
+
+    if (windowed) {
+        engine::GameObject& label = scene.CreateObject("StateLabel");
+        scene.DontDestroyOnLoad(label);
+        label.AddComponent<StateLabel>();
+    }
 
     int runsStarted = 0;
     engine::Connection started = Game::OnGameStarted.Add([&] { ++runsStarted; });

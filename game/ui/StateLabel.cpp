@@ -1,0 +1,26 @@
+#include "game/ui/StateLabel.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Overlay.h"
+#include "game/run/Game.h"
+#include "game/ui/UIScreenController.h"
+
+namespace game {
+
+void StateLabel::LateUpdate() {
+    std::string text;
+    if (Game* g = Game::Instance()) text = g->currentThreadName();
+    if (UIScreenController::isInstanced()) {
+        UIScreenController* ui = UIScreenController::Instance();
+        const std::string screen = ui->GetTopScreenName();
+        const std::string popup = ui->GetCurrentPopupName();
+        if (!screen.empty()) text += "  " + screen;
+        if (!popup.empty()) text += "  [" + popup + "]";
+    }
+    if (text != text_) text_ = std::move(text);
+    const float size = 18;
+    engine::Overlay::DrawText(text_, 10, static_cast<float>(engine::Screen::height()) - 10 - size, size,
+                              engine::Vec4(1, 1, 1, 0.9f));
+}
+
+}  // namespace game
