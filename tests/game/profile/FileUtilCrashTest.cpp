@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/profile/FileUtil.h"
+#include "tests/support/KillWhileSaving.h"
 #include "tests/support/TempDir.h"
 
 using game::FileUtil;
@@ -49,32 +50,12 @@ TEST(FileUtilCrashTest, KilledWhileSavingLoadsOneOfTheLastTwoStates) {
     tests::TempDir dir;
     const std::string path = dir / "playerdata";
     std::mt19937 random(4711);
-    std::uniform_int_distribution<int> delayMicros(0, 4000);
     long long next = 0;       // what the next child saves first
     long long finished = -1;  // the last save reported finished
     int killedMidSave = 0;
     for (int round = 0; round < 200; ++round) {
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            SaveForever(path, next, pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
-        // Let one save finish first, so that every round kills a later save at a random moment however
-        // slow the disk is today.
-        pollfd firstReport{pipeFds[0], POLLIN, 0};
-        const bool reported = ::poll(&firstReport, 1, 5000) == 1;
-        ::usleep(static_cast<useconds_t>(delayMicros(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child failed: " << status;
-        ASSERT_TRUE(reported) << "round " << round << ": no save finished within 5 s";
-        for (long long n = 0; ::read(pipeFds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n);) finished = n;
-        ::close(pipeFds[0]);
+        finished = tests::KillWhileSaving([&](int fd) { SaveForever(path, next, fd); }, random, round, finished);
+        if (::testing::Test::HasFailure()) return;
 
         const long long loaded = SaveNumber(FileUtil::Load(path, kSalt));
         ASSERT_TRUE(loaded == finished || loaded == finished + 1)

@@ -6,6 +6,8 @@
 
 #include <random>
 
+#include "tests/support/KillWhileSaving.h"
+
 #include "tests/game/profile/PopulatedProfile.h"
 #include "tests/game/profile/ProfileTest.h"
 
@@ -30,30 +32,11 @@ using ProfileCrashTest = ProfileTest;
 // one being written, never an older one and never a new profile.
 TEST_F(ProfileCrashTest, KilledWhileSavingLoadsOneOfTheLastTwoSavedStates) {
     std::mt19937 random(90210);
-    std::uniform_int_distribution<int> delayMicros(0, 4000);
     long long next = 1;
     long long finished = 0;
     for (int round = 0; round < 200; ++round) {
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            SaveForever(next, pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
-        // One save finishes first, so each round kills a later save at a random moment.
-        pollfd firstReport{pipeFds[0], POLLIN, 0};
-        const bool reported = ::poll(&firstReport, 1, 5000) == 1;
-        ::usleep(static_cast<useconds_t>(delayMicros(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child failed: " << status;
-        ASSERT_TRUE(reported) << "round " << round << ": no save finished within 5 s";
-        for (long long n = 0; ::read(pipeFds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n);) finished = n;
-        ::close(pipeFds[0]);
+        finished = tests::KillWhileSaving([&](int fd) { SaveForever(next, fd); }, random, round, finished);
+        if (::testing::Test::HasFailure()) return;
 
         PlayerInfo loaded;
         ASSERT_TRUE(loaded.lastLoad().fromSave) << "round " << round << ": a new profile was made";
