@@ -368,11 +368,14 @@ void Animation::Sample() {
                 scratch_.push_back({target, 2, s.layer, s.weight, Vec4(track.Scale(t, target->localScale()), 0)});
         }
     }
-    std::stable_sort(scratch_.begin(), scratch_.end(), [](const Contribution& a, const Contribution& b) {
+    // A stable insertion sort: the lists are short, and std::stable_sort would allocate every frame.
+    const auto before = [](const Contribution& a, const Contribution& b) {
         if (a.target != b.target) return std::less<Transform*>()(a.target, b.target);
         if (a.channel != b.channel) return a.channel < b.channel;
         return a.layer > b.layer;
-    });
+    };
+    for (std::size_t i = 1; i < scratch_.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(scratch_[j], scratch_[j - 1]); --j) std::swap(scratch_[j], scratch_[j - 1]);
     for (std::size_t i = 0; i < scratch_.size();) {
         std::size_t end = i;
         while (end < scratch_.size() && scratch_[end].target == scratch_[i].target &&

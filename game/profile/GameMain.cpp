@@ -150,12 +150,12 @@ int RunGame(const LaunchOptions& options) {
     app.Run(frames);
 
     Game* game = Game::Instance();
-    std::printf("lanerunner: %lld frames, state %s, runs started %d, meters %.0f, errors %d\n",
+    UIScreenController* ui = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+    std::printf("lanerunner: %lld frames, state %s, screen %s, runs started %d, meters %.0f, errors %d\n",
                 static_cast<long long>(engine::Time::frameCount()),
-                game ? game->currentThreadName().c_str() : "none", runsStarted, GameStats::Instance().meters,
-                engine::Log::ErrorCount());
-    if (UIScreenController* ui = UIScreenController::Instance())
-        std::printf("lanerunner: screen %s\n", ui->GetTopScreenName().c_str());
+                game ? game->currentThreadName().c_str() : "none",
+                ui && !ui->GetTopScreenName().empty() ? ui->GetTopScreenName().c_str() : "none", runsStarted,
+                GameStats::Instance().meters, engine::Log::ErrorCount());
     // Frames ran out rather than the player quitting: the components still hear of the end.
     app.Quit();
     app.Run(0);

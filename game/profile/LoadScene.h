@@ -37,6 +37,8 @@ public:
     void Awake() override;
     /// The first frame: starts the load and the routine that follows it.
     void Start() override;
+    /// Draws the loading bar.
+    void LateUpdate() override;
 
     /// The bar for the stored progress.
     float Progress() const { return BarValue(progress); }
