@@ -14,7 +14,9 @@ namespace tests {
 
 /// Plays the running state through every corner and fork of the endless track: swipes the way a square
 /// corner turns once the runner is told it may, picks a branch at every fork (seeded, so runs repeat) and
-/// steers back to the middle afterwards. Call `Steer` once after every frame.
+/// steers back to the middle afterwards. Obstacles are not dodged: the runner's capsule is kept off (the
+/// path is then its ground), since without crash handling it would stop dead against the first obstacle in
+/// its lane. Call `Steer` once after every frame.
 class RunnerAutopilot {
 public:
     /// Farther than this past a piece's end while still on it means the runner missed a corner.
@@ -29,6 +31,8 @@ public:
         if (!running || !runner) return {};
         game::TrackPiece* piece = runner->OnTrackPiece();
         if (!piece) return "the runner has no track piece";
+        // Entering a piece switches the capsule back on; off again before the next move.
+        runner->SetControllerEnabled(false);
 
         if (piece != lastPiece_) {
             lastPiece_ = piece;

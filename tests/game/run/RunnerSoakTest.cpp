@@ -8,7 +8,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/progression/TasksData.h"
 #include "game/run/Character.h"
 #include "game/track/EnvData.h"
 #include "game/track/Track.h"
@@ -62,29 +61,7 @@ std::string SpacingProblem(const TrackPiece& prev, const TrackPiece& p) {
     return {};
 }
 
-/// The task catalogues, loaded as at boot (task progress is reported during a run) and put back after.
-class RunnerSoakTest : public GameSceneTest {
-protected:
-    void SetUp() override {
-        savedRepeatable_ = TasksData::repeatableTasks;
-        savedSingleUse_ = TasksData::singleuseTasks;
-        savedTemplates_ = TasksData::taskTemplates;
-        TasksData::LoadFiles();
-        GameSceneTest::SetUp();
-    }
-    void TearDown() override {
-        GameSceneTest::TearDown();
-        TasksData::repeatableTasks = savedRepeatable_;
-        TasksData::singleuseTasks = savedSingleUse_;
-        TasksData::taskTemplates = savedTemplates_;
-    }
-
-private:
-    std::vector<TasksData::TaskSet> savedRepeatable_, savedSingleUse_;
-    std::map<TaskType, TaskTemplate> savedTemplates_;
-};
-
-TEST_F(RunnerSoakTest, TakesEveryCornerAndKeepsTheChainSound) {
+TEST_F(GameSceneTest, SoakRunTakesEveryCornerAndKeepsTheChainSound) {
     tests::LogCapture log;
     Track* track = Track::Instance();
     ASSERT_NE(track, nullptr);
@@ -100,9 +77,6 @@ TEST_F(RunnerSoakTest, TakesEveryCornerAndKeepsTheChainSound) {
     ASSERT_FALSE(track->IsRunningOnTutorialTrack());
     Character* runner = game->GetCharacter();
     ASSERT_NE(runner, nullptr);
-    // Without crash handling the capsule would stop dead against the first obstacle in its lane; off, the
-    // runner follows the path as the ground and passes through.
-    runner->SetControllerEnabled(false);
 
     std::map<const TrackPiece*, float> spacingChecked;  // piece -> the lastZ it was checked at (pieces recycle)
     bool sawFork = false, sawSquare = false, sawCurve = false;
@@ -137,8 +111,8 @@ TEST_F(RunnerSoakTest, TakesEveryCornerAndKeepsTheChainSound) {
         const float slack = kZSlack + (square ? kSquareSnap : 0.0f);
         ASSERT_GE(dz, -slack) << "z went back by " << -dz << " on " << Name(*piece) << " at z " << runner->z;
         slowFrames = dz < 0.5f * step ? slowFrames + 1 : 0;
-        if (slowFrames > 0 && slowFrames < 4) { std::string r; for (auto& v : piece->PathInUse()) r += "(" + std::to_string(v.x) + "," + std::to_string(v.z) + ")"; auto pos = runner->transform().position(); fprintf(stderr, "DIAG ctrl %d thread %s paused %d dt %f ", (int)runner->ControllerEnabled(), game->currentThreadName().c_str(), (int)game->isPaused(), engine::Time::deltaTime()); fprintf(stderr, "DIAG f%d z %f dz %f seg %d flag %d dir %f %f pos %f %f %f alt %d over %d path %s prev %s\n", frame, runner->z, dz, runner->CurrentSegment, runner->dirctionFlag, runner->currentDirection.x, runner->currentDirection.z, pos.x, pos.y, pos.z, piece->UseAlternaterGeneratedPath, runner->IsOverGround, r.c_str(), prevPiece ? Name(*prevPiece).c_str() : "-"); }
         ASSERT_LT(slowFrames, kStallFrames) << "the runner is stuck on " << Name(*piece) << " at z " << runner->z;
+        if (dz > step + slack || (frame > 1000 && frame < 1004)) fprintf(stderr, "DIAG f%d dz %f step %f cur %s prev %s seg %d start %f last %f z %f prevZ %f\n", frame, dz, step, Name(*piece).c_str(), Name(*prevPiece).c_str(), runner->CurrentSegment, piece->StartZ(), piece->lastZ, runner->z, prevZ);
         ASSERT_LE(dz, step + slack) << "z jumped by " << dz << " (frame distance " << step << ") on "
                                     << Name(*piece) << " at z " << runner->z;
 
