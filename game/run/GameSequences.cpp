@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "game/powerups/CharacterAttachmentCollection.h"
@@ -16,6 +17,7 @@
 #include "game/presentation/Sky.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progression/AchievesManager.h"
+#include "game/profile/PlayerInfo.h"
 #include "game/progression/Characters.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
@@ -224,12 +226,11 @@ void Game::OnEnable() {}
 void Game::OnDisable() {}
 
 std::string Game::CurrentCharacterModelName() const {
-    // INTEGRATION: the profile's current character once the profile exists; the first one until then.
-    auto it = Characters::characterData.find(Characters::CharacterType::slick);
+    auto it = Characters::characterData.find(PlayerInfo::Instance().currentCharacter());
     return it == Characters::characterData.end() ? std::string() : it->second.modelName;
 }
 
-int Game::CurrentCharacterTheme() const { return 0; }
+int Game::CurrentCharacterTheme() const { return PlayerInfo::Instance().currentThemeIndex(); }
 
 float Game::IntroClipLength() const {
     if (!characterAnimation) return 0;
@@ -237,6 +238,12 @@ float Game::IntroClipLength() const {
     return clip ? clip->length() : 0;
 }
 
-void Game::DebugProfileAndPowerupKeys() {}
+void Game::DebugProfileAndPowerupKeys() {
+    using engine::Input;
+    using engine::Key;
+    if (Input::GetKeyDown(Key::Q)) PlayerInfo::Instance().SetAmountOfKeys(PlayerInfo::Instance().amountOfKeys() + 100);
+    if (Input::GetKeyDown(Key::E))
+        PlayerInfo::Instance().SetAmountOfCoins(PlayerInfo::Instance().amountOfCoins() + 10000);
+}
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/powerups/CharacterAttachmentCollection.h"
 #include "game/powerups/Helmet.h"
 #include "game/presentation/CharacterRendering.h"
+#include "game/profile/PlayerInfo.h"
 #include "game/profile/Utils.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
@@ -18,10 +19,6 @@ namespace game {
 
 Running* Running::instance = nullptr;
 
-namespace {
-// INTEGRATION: the profile's hoverboard count (GetUpgradeAmount of helmet) once the profile exists.
-int OwnedHoverboards() { return 0; }
-}  // namespace
 
 Running* Running::Instance() {
     if (!instance) instance = Utils::FindObject<Running>();
@@ -98,7 +95,7 @@ void Running::HandleDoubleTap() {
     if (!game || !game->attachment) return;
     Helmet* helmet = Helmet::Instance();
     if (!helmet) return;
-    if (OwnedHoverboards() > 0 && !game->attachment->IsActive(*helmet))
+    if (PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet) > 0 && !game->attachment->IsActive(*helmet))
         game->attachment->Add(*helmet);
 }
 

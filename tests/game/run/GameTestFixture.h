@@ -5,6 +5,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -12,6 +13,7 @@
 #include "game/run/CharacterState.h"
 #include "game/run/Game.h"
 #include "game/run/Running.h"
+#include "tests/support/TempDir.h"
 
 namespace game::testing {
 
@@ -19,6 +21,8 @@ namespace game::testing {
 class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The profile is made on first use: keep it in a folder of the test's own.
+        engine::Files::SetDataFolder(dataDir.Path());
         engine::Scene::SetCurrent(&scene);
         engine::Time::SetFixedStep(true);
         engine::Time::Reset();
@@ -48,6 +52,7 @@ protected:
         return n;
     }
 
+    tests::TempDir dataDir;
     engine::Scene scene;
     engine::Application app{scene};
     Game* game = nullptr;
