@@ -10,5 +10,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/release/lanerunner "$@"
 else
   echo "No display found: running the headless demo."
-  exec ./build/release/lanerunner --headless --frames 1200 --input content/Demo/demo.input "$@"
+  exec ./build/release/lanerunner --headless --frames 1500 --input content/Demo/demo.input "$@"
 fi
