@@ -48,8 +48,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base forms note that the class has no per-frame work, so the scene stops calling them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -90,6 +91,8 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool pendingStart_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     bool pendingWake_ = false;      // added inside a creation batch, not woken yet
     bool destroyPending_ = false;   // destroyed this frame: skipped by the walks until it is removed
     std::uint32_t enabledStamp_ = 0;  // frame (scene serial) in which it was enabled during the walks

@@ -61,7 +61,11 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     return o;
 }
 
-void Scene::Register(Component& c) { components_.push_back(&c); }
+void Scene::Register(Component& c) {
+    components_.push_back(&c);
+    updaters_.push_back(&c);
+    lateUpdaters_.push_back(&c);
+}
 
 void Scene::QueueStart(Component& c) {
     if (c.started_ || c.pendingStart_) return;
@@ -217,6 +221,8 @@ void Scene::CompactComponents() {
     if (!componentsDirty_ || !MayFree()) return;
     auto dead = [](Component* c) { return c->destroyed_; };
     std::erase_if(components_, dead);
+    std::erase_if(updaters_, dead);
+    std::erase_if(lateUpdaters_, dead);
     std::erase_if(pendingStarts_, dead);
     std::erase_if(batchWake_, dead);
     for (auto& o : objects_)
@@ -274,26 +280,40 @@ void Scene::RunStarts() {
     starting_.clear();
 }
 
+namespace {
+/// Calls one per-frame phase on the live components of `list`; components whose class turned out to have
+/// no such work are dropped from the list afterwards (order kept).
+template <class Call, class Empty, class Live>
+void RunPhase(std::vector<Component*>& list, Call call, Empty empty, Live live) {
+    const std::size_t n = list.size();
+    bool drop = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!live(*c)) continue;
+        call(*c);
+        drop |= empty(*c);
+    }
+    if (drop) std::erase_if(list, [&](Component* c) { return empty(*c); });
+}
+}  // namespace
+
 void Scene::RunUpdates() {
     Depth walking(walkDepth_);
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && !c->destroyPending_ && c->enabledStamp_ != frameSerial_ &&
-            c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_)
-            c->Update();
-    }
+    const auto live = [this](const Component& c) {
+        return c.started_ && c.enabled_ && !c.destroyed_ && !c.destroyPending_ && c.enabledStamp_ != frameSerial_ &&
+               c.owner_->activeInHierarchy_ && !c.owner_->destroyPending_;
+    };
+    RunPhase(updaters_, [](Component& c) { c.Update(); }, [](const Component& c) { return c.noUpdate_; }, live);
 }
 
 void Scene::RunLateUpdates() {
     Depth walking(walkDepth_);
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && !c->destroyPending_ && c->enabledStamp_ != frameSerial_ &&
-            c->owner_->activeInHierarchy_ && !c->owner_->destroyPending_)
-            c->LateUpdate();
-    }
+    const auto live = [this](const Component& c) {
+        return c.started_ && c.enabled_ && !c.destroyed_ && !c.destroyPending_ && c.enabledStamp_ != frameSerial_ &&
+               c.owner_->activeInHierarchy_ && !c.owner_->destroyPending_;
+    };
+    RunPhase(lateUpdaters_, [](Component& c) { c.LateUpdate(); }, [](const Component& c) { return c.noLateUpdate_; },
+             live);
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {

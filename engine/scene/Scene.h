@@ -130,6 +130,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // update order: order of creation
+    // The components whose class may have per-frame work; those that turn out to have none leave.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<GameObject*> destroyMarked_;  // marked because an ancestor is to be destroyed
