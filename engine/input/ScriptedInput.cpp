@@ -95,6 +95,23 @@ std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path, std::s
     return Parse(ss.str(), error);
 }
 
+bool ScriptedInput::Append(std::string_view text, std::string* error) {
+    std::optional<ScriptedInput> more = Parse(text, error);
+    if (!more) return false;
+    for (const Command& c : more->commands_) {
+        if (c.frame <= frame_) {
+            if (error) *error = "frame " + std::to_string(c.frame) + " was already polled";
+            return false;
+        }
+    }
+    for (const Command& c : more->commands_) {
+        auto where = std::upper_bound(commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(), c,
+                                      [](const Command& x, const Command& y) { return x.frame < y.frame; });
+        commands_.insert(where, c);
+    }
+    return true;
+}
+
 int ScriptedInput::lastFrame() const {
     int last = 0;
     for (const Command& c : commands_) {

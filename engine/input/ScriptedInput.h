@@ -26,6 +26,10 @@ public:
     /// command or key, a missing or non-numeric argument, a word too many, a frame below 1.
     static std::optional<ScriptedInput> Parse(std::string_view text, std::string* error = nullptr);
     static std::optional<ScriptedInput> Load(const std::string& path, std::string* error = nullptr);
+    /// Adds the commands of `text` (same form) while the script runs, for tools that decide input as the
+    /// game goes. False (with the reason in `error`) when a line is malformed or names a frame already
+    /// polled; nothing is added then.
+    bool Append(std::string_view text, std::string* error = nullptr);
 
     void Poll(InputFrame& frame) override;
     int frame() const { return frame_; }

@@ -31,7 +31,7 @@ namespace game {
 
 const char* LaunchUsage() {
     return "usage: lanerunner [--headless] [--frames N] [--seed S] [--data-dir DIR] [--input FILE]\n"
-           "                  [--screenshot FILE]\n";
+           "                  [--screenshot FILE] [--fixed-step]\n";
 }
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& error) {
@@ -58,6 +58,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
         std::int64_t n = 0;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--fixed-step") {
+            o.fixedStep = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
@@ -83,7 +85,7 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
     return true;
 }
 
-int RunGame(const LaunchOptions& options) {
+int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     if (!options.dataDir.empty()) engine::Files::SetDataFolder(options.dataDir);
     engine::Files::CreateFolder(engine::Files::DataFolder());
     engine::Log::OpenFile(engine::Files::DataFolder() + "/lanerunner.log");
@@ -114,7 +116,7 @@ int RunGame(const LaunchOptions& options) {
     if (!input) input = std::move(deviceInput);
     if (!options.headless && !windowed) engine::Log::Warning("No window could be opened: running headless");
     // The simulation steps by real frames in a window and by the fixed 1/60 s step headless.
-    engine::Time::SetFixedStep(!windowed);
+    engine::Time::SetFixedStep(!windowed || options.fixedStep);
     if (!windowed && frames == 0) frames = 600;
     engine::Input::SetSource(std::move(input));
 
@@ -147,7 +149,14 @@ int RunGame(const LaunchOptions& options) {
 
     int runsStarted = 0;
     engine::Connection started = Game::OnGameStarted.Add([&] { ++runsStarted; });
-    app.Run(frames);
+    if (afterFrame) {
+        for (std::int64_t n = 0; !app.quitting() && (frames <= 0 || n < frames); ++n) {
+            app.Run(1);
+            if (!afterFrame()) break;
+        }
+    } else {
+        app.Run(frames);
+    }
 
     Game* game = Game::Instance();
     UIScreenController* ui = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace game {
@@ -14,12 +15,18 @@ struct LaunchOptions {
     std::string dataDir;
     std::string inputScript;
     std::string screenshotPath;
+    /// A window steps by the fixed 1/60 s too, as fast as it draws, so a script plays the same run there
+    /// as headless (for screen captures).
+    bool fixedStep = false;
 };
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& error);
 const char* LaunchUsage();
 
+/// Called after every frame by tools that drive the game; answering false ends the frame loop.
+using AfterFrame = std::function<bool()>;
+
 /// Boots the game with these options and runs its frame loop; answers the process exit code.
-int RunGame(const LaunchOptions& options);
+int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame = {});
 
 }  // namespace game

@@ -62,13 +62,17 @@ const std::array<std::array<engine::Vec4, kRoles>, 4> kPalette{{
 const engine::Vec4 kHaze{0.74f, 0.82f, 0.90f, 1.0f};
 constexpr std::array<const char*, kRoles> kRoleNames{"Ground", "GroundAlt", "Wall", "PropA", "PropB", "Marker"};
 
+// Scenery: drawn, never solid. Walls and props stand beside the road, where the steering limit never
+// takes the runner; and a chain that turns the same way three times runs back across a leg that is still
+// laid behind the runner, whose scenery must not stop it.
 PieceTemplates::Part Box(std::string name, int material, Vec3 center, Vec3 size, float yaw = 0, float pitch = 0) {
-    return {std::move(name), material, center, size, Vec3(pitch, yaw, 0), "Untagged", true, false, 0};
+    return {std::move(name), material, center, size, Vec3(pitch, yaw, 0), "Untagged", false, false, 0};
 }
 
 PieceTemplates::Part GroundBox(E env, int lane, Vec3 center, Vec3 size, float yaw = 0, float pitch = 0) {
     PieceTemplates::Part p = Box("Ground", Mat(env, lane == 1 ? GroundAlt : Ground), center, size, yaw, pitch);
     p.tag = "Ground";
+    p.collider = true;
     return p;
 }
 
@@ -114,8 +118,6 @@ void AddRoad(PieceTemplates::Layout& l, E env, float z0, float z1, bool leftWall
         }
         if (env == E::Mine) l.parts.push_back(Box("Beam", Mat(env, PropA), {0, 76, z}, {126, 5, 5}));
     }
-    for (auto& p : l.parts)
-        if (p.material >= 0 && p.name != "Ground" && p.name != "Wall") p.collider = false;
 }
 
 // Point at angle theta (radians) and lateral offset o (to the right of the heading) on a 90-degree curve
@@ -164,7 +166,6 @@ std::vector<PieceTemplates::Location> ArcPath(int dir) {
 void AddMarker(PieceTemplates::Layout& l, E env, float z, const char* name) {
     l.parts.push_back(Box(name, Mat(env, Marker), {0, 72, z}, {116, 6, 6}));
     for (int side : {-1, 1}) l.parts.push_back(Box(name, Mat(env, Marker), {side * 58.0f, 36, z}, {6, 72, 6}));
-    for (std::size_t i = l.parts.size() - 3; i < l.parts.size(); ++i) l.parts[i].collider = false;
 }
 
 std::vector<PieceTemplates::Location> StraightPath(std::initializer_list<float> zs) {

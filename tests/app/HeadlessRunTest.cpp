@@ -43,6 +43,26 @@ TEST(HeadlessRunTest, TheDemoScriptStartsARunAndReturnsToTheMenu) {
     EXPECT_NE(r.output.find("runs started 1"), std::string::npos) << r.output;
 }
 
+/// The summary line a run ends with ("lanerunner: N frames, ..."), or the whole output when there is none.
+std::string Summary(const std::string& output) {
+    const auto at = output.rfind("lanerunner: ");
+    return at == std::string::npos ? output : output.substr(at, output.find('\n', at) - at);
+}
+
+// A script is only good for screen captures if the window, stepping by the fixed step, plays the very run
+// the headless game plays: same frames, same state, same distance.
+TEST(HeadlessRunTest, AFixedStepWindowPlaysTheScriptAsHeadless) {
+    const std::string script = " --seed 3 --frames 840 --input " + std::string(LR_SOURCE_CONTENT_DIR) + "/Demo/demo.input";
+    tests::TempDir headlessData, windowData;
+    const RunResult headless = RunLanerunner("--headless --data-dir " + headlessData.Path() + script);
+    const RunResult window = RunLanerunner("--fixed-step --data-dir " + windowData.Path() + script);
+    ASSERT_EQ(headless.exitCode, 0) << headless.output;
+    ASSERT_EQ(window.exitCode, 0) << window.output;
+    if (window.output.find("No window could be opened") != std::string::npos) GTEST_SKIP() << "no display driver";
+    EXPECT_NE(Summary(headless.output).find("state Running"), std::string::npos) << Summary(headless.output);
+    EXPECT_EQ(Summary(window.output), Summary(headless.output));
+}
+
 TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
     EXPECT_EQ(RunLanerunner("--frames ten").exitCode, 2);
     EXPECT_EQ(RunLanerunner("--no-such-flag").exitCode, 2);

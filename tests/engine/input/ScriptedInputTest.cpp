@@ -140,6 +140,23 @@ TEST_F(ScriptedInputTest, CommandsComeInFrameOrderAndTheLastFrameCountsWhatTheyI
     EXPECT_EQ(Input::touchCount(), 1) << "frame 3 came before frame 9";
 }
 
+TEST_F(ScriptedInputTest, CommandsAppendedWhileRunningPlayInFrameOrder) {
+    Play("5 key B\n");
+    auto* script = static_cast<ScriptedInput*>(Input::source());
+    Poll();
+    Poll();
+    std::string error;
+    EXPECT_FALSE(script->Append("2 key A\n", &error)) << "frame 2 has been polled";
+    EXPECT_NE(error.find("already polled"), std::string::npos) << error;
+    EXPECT_FALSE(script->Append("4 key A\n4 jump\n", &error)) << "a malformed line adds nothing";
+    ASSERT_TRUE(script->Append("6 key C\n3 key A\n", &error)) << error;
+    const Key wanted[] = {Key::A, Key::None, Key::B, Key::C};  // frames 3 to 6
+    for (Key k : wanted) {
+        Poll();
+        for (Key each : {Key::A, Key::B, Key::C}) EXPECT_EQ(Input::GetKeyDown(each), each == k) << script->frame();
+    }
+}
+
 TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
     struct Case {
         const char* line;

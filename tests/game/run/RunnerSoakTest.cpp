@@ -25,10 +25,8 @@ namespace {
 
 using testing::GameSceneTest;
 
-/// Metres to run (track units are `Game::distancePerMeter` per metre). 50 km would take over a minute in
-/// a sanitizer build; 30 km (240000 units, about 25000 frames) takes about 37 s there and 9 s in Debug,
-/// the largest round distance that stays well inside the minute.
-constexpr float kSoakMetres = 30000;
+/// Metres to run (track units are `Game::distancePerMeter` per metre): 400000 units, about 40000 frames.
+constexpr float kSoakMetres = 50000;
 /// A square corner puts the runner on the turned leg, up to this much along the track from where it was.
 constexpr float kSquareSnap = 33;
 /// Slack on the per-frame distance: where one generated path hands over to the next the runner's track z
