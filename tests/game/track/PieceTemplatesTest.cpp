@@ -49,6 +49,16 @@ TEST_F(PieceTemplatesTest, EveryTypeHasATemplateRowInTypeOrder) {
                     static_cast<float>(track_->sizePerJetpact));
 }
 
+// A chain that turns the same way three times runs back across a leg still laid behind the runner; only
+// the road itself may be solid there, or the runner would stop dead against old scenery.
+TEST_F(PieceTemplatesTest, OnlyTheRoadIsSolid) {
+    for (const PieceTemplates::Row& row : PieceTemplates::Rows())
+        for (const PieceTemplates::Part& part : PieceTemplates::BuildLayout(row).parts) {
+            if (!part.collider || part.trigger) continue;
+            EXPECT_EQ(part.tag, "Ground") << PieceTypeName(row.type) << ": " << part.name << " is solid";
+        }
+}
+
 TEST_F(PieceTemplatesTest, EveryLaneOfEveryRouteRunsOnGroundTaggedGround) {
     for (const PieceTemplates::Row& row : PieceTemplates::Rows()) {
         TrackPiece& piece = *AddPieces(row.type).front();
