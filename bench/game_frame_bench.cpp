@@ -1,6 +1,9 @@
-// The game's frames in the steady state of the top menu and of the running state: time per frame and the
-// heap allocations made over 600 frames (target 0), on the headless devices with the fixed step.
+// The game's frames in the steady state of the top menu and of the running state (steered through every
+// corner and fork): time per frame and the heap allocations made over 600 frames, on the headless devices
+// with the fixed step. The target is 0 in the menu; running, only laying new track may allocate.
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 #include "bench/AllocationCounter.h"
 #include "engine/anim/AnimationSystem.h"
@@ -15,6 +18,7 @@
 #include "game/profile/SceneSetup.h"
 #include "game/run/Game.h"
 #include "game/run/Running.h"
+#include "tests/support/RunnerAutopilot.h"
 
 namespace {
 
@@ -22,6 +26,7 @@ struct GameWorld {
     engine::Scene scene;
     std::unique_ptr<engine::Application> app;
     game::Game* game = nullptr;
+    std::optional<tests::RunnerAutopilot> pilot;
 
     GameWorld() {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
@@ -48,13 +53,17 @@ struct GameWorld {
         engine::Services::Reset();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) app->RunFrame();
+        for (int i = 0; i < n; ++i) {
+            app->RunFrame();
+            if (pilot) pilot->Steer(*game);
+        }
     }
     void StartRunning() {
         game->StartNewRun(false);
         for (int i = 0; i < 600 && game->GetCharacterState() != static_cast<game::CharacterState*>(game->GetRunning());
              ++i)
             app->RunFrame();
+        pilot.emplace(77);
     }
 };
 

@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 constexpr int kLimit = (1 << 20) - 1;
+constexpr std::size_t kReserve = 16;
 
 void EraseOne(std::vector<std::uint32_t>& v, std::uint32_t id) {
     auto it = std::find(v.begin(), v.end(), id);
@@ -17,11 +18,15 @@ void EraseOne(std::vector<std::uint32_t>& v, std::uint32_t id) {
 }  // namespace
 
 BroadPhaseGrid::BroadPhaseGrid(float cellSize)
-    : cellSize_(cellSize > 0.0f ? cellSize : 1.0f), inverse_(1.0f / cellSize_) {}
+    : cellSize_(cellSize > 0.0f ? cellSize : 1.0f), inverse_(1.0f / cellSize_), buckets_(kBuckets) {
+    // Room for the few ids a cell holds, so that ids moving on into fresh cells rarely grow a bucket.
+    for (auto& ids : buckets_) ids.reserve(kReserve);
+}
 
-std::uint64_t BroadPhaseGrid::Key(const glm::ivec3& c) {
-    auto part = [](int v) { return static_cast<std::uint64_t>(v + kLimit + 1) & 0x1FFFFFu; };
-    return (part(c.x) << 42) | (part(c.y) << 21) | part(c.z);
+std::size_t BroadPhaseGrid::Bucket(const glm::ivec3& c) {
+    const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
+    const std::uint32_t h = (u(c.x) * 73856093u) ^ (u(c.y) * 19349663u) ^ (u(c.z) * 83492791u);
+    return static_cast<std::size_t>(h) & (kBuckets - 1);
 }
 
 glm::ivec3 BroadPhaseGrid::CellOf(const Vec3& p) const {
@@ -35,8 +40,8 @@ glm::ivec3 BroadPhaseGrid::CellOf(const Vec3& p) const {
 }
 
 const std::vector<std::uint32_t>* BroadPhaseGrid::Cell(const glm::ivec3& c) const {
-    auto it = cells_.find(Key(c));
-    return it == cells_.end() ? nullptr : &it->second;
+    const auto& ids = buckets_[Bucket(c)];
+    return ids.empty() ? nullptr : &ids;
 }
 
 bool BroadPhaseGrid::occupied(glm::ivec3& lo, glm::ivec3& hi) const {
@@ -69,7 +74,7 @@ void BroadPhaseGrid::Place(std::uint32_t id, const Bounds& box, Placement& where
     }
     for (int x = lo.x; x <= hi.x; ++x)
         for (int y = lo.y; y <= hi.y; ++y)
-            for (int z = lo.z; z <= hi.z; ++z) cells_[Key({x, y, z})].push_back(id);
+            for (int z = lo.z; z <= hi.z; ++z) buckets_[Bucket({x, y, z})].push_back(id);
 }
 
 void BroadPhaseGrid::Remove(std::uint32_t id, Placement& where) {
@@ -81,12 +86,7 @@ void BroadPhaseGrid::Remove(std::uint32_t id, Placement& where) {
     }
     for (int x = where.lo.x; x <= where.hi.x; ++x)
         for (int y = where.lo.y; y <= where.hi.y; ++y)
-            for (int z = where.lo.z; z <= where.hi.z; ++z) {
-                auto it = cells_.find(Key({x, y, z}));
-                if (it == cells_.end()) continue;
-                EraseOne(it->second, id);
-                if (it->second.empty()) cells_.erase(it);
-            }
+            for (int z = where.lo.z; z <= where.hi.z; ++z) EraseOne(buckets_[Bucket({x, y, z})], id);
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <glm/vec3.hpp>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/Bounds.h"
@@ -9,11 +8,14 @@
 namespace engine {
 
 /// A uniform hash grid over world space holding small integer ids by their boxes. A box spanning more
-/// than `kMaxCells` cells goes to a list that every query visits instead. Queries may visit an id more
-/// than once; callers drop repeats.
+/// than `kMaxCells` cells goes to a list that every query visits instead. Cells hash into a fixed set of
+/// buckets that keep their storage, so ids moving to new parts of the world allocate nothing once the
+/// buckets have grown. Queries may visit an id more than once, and ids of other cells that share a
+/// bucket; callers drop repeats and test the exact shapes.
 class BroadPhaseGrid {
 public:
     static constexpr int kMaxCells = 64;
+    static constexpr std::size_t kBuckets = 8192;  // a power of two
 
     /// Where one id was put, to take it out again.
     struct Placement {
@@ -31,7 +33,7 @@ public:
     void Remove(std::uint32_t id, Placement& where);
 
     glm::ivec3 CellOf(const Vec3& p) const;
-    /// The ids in one cell, or none.
+    /// The ids in one cell (with those of the cells sharing its bucket), or none.
     const std::vector<std::uint32_t>* Cell(const glm::ivec3& c) const;
     const std::vector<std::uint32_t>& large() const { return large_; }
     /// The range of cells that ever held an id (empty while none did).
@@ -54,11 +56,11 @@ public:
     }
 
 private:
-    static std::uint64_t Key(const glm::ivec3& c);
+    static std::size_t Bucket(const glm::ivec3& c);
 
     float cellSize_;
     float inverse_;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+    std::vector<std::vector<std::uint32_t>> buckets_;
     std::vector<std::uint32_t> large_;
     glm::ivec3 everLo_{0}, everHi_{-1};
     bool everUsed_ = false;

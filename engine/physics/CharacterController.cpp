@@ -27,6 +27,26 @@ struct Touch {
     float moveLength;
 };
 
+// Lists a move works in, kept between moves so that a move in steady state allocates nothing. Taken out
+// for the length of one move and handed back emptied, because a hit callback may move a controller again.
+template <class T>
+class ScratchPool {
+public:
+    std::vector<T> Take() {
+        if (free_.empty()) return {};
+        std::vector<T> v = std::move(free_.back());
+        free_.pop_back();
+        return v;
+    }
+    void Give(std::vector<T>&& v) {
+        v.clear();
+        free_.push_back(std::move(v));
+    }
+
+private:
+    std::vector<std::vector<T>> free_;
+};
+
 CollisionFlags Classify(const Vec3& normal) {
     if (normal.y > kCapLean) return CollisionFlags::Below;
     if (normal.y < -kCapLean) return CollisionFlags::Above;
@@ -36,13 +56,15 @@ CollisionFlags Classify(const Vec3& normal) {
 // One move of the capsule through a fixed set of solids, accumulated as an offset from the start.
 class Mover {
 public:
-    Mover(const WorldShape& capsule, const std::vector<Solid>& solids, float skin, float cosSlope)
-        : capsule_(&capsule), solids_(&solids), skin_(std::max(skin, 0.0f)), cosSlope_(cosSlope) {}
+    /// Contacts are appended to `touches`, which the caller owns and empties.
+    Mover(const WorldShape& capsule, const std::vector<Solid>& solids, float skin, float cosSlope,
+          std::vector<Touch>& touches)
+        : touches(&touches), capsule_(&capsule), solids_(&solids), skin_(std::max(skin, 0.0f)), cosSlope_(cosSlope) {}
 
+    std::vector<Touch>* touches;
     Vec3 offset{0.0f};
     float travelled = 0.0f;
     CollisionFlags flags = CollisionFlags::None;
-    std::vector<Touch> touches;
     /// The down leg ended on walkable ground.
     bool landed = false;
 
@@ -159,7 +181,7 @@ private:
     }
 
     void Record(const Solid& s, const ShapeContact& c, bool flag) {
-        touches.push_back({s.slot, s.generation, c.point, c.normal, travelled});
+        touches->push_back({s.slot, s.generation, c.point, c.normal, travelled});
         if (flag) flags |= Classify(c.normal);
     }
 
@@ -232,15 +254,19 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
     const float step =
         isGrounded() && glm::length(sideways) > 1e-7f ? std::clamp(stepOffset_, 0.0f, std::abs(height_)) : 0.0f;
     const float reach = glm::length(motion) + step + 2.0f * std::max(skinWidth_, 0.0f) + 1e-3f;
-    std::vector<Physics::Obstacle> found;
+    static ScratchPool<Physics::Obstacle> obstaclePool;
+    static ScratchPool<Solid> solidPool;
+    static ScratchPool<Touch> touchPool;
+    std::vector<Physics::Obstacle> found = obstaclePool.Take();
     world.GatherObstacles(capsule.Aabb().Expanded(reach), &gameObject(), found);
-    std::vector<Solid> solids;
-    solids.reserve(found.size());
+    std::vector<Solid> solids = solidPool.Take();
     for (const auto& o : found) solids.push_back({o.slot, o.generation, o.shape});
+    obstaclePool.Give(std::move(found));
 
     const float cosSlope = std::cos(glm::radians(std::clamp(slopeLimit_, 0.0f, 90.0f)));
-    auto attempt = [&](float rise) {
-        Mover m(capsule, solids, skinWidth_, cosSlope);
+    std::vector<Touch> stepped = touchPool.Take(), flat = touchPool.Take();
+    auto attempt = [&](float rise, std::vector<Touch>& touches) {
+        Mover m(capsule, solids, skinWidth_, cosSlope, touches);
         m.Depenetrate();
         const float up = std::max(motion.y, 0.0f);
         const float rose = m.Up(up + rise, up);
@@ -248,10 +274,11 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
         m.Down(std::max(-motion.y, 0.0f) + std::max(rose - up, 0.0f));
         return m;
     };
-    Mover mover = attempt(step);
+    Mover mover = attempt(step, stepped);
     // A step that does not end on walkable ground is not taken: sliding off an edge that is too high
     // must not lift the controller bit by bit.
-    if (step > 0.0f && !mover.landed) mover = attempt(0.0f);
+    if (step > 0.0f && !mover.landed) mover = attempt(0.0f, flat);
+    solidPool.Give(std::move(solids));
 
     tr.SetPosition(start + mover.offset);
     flags_ = mover.flags;
@@ -259,9 +286,11 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
     world.AfterMove(*this);
 
     // One call per collider touched, with its first contact.
-    std::vector<Touch> hits;
-    for (const Touch& t : mover.touches)
+    std::vector<Touch> hits = touchPool.Take();
+    for (const Touch& t : *mover.touches)
         if (std::none_of(hits.begin(), hits.end(), [&](const Touch& h) { return h.slot == t.slot; })) hits.push_back(t);
+    touchPool.Give(std::move(stepped));
+    touchPool.Give(std::move(flat));
     const float length = glm::length(motion);
     const Vec3 direction = length > 0.0f ? motion / length : Vec3(0.0f);
     for (const Touch& t : hits) {
@@ -280,6 +309,7 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
             if (!world.Alive(t.slot, t.generation)) break;
         }
     }
+    touchPool.Give(std::move(hits));
     world.Dispatch();
     return flags_;
 }

@@ -50,6 +50,12 @@ void RenderComponent::SetSharedMaterial(std::shared_ptr<Material> material) {
     SetSharedMaterials({std::move(material)});
 }
 
+void RenderComponent::SetSharedMaterialAt(std::size_t index, std::shared_ptr<Material> material) {
+    if (index >= materials_.size()) return;
+    materials_[index] = std::move(material);
+    ownsMaterials_ = false;
+}
+
 const std::vector<std::shared_ptr<Material>>& RenderComponent::materials() {
     if (!ownsMaterials_) {
         for (auto& m : materials_)

@@ -35,6 +35,9 @@ public:
     std::shared_ptr<Material> sharedMaterial() const;
     /// Replaces the whole list with this one material.
     void SetSharedMaterial(std::shared_ptr<Material> material);
+    /// Replaces entry `index` of the shared list in place (nothing when out of range). On a renderer
+    /// holding its own materials the list becomes its shared list again, as `SetSharedMaterials` does.
+    void SetSharedMaterialAt(std::size_t index, std::shared_ptr<Material> material);
 
     const std::vector<std::shared_ptr<Material>>& materials();
     /// The first own material (copied on first use), or none.

@@ -222,18 +222,24 @@ void TrackPiece::TrackRenderer::UpdateMaterials(bool isOpaque) {
 void TrackPiece::TrackRenderer::SetMaterials(const std::vector<std::shared_ptr<engine::Material>>& materials,
                                              engine::RenderComponent* renderer) {
     if (!renderer || renderer->sharedMaterials().empty()) return;
-    std::vector<std::shared_ptr<engine::Material>> next = renderer->sharedMaterials();
-    for (std::shared_ptr<engine::Material>& m : next)
-        if (std::shared_ptr<engine::Material> partner = GetMaterial(m, materials)) m = std::move(partner);
-    renderer->SetSharedMaterials(std::move(next));
+    // Entry by entry in place: pieces switch between their opaque and fading looks while running.
+    const std::size_t n = renderer->sharedMaterials().size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::shared_ptr<engine::Material> partner = GetMaterial(renderer->sharedMaterials()[i], materials))
+            renderer->SetSharedMaterialAt(i, std::move(partner));
 }
 
 std::shared_ptr<engine::Material> TrackPiece::TrackRenderer::GetMaterial(
     const std::shared_ptr<engine::Material>& mat, const std::vector<std::shared_ptr<engine::Material>>& mats) {
     if (!mat) return nullptr;
+    constexpr std::string_view kFade = "_fadeout";
+    // `a` is `b` followed by the fade suffix.
+    auto faded = [kFade](std::string_view a, std::string_view b) {
+        return a.size() == b.size() + kFade.size() && a.starts_with(b) && a.ends_with(kFade);
+    };
     for (const std::shared_ptr<engine::Material>& m : mats) {
         if (!m) continue;
-        if (m->name == mat->name + "_fadeout" || m->name + "_fadeout" == mat->name) return m;
+        if (faded(m->name, mat->name) || faded(mat->name, m->name)) return m;
     }
     return nullptr;
 }

@@ -207,6 +207,31 @@ TEST_F(PhysicsControllerTest, OneHitPerColliderTouchedInAMove) {
     EXPECT_LT(rec.hits[0].moveLength, rec.hits[1].moveLength);
 }
 
+// A hit handler that moves the controller again runs a whole move inside the outer one's hit reports;
+// the outer move's reports must go on intact.
+TEST_F(PhysicsControllerTest, AHitHandlerMayMoveTheControllerAgain) {
+    struct Bouncer : engine::Component {
+        engine::CharacterController* controller = nullptr;
+        int calls = 0;
+        void OnControllerColliderHit(const engine::ControllerColliderHit&) override {
+            if (++calls == 1) controller->Move(Vec3(-1, 0, 0));
+        }
+    };
+    Floor();
+    Box("Wall", Vec3(3, 1, 0), Vec3(1, 2, 10));
+    auto& c = Controller(Vec3(0, 1.5f, 0));
+    auto& bouncer = c.gameObject().AddComponent<Bouncer>();
+    bouncer.controller = &c;
+    auto& rec = Recorder(c);
+    c.Move(Vec3(4, -1, 0));
+    // The outer move touched the wall and the floor, the inner one (off the wall) the floor.
+    EXPECT_EQ(bouncer.calls, 3);
+    ASSERT_EQ(rec.hits.size(), 3u);
+    EXPECT_EQ(rec.hits[0].collider->gameObject().name, "Floor") << "the inner move reports first";
+    EXPECT_EQ(rec.hits[1].collider->gameObject().name, "Wall");
+    EXPECT_EQ(rec.hits[2].collider->gameObject().name, "Floor");
+}
+
 TEST_F(PhysicsControllerTest, FollowsAParentsTransform) {
     engine::GameObject& carrier = Object("Carrier", Vec3(10, 1, 0));
     auto& c = Object("Runner", Vec3(10, 1, 0), &carrier.transform()).AddComponent<engine::CharacterController>();

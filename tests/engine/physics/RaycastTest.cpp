@@ -128,6 +128,25 @@ TEST_F(PhysicsRaycastTest, SeesTeleportsAtOnceAndFarCollidersOnLongRays) {
     EXPECT_NEAR(hit.point.z, 2999.0f, 1e-2f);
 }
 
+// The broad phase hashes cells into a fixed set of buckets: cells 8192 apart along x share one. What a
+// bucket shares must still be tested exactly, and reported once.
+TEST_F(PhysicsRaycastTest, CollidersInCellsSharingABucketAreTestedExactly) {
+    const float cell = 32.0f, apart = 8192 * cell;
+    auto& near = Box("Near", Vec3(16, 16, 16), Vec3(2, 2, 2));
+    auto& far = Box("Far", Vec3(16 + apart, 16, 16), Vec3(2, 2, 2));
+    RaycastHit hit;
+    // Through the near box's cell, past it: the far box shares the bucket but is not on the ray.
+    EXPECT_FALSE(Physics::Raycast(Vec3(16, 16, 0), Vec3(0, 1, 0), 1000.0f, LayerMask::kAllLayers, hit));
+    ASSERT_TRUE(Physics::Raycast(Vec3(16, 16, 0), Vec3(0, 0, 1), 1000.0f, LayerMask::kAllLayers, hit));
+    EXPECT_EQ(hit.collider, &near);
+    // Along x through both: each once, nearest first.
+    const auto all = Physics::RaycastAll(Vec3(0, 16, 16), Vec3(1, 0, 0), 2 * apart, LayerMask::kAllLayers);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].collider, &near);
+    EXPECT_EQ(all[1].collider, &far);
+    EXPECT_NEAR(all[1].distance, apart + 15.0f, 1.0f);
+}
+
 TEST(PhysicsLayerMaskTest, NamesAndMasks) {
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
