@@ -61,6 +61,8 @@ SdlWindow::~SdlWindow() {
     events_.Reset();
     if (context_) {
         SDL_GL_MakeCurrent(window_, context_);
+        for (std::size_t i = 0; i < fenceCount_; ++i) glDeleteSync(static_cast<GLsync>(fences_[i]));
+        fenceCount_ = 0;
         closing_();
         SDL_GL_DeleteContext(context_);
     }
@@ -141,6 +143,18 @@ void SdlWindow::PumpEvents(WindowEvents& events) {
     pending_ = WindowEvents();
 }
 
-void SdlWindow::Present() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+    // A frame loop that outruns the renderer (a software rasterizer, a fixed-step run, a slow GPU on a big
+    // window) would otherwise queue frames, and the driver's memory for them, without bound.
+    if (fenceCount_ == kFramesInFlight) {
+        auto oldest = static_cast<GLsync>(fences_[0]);
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);  // 1 s at most
+        glDeleteSync(oldest);
+        for (std::size_t i = 1; i < fenceCount_; ++i) fences_[i - 1] = fences_[i];
+        --fenceCount_;
+    }
+    if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) fences_[fenceCount_++] = fence;
+}
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -34,7 +36,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     void PumpEvents(WindowEvents& events) override;
+    /// Swaps the buffers, then waits until the driver is at most `kFramesInFlight` frames behind.
     void Present() override;
+    static constexpr std::size_t kFramesInFlight = 2;
 
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
@@ -58,6 +62,9 @@ private:
     WindowEvents pending_;
     Connection events_;
     Event<void()> closing_;
+    // GL fence objects (GLsync) of the last frames presented, oldest first.
+    std::array<void*, kFramesInFlight> fences_{};
+    std::size_t fenceCount_ = 0;
 };
 
 }  // namespace engine
