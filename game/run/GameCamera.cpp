@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -160,7 +161,9 @@ void GameCamera::UpdatePosDirOffsets() {
     const std::size_t lower = nearest > second ? nearest - 1 : nearest;
     const engine::Vec3 from = locations[lower]->position();
     const float length = glm::length(from - locations[lower + 1]->position());
-    const float t = FollowMath::Clamp01(length > FLT_MIN ? glm::length(from - runner) / length : 1.0f);
+    const float t = FollowMath::Clamp01(length > std::numeric_limits<float>::denorm_min()
+                                            ? glm::length(from - runner) / length
+                                            : 1.0f);
     const auto& positions = piece.pieceData->CameraPositionOffsets;
     if (positions.size() >= locations.size())
         currentPositionOffset = glm::mix(positions[lower], positions[lower + 1], t);
@@ -224,7 +227,10 @@ void GameCamera::OnLateUpdate(bool reset) {
         setFocusTargetPosition(false);
         mCurrentDistance = FollowMath::SmoothStep(mCurrentDistance, mTargetDistance, dt * SmoothZoomSpeed);
         engine::Vec3 offset(0, 0, -mCurrentDistance);
-        if (targetObject) mTargetYaw = FollowMath::WrapDegrees(AngleDegree({0, 0, -1}, -targetObject->forward(), kUp));
+        // The unit offset: none at distance 0, whose angle to anything is 0.
+        const engine::Vec3 unitOffset = mCurrentDistance != 0 ? engine::Vec3(0, 0, mCurrentDistance < 0 ? 1 : -1)
+                                                               : engine::Vec3(0.0f);
+        if (targetObject) mTargetYaw = FollowMath::WrapDegrees(AngleDegree(unitOffset, -targetObject->forward(), kUp));
         if (reset) {
             mCurrentYaw = mTargetYaw;
             mCurrentPitch = mTargetPitch;
@@ -416,5 +422,7 @@ std::shared_ptr<engine::AnimationClip> GameCamera::BuildMenuIdleClip() {
     clip->SetLength(l);
     return clip;
 }
+
+float GameCamera::aspect() const { return camera_ ? camera_->aspect() : 1.0f; }
 
 }  // namespace game

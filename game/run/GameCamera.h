@@ -123,7 +123,8 @@ public:
     int state = TopMenu;
     /// Pushed to the camera at every step and reset.
     float fieldOfView = 80;
-    float aspect = 540.0f / 960.0f;
+    /// The camera's aspect ratio (width / height), following the window; 1 without a camera.
+    float aspect() const;
 
     /// Creation: takes the runner, the camera and the parent's animation (adding the two clips when it
     /// lacks them), makes the focus objects the scene does not give.

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/powerups/CharacterAttachmentCollection.h"
 #include "game/run/CharacterState.h"
 #include "game/run/Game.h"
@@ -18,16 +20,16 @@ void Game::HandleControls() {
         const float now = engine::Time::time();
         if (touch.phase == TouchPhase::Began) {
             Swipe s;
-            s.startX = touch.position.x;
-            s.startY = touch.position.y;
+            s.start.x = touch.position.x;
+            s.start.y = touch.position.y;
             s.startTime = now;
             currentSwipe = s;
         }
         const bool moving = touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Ended ||
                             touch.phase == TouchPhase::Canceled;
         if (moving && currentSwipe) {
-            currentSwipe->endX = touch.position.x;
-            currentSwipe->endY = touch.position.y;
+            currentSwipe->end.x = touch.position.x;
+            currentSwipe->end.y = touch.position.y;
             currentSwipe->endTime = now;
             SwipeDir dir = AnalyzeSwipe(*currentSwipe);
             if (dir != SwipeDir::None) {
@@ -36,8 +38,8 @@ void Game::HandleControls() {
             }
         }
         if (touch.phase == TouchPhase::Ended && currentSwipe) {
-            currentSwipe->endX = touch.position.x;
-            currentSwipe->endY = touch.position.y;
+            currentSwipe->end.x = touch.position.x;
+            currentSwipe->end.y = touch.position.y;
             currentSwipe->endTime = now;
             if (AnalyzeSwipe(*currentSwipe) == SwipeDir::None && characterState) {
                 wasButtonClicked = false;
@@ -61,15 +63,19 @@ void Game::HandleControls() {
 }
 
 SwipeDir Game::AnalyzeSwipe(Swipe& s) {
-    // Two screen points at the same depth in front of a perspective camera lie
-    // (pixels × visible height at that depth / screen height) apart in the world.
-    const float fov = characterCamera ? characterCamera->fieldOfView : 60.0f;
-    const float depth = 2.0f;
-    const float visibleHeight = 2.0f * depth * std::tan(fov * 0.5f * 3.14159265f / 180.0f);
-    const float dx = s.endX - s.startX;
-    const float dy = s.endY - s.startY;
-    const float pixels = std::sqrt(dx * dx + dy * dy);
-    const float world = pixels * visibleHeight / static_cast<float>(engine::Screen::height());
+    // The swipe's length in world units at depth 2 in front of the main camera.
+    constexpr float kDepth = 2.0f;
+    const float dx = s.end.x - s.start.x;
+    const float dy = s.end.y - s.start.y;
+    float world = 0;
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        world = glm::length(camera->ScreenToWorldPoint({s.end.x, s.end.y, kDepth}) -
+                            camera->ScreenToWorldPoint({s.start.x, s.start.y, kDepth}));
+    } else {
+        // No camera to measure with: as a 60-degree perspective camera filling the screen would.
+        const float visibleHeight = 2.0f * kDepth * std::tan(30.0f * 3.14159265f / 180.0f);
+        world = std::sqrt(dx * dx + dy * dy) * visibleHeight / static_cast<float>(std::max(engine::Screen::height(), 1));
+    }
 
     IngameScreen* screen = IngameScreen::instance;
     if (world < swipe.distanceMin) {

@@ -27,7 +27,7 @@ void Game::ActivateHighSpeed(const std::string& type) {
 
 void Game::DeactivateHighSpeed() {
     const float startFov = characterCamera ? characterCamera->fieldOfView : 80;
-    const float aspect = characterCamera && characterCamera->aspect > 0 ? characterCamera->aspect : 1;
+    const float aspect = characterCamera && characterCamera->aspect() > 0 ? characterCamera->aspect() : 1;
     const float endFov = (running ? running->cameraFOV : 60) / aspect;
     StartRoutine(SpeedBlend(false, startFov, endFov), "SpeedBlend");
 }

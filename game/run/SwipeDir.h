@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Transform.h"
 
 namespace game {
 
@@ -7,8 +8,8 @@ enum class SwipeDir { Up = 0, Down = 1, Left = 2, Right = 3, LeftLean = 4, Right
 
 /// One tracked touch: screen positions in pixels (z = 0) and game times.
 struct Swipe {
-    float startX = 0, startY = 0, startZ = 0;
-    float endX = 0, endY = 0, endZ = 0;
+    engine::Vec3 start{0.0f};
+    engine::Vec3 end{0.0f};
     float startTime = 0;
     float endTime = 0;
 };

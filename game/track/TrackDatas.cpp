@@ -28,7 +28,9 @@ void TrackDatas::Load() {
 void TrackDatas::EnsureLoaded() {
     if (!envsList.empty() && !pieceDefinesMap.empty()) return;
     engine::Log::Info("Track catalogues are not loaded yet: loading them now.");
-    Load();
+    // Only what is missing: reloading a table that is there would drop the listeners added to its records.
+    if (envsList.empty()) LoadEnvData();
+    if (pieceDefinesMap.empty()) LoadTrackPieceTypeData();
 }
 
 bool TrackDatas::LoadEnvData() {

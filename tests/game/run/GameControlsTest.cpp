@@ -73,10 +73,10 @@ TEST_F(GameControlsTest, SwipeDirectionsFollowTheLargestProductVerticalWinsTies)
                           {-150, 150, SwipeDir::Up}, {-160, 150, SwipeDir::Left}, {5, 5, SwipeDir::None}};
     for (const Case& c : cases) {
         Swipe s;
-        s.startX = 270;
-        s.startY = 480;
-        s.endX = 270 + c.dx;
-        s.endY = 480 + c.dy;
+        s.start.x = 270;
+        s.start.y = 480;
+        s.end.x = 270 + c.dx;
+        s.end.y = 480 + c.dy;
         EXPECT_EQ(game->AnalyzeSwipe(s), c.want) << c.dx << "," << c.dy;
     }
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/powerups/Sprint.h"
 #include "game/run/Character.h"
+#include "game/run/GameCamera.h"
 #include "game/run/GameStats.h"
 #include "game/run/Running.h"
 #include "game/track/Track.h"
@@ -139,6 +141,25 @@ TEST_F(GameSceneTest, SpeedRampFollowsTheBaseDuration) {
         EXPECT_FLOAT_EQ(game->Speed(c.t, game->currentSpeedInfo), c.want) << c.t;
     game->speed.rampUpDuration = 0;
     EXPECT_FLOAT_EQ(game->Speed(0, game->currentSpeedInfo), 700);
+}
+
+// Leaving high speed blends the field of view back to the running state's, divided by the camera's aspect
+// ratio: the one of the window as it is, not the one it opened with.
+TEST_F(GameSceneTest, LeavingHighSpeedEndsAtTheRunFieldOfViewOverTheCamerasAspect) {
+    engine::Screen::SetSize(960, 540);
+    Frames(1);
+    game->StartNewRun(false);
+    FramesUntilRunning();
+    GameCamera* camera = game->characterCamera;
+    ASSERT_NE(camera, nullptr);
+    game->ActivateHighSpeed("speedhelm");
+    Frames(90);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 80);
+    game->DeactivateHighSpeed();
+    Frames(90);
+    EXPECT_NEAR(camera->fieldOfView, game->GetRunning()->cameraFOV / (960.0f / 540.0f), 1e-3f);
+    EXPECT_FLOAT_EQ(game->currentSpeedInfo.min, game->speed.min);
+    engine::Screen::SetSize(540, 960);
 }
 
 TEST_F(GameSceneTest, MetersAreTheDistanceInWholeMetersHalvesToEven) {
