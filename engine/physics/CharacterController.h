@@ -93,6 +93,8 @@ private:
     bool detectCollisions_ = true;
     CollisionFlags flags_ = CollisionFlags::None;
     Vec3 velocity_{0.0f};
+    /// Changes of this object's transform that the world's last sync took in.
+    std::uint64_t seenChanges_ = 0;
 };
 
 }  // namespace engine

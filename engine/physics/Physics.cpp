@@ -72,6 +72,7 @@ void Physics::Register(Collider& c) {
     Snapshot& s = snapshots_[slot];
     s = Snapshot{};
     s.transform = &c.transform();
+    s.transform->Watch();
     c.world_ = this;
     c.slot_ = slot;
     ++liveCount_;
@@ -94,6 +95,7 @@ void Physics::Unregister(Collider& c) {
     ++p.generation;
     Snapshot& s = snapshots_[slot];
     ReleaseNode(s.parent);
+    if (s.transform) s.transform->Unwatch();
     s = Snapshot{};
     free_.push_back(slot);
     c.world_ = nullptr;
@@ -101,7 +103,11 @@ void Physics::Unregister(Collider& c) {
     --liveCount_;
 }
 
-void Physics::MarkDirty(std::uint32_t slot) { snapshots_[slot].dirty = true; }
+void Physics::MarkDirty(std::uint32_t slot) {
+    if (snapshots_[slot].dirty) return;
+    snapshots_[slot].dirty = true;
+    shapeDirty_.push_back(slot);
+}
 
 void Physics::AddBody(CharacterController& c) {
     bodies_.push_back(&c);
@@ -137,6 +143,9 @@ std::uint32_t Physics::AcquireNode(const Transform* t, std::uint64_t pass) {
         nodes_.emplace_back();
     }
     nodeOf_.emplace(t, n);
+    // Never unwatched on release: a released node's transform may already be gone. A transform watched
+    // for nothing only makes some later syncs look at every collider again.
+    t->Watch();
     if (parent != kNone) CheckNode(parent, pass);
     Node& node = nodes_[n];
     node.transform = t;
@@ -254,6 +263,22 @@ void Physics::Rebuild(std::uint32_t slot, std::uint64_t pass) {
 }
 
 void Physics::SyncAll() {
+    const std::uint64_t changes = Transform::WatchedChangeCount();
+    if (!bodiesChanged_ && (changes == syncedChanges_ || OnlyBodiesMoved(changes))) {
+        // Nothing moved but the controllers (a runner's move or turn): their bodies, and the colliders
+        // whose shape changed.
+        const std::uint64_t pass = ++pass_;
+        if (changes != syncedChanges_) SyncBodies(pass);
+        syncedChanges_ = changes;
+        for (std::uint32_t slot : shapeDirty_)
+            if (snapshots_[slot].transform && snapshots_[slot].dirty) Sync(slot, pass);
+        shapeDirty_.clear();
+        return;
+    }
+    // A sync reads transforms and changes none, so the count read before it still holds after it.
+    syncedChanges_ = changes;
+    shapeDirty_.clear();
+    for (CharacterController* c : bodies_) c->seenChanges_ = c->transform().ownWatchedChanges();
     if (bodiesChanged_) {
         bodiesChanged_ = false;
         for (Snapshot& s : snapshots_)
@@ -376,6 +401,18 @@ void Physics::AfterMove(const CharacterController& c) {
     for (std::size_t i = 0; i < bodySlots_.size(); ++i)
         if (proxies_[bodySlots_[i]].body == body) Sync(bodySlots_[i], pass);
     UpdateMovedPairs();
+}
+
+bool Physics::OnlyBodiesMoved(std::uint64_t changes) const {
+    std::uint64_t byBodies = 0;
+    for (const CharacterController* c : bodies_) byBodies += c->transform().ownWatchedChanges() - c->seenChanges_;
+    return byBodies == changes - syncedChanges_;
+}
+
+void Physics::SyncBodies(std::uint64_t pass) {
+    for (std::uint32_t slot : bodySlots_)
+        if (snapshots_[slot].transform) Sync(slot, pass);
+    for (CharacterController* c : bodies_) c->seenChanges_ = c->transform().ownWatchedChanges();
 }
 
 bool Physics::CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask, bool hitTriggers,

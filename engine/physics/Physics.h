@@ -139,7 +139,7 @@ private:
     void RemoveBody(CharacterController& c);
 
     /// Reads every collider's transform; rebuilds those that changed and queues them for the next pair
-    /// update.
+    /// update. Nothing to do while no watched transform, shape or controller changed since the last pass.
     void SyncAll();
     /// Rebuilds one collider when its transforms or shape changed; true when it did.
     bool Sync(std::uint32_t slot, std::uint64_t pass);
@@ -171,6 +171,10 @@ private:
     // Controller support.
     void GatherObstacles(const Bounds& box, const GameObject* body, std::vector<Obstacle>& out);
     void AfterMove(const CharacterController& c);
+    /// True when every watched change since the last sync was made on a controller's own transform.
+    bool OnlyBodiesMoved(std::uint64_t changes) const;
+    /// Syncs the colliders of every controller's body and notes the controllers' transforms as seen.
+    void SyncBodies(std::uint64_t pass);
 
     BroadPhaseGrid grid_;
     std::vector<Proxy> proxies_;
@@ -188,6 +192,10 @@ private:
     std::size_t liveCount_ = 0;
     std::size_t pairCount_ = 0;
     bool bodiesChanged_ = false;
+    /// Slots whose shape changed (their transforms need not have), synced by the next pass.
+    std::vector<std::uint32_t> shapeDirty_;
+    /// `Transform::WatchedChangeCount` when every collider was last known to be in sync.
+    std::uint64_t syncedChanges_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

@@ -96,10 +96,18 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::MarkDirty() {
+    if (watchers_ > 0) {
+        ++watchedChanges_;
+        ++ownWatchedChanges_;
+    }
+    MarkTreeDirty();
+}
+
+void Transform::MarkTreeDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
     inverseDirty_ = true;
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_) c->MarkTreeDirty();
 }
 
 const Mat4& Transform::localToWorldMatrix() const {
@@ -124,16 +132,12 @@ Vec3 Transform::position() const {
     return parent_ ? Vec3(parent_->localToWorldMatrix() * Vec4(localPosition_, 1.0f)) : localPosition_;
 }
 
-void Transform::SetPosition(const Vec3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    MarkDirty();
-}
+void Transform::SetPosition(const Vec3& world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quat& world) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
-    MarkDirty();
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -43,17 +44,23 @@ public:
     void SetSiblingIndex(int index);
 
     const Vec3& localPosition() const { return localPosition_; }
+    // Setting the value a transform already has changes nothing: cached matrices and the systems
+    // watching it stay as they are.
     void SetLocalPosition(const Vec3& p) {
+        if (p == localPosition_) return;
         localPosition_ = p;
         MarkDirty();
     }
     const Quat& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quat& q) {
-        localRotation_ = glm::normalize(q);
+        const Quat n = glm::normalize(q);
+        if (n == localRotation_) return;
+        localRotation_ = n;
         MarkDirty();
     }
     const Vec3& localScale() const { return localScale_; }
     void SetLocalScale(const Vec3& s) {
+        if (s == localScale_) return;
         localScale_ = s;
         MarkDirty();
     }
@@ -96,6 +103,17 @@ public:
     void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
     void LookAt(const Vec3& worldTarget, const Vec3& worldUp = Vec3(0, 1, 0));
 
+    /// Systems that keep copies of poses (physics) watch the transforms whose changes they must see: the
+    /// ones they read and all their ancestors. `WatchedChangeCount` counts every local pose or parent
+    /// change of a watched transform, so such a system can tell at once that nothing it reads has moved.
+    void Watch() const { ++watchers_; }
+    void Unwatch() const {
+        if (watchers_ > 0) --watchers_;
+    }
+    static std::uint64_t WatchedChangeCount() { return watchedChanges_; }
+    /// The part of that count made by changes of this transform.
+    std::uint64_t ownWatchedChanges() const { return ownWatchedChanges_; }
+
     static Quat QuatFromEuler(const Vec3& degrees);
     static Vec3 EulerFromQuat(const Quat& q);
     /// Rotation whose +z is `forward` and whose +y leans to `up`. With `up` along `forward`, the shortest
@@ -105,15 +123,21 @@ public:
 private:
     friend class GameObject;
     GameObject* owner_;
+    /// This transform's pose or parent changed: counts the change when watched and marks the cached world
+    /// matrices stale.
+    void MarkDirty();
     /// Marks the cached world matrices of this transform and its descendants stale. A stale transform's
     /// descendants are always stale too, so the walk stops at one that already is.
-    void MarkDirty();
+    void MarkTreeDirty();
 
     Transform* parent_ = nullptr;
     mutable Mat4 world_{1.0f};
     mutable Mat4 worldInverse_{1.0f};
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
+    mutable std::uint32_t watchers_ = 0;
+    std::uint64_t ownWatchedChanges_ = 0;
+    inline static std::uint64_t watchedChanges_ = 0;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1, 0, 0, 0};

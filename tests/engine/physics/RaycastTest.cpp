@@ -128,6 +128,39 @@ TEST_F(PhysicsRaycastTest, SeesTeleportsAtOnceAndFarCollidersOnLongRays) {
     EXPECT_NEAR(hit.point.z, 2999.0f, 1e-2f);
 }
 
+// Queries skip re-reading colliders while nothing they hang on moved; every way of moving one must still
+// be seen by the next query: its own transform, an ancestor's, its shape, and a move of another collider
+// in the same frame as a controller's.
+TEST_F(PhysicsRaycastTest, QueriesSeeEveryKindOfChangeSinceTheLastOne) {
+    auto& parent = Object("Parent", Vec3(0, 0, 0));
+    auto& child = Object("Child", Vec3(0, 0, 10), &parent.transform()).AddComponent<engine::BoxCollider>();
+    child.SetSize(Vec3(2, 2, 2));
+    auto& runner = Controller(Vec3(20, 0, 0));
+    RaycastHit hit;
+    auto nearZ = [&](float startX) {
+        return Physics::Raycast(Vec3(startX, 0, -5), Vec3(0, 0, 1), 100.0f, LayerMask::kAllLayers, hit)
+                   ? hit.point.z
+                   : -1.0f;
+    };
+    EXPECT_NEAR(nearZ(0), 9.0f, 1e-3f);
+    EXPECT_NEAR(nearZ(0), 9.0f, 1e-3f) << "asked again with nothing changed";
+
+    parent.transform().SetPosition(Vec3(0, 0, 20));  // only the ancestor moves
+    EXPECT_NEAR(nearZ(0), 29.0f, 1e-3f);
+
+    child.SetSize(Vec3(2, 2, 6));  // only the shape changes
+    EXPECT_NEAR(nearZ(0), 27.0f, 1e-3f);
+
+    runner.Move(Vec3(0, 0, 3));  // the controller moves, and so does another collider
+    child.transform().SetLocalPosition(Vec3(0, 0, 0));
+    EXPECT_NEAR(nearZ(0), 17.0f, 1e-3f);
+    EXPECT_NEAR(nearZ(20), runner.transform().position().z - 0.5f, 1e-2f) << "the runner's capsule, moved";
+
+    runner.Move(Vec3(0, 0, 4));  // the controller alone
+    EXPECT_NEAR(nearZ(20), runner.transform().position().z - 0.5f, 1e-2f);
+    EXPECT_NEAR(nearZ(0), 17.0f, 1e-3f);
+}
+
 // The broad phase hashes cells into a fixed set of buckets: cells 8192 apart along x share one. What a
 // bucket shares must still be tested exactly, and reported once.
 TEST_F(PhysicsRaycastTest, CollidersInCellsSharingABucketAreTestedExactly) {
