@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchSupport.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/Application.h"
 #include "engine/audio/MutedAudioDevice.h"
@@ -59,10 +60,7 @@ struct GameWorld {
         }
     }
     void StartRunning() {
-        game->StartNewRun(false);
-        for (int i = 0; i < 600 && game->GetCharacterState() != static_cast<game::CharacterState*>(game->GetRunning());
-             ++i)
-            app->RunFrame();
+        bench::StartRunning(*app, *game);
         pilot.emplace(77);
     }
 };

@@ -3,11 +3,11 @@
 // Targets: sim/wall >= 200, peak_rss_mb <= 100.
 // Run: build/<dir>/bench_run_bench
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,12 +26,6 @@
 namespace {
 
 constexpr float kRunMetres = 50000;
-
-double PeakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 void BM_Run50Km(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
@@ -59,9 +53,7 @@ void BM_Run50Km(benchmark::State& state) {
         tests::RunnerAutopilot pilot(77);
         app.RunFrame();
         app.RunFrame();
-        g->StartNewRun(false);
-        for (int i = 0; i < 600 && g->GetCharacterState() != static_cast<game::CharacterState*>(g->GetRunning()); ++i)
-            app.RunFrame();
+        bench::StartRunning(app, *g);
         game::Character* runner = g->GetCharacter();
         const float goal = kRunMetres * g->distancePerMeter;
 
@@ -87,7 +79,7 @@ void BM_Run50Km(benchmark::State& state) {
     engine::Log::SetSink(std::move(previous));
     state.counters["sim_s"] = simulated;
     state.counters["sim_per_wall"] = wall > 0 ? simulated / wall : 0;
-    state.counters["peak_rss_mb"] = PeakRssMb();
+    state.counters["peak_rss_mb"] = bench::PeakRssMb();
 }
 BENCHMARK(BM_Run50Km)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

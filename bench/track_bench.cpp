@@ -17,19 +17,31 @@ using game::TrackPiece;
 
 void Quiet() { engine::Log::SetConsoleLevel(engine::LogLevel::Error); }
 
+/// A current scene holding the track on the shipped catalogues, restarted and empty; cleared at the end.
+struct TrackScene {
+    engine::Scene scene;
+    Track* track = nullptr;
+    TrackScene() {
+        Quiet();
+        engine::Scene::SetCurrent(&scene);
+        game::TrackDatas::Load();
+        {
+            engine::SceneBatch batch(scene);
+            track = &scene.CreateObject("Track").AddComponent<Track>();
+        }
+        track->tutorial = false;
+    }
+    ~TrackScene() {
+        scene.Clear();
+        engine::Scene::SetCurrent(nullptr);
+    }
+};
+
 // Lays one piece after the end of the chain per iteration and drops the oldest piece, so that the chain
 // keeps the length it has in a run.
 void BM_LayOnePiece(benchmark::State& state) {
-    Quiet();
-    engine::Scene scene;
-    engine::Scene::SetCurrent(&scene);
-    game::TrackDatas::Load();
-    Track* track = nullptr;
-    {
-        engine::SceneBatch batch(scene);
-        track = &scene.CreateObject("Track").AddComponent<Track>();
-    }
-    track->tutorial = false;
+    TrackScene world;
+    Track* track = world.track;
     engine::Random::InitState(7);
     track->Restart();
     track->CreateTrackRoot(static_cast<game::EnvType>(state.range(0)));
@@ -42,23 +54,13 @@ void BM_LayOnePiece(benchmark::State& state) {
         if (track->activeTrackPieces.size() > 20) track->CleanupTrackPieces(track->activeTrackPieces[1]->lastZ + 2000);
     }
     state.counters["active"] = static_cast<double>(track->activeTrackPieces.size());
-    scene.Clear();
-    engine::Scene::SetCurrent(nullptr);
 }
 BENCHMARK(BM_LayOnePiece)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The splines alone: a curve piece's path between its neighbours.
 void BM_CreateSpline(benchmark::State& state) {
-    Quiet();
-    engine::Scene scene;
-    engine::Scene::SetCurrent(&scene);
-    game::TrackDatas::Load();
-    Track* track = nullptr;
-    {
-        engine::SceneBatch batch(scene);
-        track = &scene.CreateObject("Track").AddComponent<Track>();
-    }
-    track->tutorial = false;
+    TrackScene world;
+    Track* track = world.track;
     track->Restart();
     TrackPiece* root = track->CreateTrackRoot(game::EnvType::Forest);
     TrackPiece* curve = root->AttachPiece(game::PieceType::ZForestTurnLeft, false);
@@ -67,8 +69,6 @@ void BM_CreateSpline(benchmark::State& state) {
         curve->CreateSpline();
         benchmark::DoNotOptimize(curve->GeneratedPath.data());
     }
-    scene.Clear();
-    engine::Scene::SetCurrent(nullptr);
 }
 BENCHMARK(BM_CreateSpline)->Unit(benchmark::kMicrosecond);
 

@@ -4,24 +4,17 @@
 // compare the 1000- and 3500-frame rows.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
 
 #include <unistd.h>
 
+#include "bench/BenchSupport.h"
 #include "engine/core/Log.h"
 #include "game/profile/GameMain.h"
 
 namespace {
-
-double PeakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 void BM_WindowedRun(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / ("window_run_bench." + std::to_string(::getpid()));
@@ -39,7 +32,7 @@ void BM_WindowedRun(benchmark::State& state) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     std::filesystem::remove_all(data);
-    state.counters["peak_rss_mb"] = PeakRssMb();
+    state.counters["peak_rss_mb"] = bench::PeakRssMb();
     state.counters["frames_per_s"] = static_cast<double>(state.range(0)) / seconds;
 }
 

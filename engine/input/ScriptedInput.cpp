@@ -1,12 +1,17 @@
 #include "engine/input/ScriptedInput.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/io/Files.h"
+
 namespace engine {
 namespace {
+template <class C>
+bool EarlierFrame(const C& x, const C& y) {
+    return x.frame < y.frame;
+}
 constexpr const char* keyNames[] = {
     "None", "Escape", "Home", "Left", "Right", "Up", "Down", "Space", "Return", "LeftShift", "LeftCtrl",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
@@ -79,20 +84,24 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
         if (std::string extra; ls >> extra) return fail("unexpected " + extra + " after " + v);
         s.commands_.push_back(c);
     }
-    std::stable_sort(s.commands_.begin(), s.commands_.end(),
-                     [](const Command& x, const Command& y) { return x.frame < y.frame; });
+    std::stable_sort(s.commands_.begin(), s.commands_.end(), EarlierFrame<Command>);
     return s;
 }
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path, std::string* error) {
-    std::ifstream f(path);
-    if (!f) {
+    const std::optional<std::string> text = Files::ReadAll(path);
+    if (!text) {
         if (error) *error = "cannot read " + path;
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return Parse(ss.str(), error);
+    return Parse(*text, error);
+}
+
+void ScriptedInput::InsertInFrameOrder(const Command& c) {
+    // After every command of the same frame, and never before what has been played.
+    auto where = std::upper_bound(commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(), c,
+                                  EarlierFrame<Command>);
+    commands_.insert(where, c);
 }
 
 bool ScriptedInput::Append(std::string_view text, std::string* error) {
@@ -104,11 +113,7 @@ bool ScriptedInput::Append(std::string_view text, std::string* error) {
             return false;
         }
     }
-    for (const Command& c : more->commands_) {
-        auto where = std::upper_bound(commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(), c,
-                                      [](const Command& x, const Command& y) { return x.frame < y.frame; });
-        commands_.insert(where, c);
-    }
+    for (const Command& c : more->commands_) InsertInFrameOrder(c);
     return true;
 }
 
@@ -179,13 +184,7 @@ void ScriptedInput::Poll(InputFrame& f) {
             pos = centre;
             phase = TouchPhase::Began;
             touchDown_ = true;
-            auto at = commands_.begin() + static_cast<std::ptrdiff_t>(next_);
-            for (std::size_t i = 1; i < drag.size(); ++i) {
-                auto where = std::upper_bound(at, commands_.end(), drag[i],
-                                              [](const Command& x, const Command& y) { return x.frame < y.frame; });
-                at = commands_.insert(where, drag[i]);
-                at = commands_.begin() + static_cast<std::ptrdiff_t>(next_);
-            }
+            for (std::size_t i = 1; i < drag.size(); ++i) InsertInFrameOrder(drag[i]);
         } else if (c.verb == "tilt") {
             f.acceleration = {c.a, c.b, c.c};
         } else if (c.verb == "key") {

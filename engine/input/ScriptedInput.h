@@ -47,6 +47,9 @@ private:
         Key key = Key::None;
         std::string name;
     };
+    /// After the commands of its frame and of earlier frames, never before the next one to play.
+    void InsertInFrameOrder(const Command& c);
+
     std::vector<Command> commands_;
     std::size_t next_ = 0;
     int frame_ = 0;

@@ -113,6 +113,9 @@ public:
 
     void OnEnable() override;
 
+    /// Every particle system alive, in creation order.
+    static const std::vector<ParticleSystem*>& All() { return Registry(); }
+
 private:
     static std::vector<ParticleSystem*>& Registry();
     friend class ParticleUpdater;

@@ -16,10 +16,7 @@ constexpr Vec3 kUp(0.0f, 1.0f, 0.0f);
 constexpr float kCapLean = 0.01f;
 constexpr int kSlideSteps = 5;
 
-struct Solid {
-    std::uint32_t slot, generation;
-    WorldShape shape;
-};
+using Solid = Physics::Obstacle;
 
 struct Touch {
     std::uint32_t slot, generation;
@@ -76,7 +73,7 @@ public:
                 const ShapeContact c = ContactOf(*capsule_, offset, s.shape);
                 if (c.gap >= -tolerance) continue;
                 offset += c.normal * (skin_ - c.gap);
-                Record(s, c, true);
+                Record(s, c);
                 pushed = true;
             }
             if (!pushed) break;
@@ -95,7 +92,7 @@ public:
             return amount;
         }
         Advance(motion, t);
-        if (amount * t < reported) Record((*solids_)[index], c, true);
+        if (amount * t < reported) Record((*solids_)[index], c);
         return amount * t;
     }
 
@@ -112,7 +109,7 @@ public:
                 return;
             }
             Advance(remaining, t);
-            Record((*solids_)[index], c, true);
+            Record((*solids_)[index], c);
             const Vec3 left = remaining * (1.0f - t);
             Vec3 n = c.normal;
             if (n.y > 0.0f && n.y < cosSlope_) {
@@ -147,7 +144,7 @@ public:
                 return;
             }
             Advance(remaining, t);
-            Record((*solids_)[index], c, true);
+            Record((*solids_)[index], c);
             if (c.normal.y >= cosSlope_ - 1e-4f) {
                 landed = true;
                 return;
@@ -180,9 +177,9 @@ private:
         travelled += glm::length(motion) * t;
     }
 
-    void Record(const Solid& s, const ShapeContact& c, bool flag) {
+    void Record(const Solid& s, const ShapeContact& c) {
         touches->push_back({s.slot, s.generation, c.point, c.normal, travelled});
-        if (flag) flags |= Classify(c.normal);
+        flags |= Classify(c.normal);
     }
 
     const WorldShape* capsule_;
@@ -254,14 +251,10 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
     const float step =
         isGrounded() && glm::length(sideways) > 1e-7f ? std::clamp(stepOffset_, 0.0f, std::abs(height_)) : 0.0f;
     const float reach = glm::length(motion) + step + 2.0f * std::max(skinWidth_, 0.0f) + 1e-3f;
-    static ScratchPool<Physics::Obstacle> obstaclePool;
-    static ScratchPool<Solid> solidPool;
+    static ScratchPool<Solid> obstaclePool;
     static ScratchPool<Touch> touchPool;
-    std::vector<Physics::Obstacle> found = obstaclePool.Take();
-    world.GatherObstacles(capsule.Aabb().Expanded(reach), &gameObject(), found);
-    std::vector<Solid> solids = solidPool.Take();
-    for (const auto& o : found) solids.push_back({o.slot, o.generation, o.shape});
-    obstaclePool.Give(std::move(found));
+    std::vector<Solid> solids = obstaclePool.Take();
+    world.GatherObstacles(capsule.Aabb().Expanded(reach), &gameObject(), solids);
 
     const float cosSlope = std::cos(glm::radians(std::clamp(slopeLimit_, 0.0f, 90.0f)));
     std::vector<Touch> stepped = touchPool.Take(), flat = touchPool.Take();
@@ -278,7 +271,7 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
     // A step that does not end on walkable ground is not taken: sliding off an edge that is too high
     // must not lift the controller bit by bit.
     if (step > 0.0f && !mover.landed) mover = attempt(0.0f, flat);
-    solidPool.Give(std::move(solids));
+    obstaclePool.Give(std::move(solids));
 
     tr.SetPosition(start + mover.offset);
     flags_ = mover.flags;

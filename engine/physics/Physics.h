@@ -40,9 +40,11 @@ class Transform;
 ///    enable, disable, move or destroy colliders. Calls for a collider that left the world before its
 ///    turn (disabled, deactivated, or off and on again) are dropped; moves are seen by the next pass.
 ///
-/// Cost: every pass and query (`Step`, `Move`, `Raycast`) first compares each collider's transform
-/// with what it last read (tens of nanoseconds per collider, shared parents read once); only the
-/// colliders that changed are rebuilt, re-gridded and re-paired.
+/// Cost: every pass and query (`Step`, `Move`, `Raycast`) first brings the colliders up to date. The
+/// transforms of colliders and their ancestors are watched (`Transform::Watch`): while none of them
+/// changed, nothing is read; when only controllers moved, only their bodies are; otherwise each
+/// collider's transform is compared with what was last read (tens of nanoseconds per collider, shared
+/// parents read once). Only the colliders that changed are rebuilt, re-gridded and re-paired.
 class Physics : public PhysicsWorld {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -76,6 +78,12 @@ public:
     std::size_t colliderCount() const { return liveCount_; }
     /// Counting pairs now overlapping.
     std::size_t overlapCount() const { return pairCount_; }
+
+    /// A solid obstacle for a controller's sweep.
+    struct Obstacle {
+        std::uint32_t slot, generation;
+        WorldShape shape;
+    };
 
 private:
     friend class Collider;
@@ -124,12 +132,6 @@ private:
         std::uint32_t a, generationA, b, generationB;
         bool enter;
     };
-    /// A solid obstacle for a controller's sweep.
-    struct Obstacle {
-        std::uint32_t slot, generation;
-        WorldShape shape;
-    };
-
     void Register(Collider& c);
     void Unregister(Collider& c);
     void MarkDirty(std::uint32_t slot);

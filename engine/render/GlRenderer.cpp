@@ -187,7 +187,7 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
         }
     }
     auto firstBlended =
-        std::stable_partition(items.begin(), items.end(), [](const DrawItem& i) { return i.queue < 2500; });
+        std::stable_partition(items.begin(), items.end(), [](const DrawItem& i) { return i.queue < Material::kFirstTransparentQueue; });
     std::sort(items.begin(), firstBlended, [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.program != b.program) return a.program < b.program;
@@ -223,6 +223,16 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
     glDisable(GL_BLEND);
 }
 
+void GlRenderer::Impl::UseProgram(Program& p) {
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, &viewProj[0][0]);
+    glUniform3fv(p.uLightDir, 1, &lightDir[0]);
+    glUniform3fv(p.uLightColor, 1, &lightColor[0]);
+    glUniform3fv(p.uAmbient, 1, &ambient[0]);
+    glUniform3fv(p.uCameraPos, 1, &cameraPos[0]);
+    glUniform1f(p.uTime, Time::time());
+}
+
 void GlRenderer::Impl::DrawItems(std::size_t begin, std::size_t end) {
     const Program* current = nullptr;
     for (std::size_t i = begin; i < end;) {
@@ -233,13 +243,7 @@ void GlRenderer::Impl::DrawItems(std::size_t begin, std::size_t end) {
             ++j;
         Program& p = *first.program;
         if (current != &p) {
-            glUseProgram(p.id);
-            glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, &viewProj[0][0]);
-            glUniform3fv(p.uLightDir, 1, &lightDir[0]);
-            glUniform3fv(p.uLightColor, 1, &lightColor[0]);
-            glUniform3fv(p.uAmbient, 1, &ambient[0]);
-            glUniform3fv(p.uCameraPos, 1, &cameraPos[0]);
-            glUniform1f(p.uTime, Time::time());
+            UseProgram(p);
             current = &p;
         }
         ApplyShaderState(first.material->shader());

@@ -20,6 +20,9 @@ class Shader;
 class Texture;
 
 /// A byte offset into the bound buffer, in the pointer form OpenGL's vertex and index calls take.
+/// Compiles and links a GL program; 0 (with the compiler's or linker's message logged) when it fails.
+unsigned LinkProgram(const std::string& vertex, const std::string& fragment, const std::string& name);
+
 inline const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
@@ -67,6 +70,8 @@ struct GlRenderer::Impl {
     MeshBuffers* Buffers(const Mesh& mesh);
     unsigned TextureName(const Texture& texture);
     void LoadMaterial(Program& p, const Material& m);
+    /// Makes `p` current with the frame's camera, light and time values.
+    void UseProgram(Program& p);
 
     // Scene (GlRenderer.cpp).
     void DrawCamera(Scene& scene, const VisibilitySystem::View& view);

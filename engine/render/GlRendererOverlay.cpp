@@ -40,30 +40,10 @@ void main() {
 /// Text pictures unused for this many frames are released.
 constexpr std::int64_t textKeepFrames = 120;
 
-GLuint CompileOverlay() {
-    auto compile = [](GLenum kind, const char* src) {
-        GLuint s = glCreateShader(kind);
-        glShaderSource(s, 1, &src, nullptr);
-        glCompileShader(s);
-        return s;
-    };
-    GLuint vs = compile(GL_VERTEX_SHADER, overlayVertex), fs = compile(GL_FRAGMENT_SHADER, overlayFragment);
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) Log::Error("GL renderer: the overlay program does not link");
-    return p;
-}
-
 }  // namespace
 
 void GlRenderer::Impl::InitOverlay() {
-    overlayProgram = CompileOverlay();
+    overlayProgram = LinkProgram(overlayVertex, overlayFragment, "overlay");
     glUseProgram(overlayProgram);
     glUniform1i(glGetUniformLocation(overlayProgram, "uTexture"), 0);
     overlayScreen = glGetUniformLocation(overlayProgram, "uScreen");

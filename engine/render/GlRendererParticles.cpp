@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRendererImpl.h"
@@ -45,10 +44,13 @@ void GlRenderer::Impl::DrawParticles(Scene& scene, const VisibilitySystem::View&
             auto m = r->sharedMaterial();
             batches.push_back({r->system(), m ? m.get() : ParticleRenderer::DefaultMaterial().get()});
         }
-    for (ParticleSystem* s : scene.FindObjectsOfType<ParticleSystem>())
-        if (!s->GetComponent<ParticleRenderer>() && !s->particles().empty() &&
-            (cam.cullingMask & (1u << s->gameObject().layer())))
+    // Systems without a renderer of their own: the live registry, not a walk over the scene's objects.
+    for (const ParticleSystem* s : ParticleSystem::All()) {
+        const GameObject& o = s->gameObject();
+        if (&o.scene() != &scene || o.destroyed() || !o.activeInHierarchy() || s->destroyed()) continue;
+        if (!s->GetComponent<ParticleRenderer>() && !s->particles().empty() && (cam.cullingMask & (1u << o.layer())))
             batches.push_back({s, ParticleRenderer::DefaultMaterial().get()});
+    }
     if (batches.empty()) return;
 
     const Vec3 right = cam.transform().right(), up = cam.transform().up(), back = -cam.transform().forward();
@@ -87,13 +89,7 @@ void GlRenderer::Impl::DrawParticles(Scene& scene, const VisibilitySystem::View&
         }
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices.size() * sizeof(float)),
                      particleVertices.data(), GL_STREAM_DRAW);
-        glUseProgram(p.id);
-        glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, &viewProj[0][0]);
-        glUniform3fv(p.uLightDir, 1, &lightDir[0]);
-        glUniform3fv(p.uLightColor, 1, &lightColor[0]);
-        glUniform3fv(p.uAmbient, 1, &ambient[0]);
-        glUniform3fv(p.uCameraPos, 1, &cameraPos[0]);
-        glUniform1f(p.uTime, Time::time());
+        UseProgram(p);
         ApplyShaderState(b.material->shader());
         LoadMaterial(p, *b.material);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices.size() / floatsPerVertex));

@@ -78,24 +78,6 @@ std::string Replace(std::string s, const std::string& from, const std::string& t
     return s;
 }
 
-unsigned Compile(GLenum kind, const std::string& source, const std::string& shaderName) {
-    GLuint s = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(s, 1, &text, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error("Shader " + shaderName + ": " + (kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                   " program does not compile: " + log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 /// Renderer-side mesh: the vertex array with its vertex and index buffers.
 struct GlMesh final : GpuResource {
     std::shared_ptr<bool> alive;
@@ -126,7 +108,51 @@ bool IsBuiltinUniform(const std::string& n) {
            n == "uTime";
 }
 
+unsigned Compile(GLenum kind, const std::string& source, const std::string& shaderName) {
+    GLuint s = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error("Shader " + shaderName + ": " + (kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                   " program does not compile: " + log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
 }  // namespace
+
+unsigned LinkProgram(const std::string& vertex, const std::string& fragment, const std::string& name) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, name);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, name);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    const GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(id, sizeof log, nullptr, log);
+        Log::Error("Shader " + name + " does not link: " + log);
+        glDeleteProgram(id);
+        return 0;
+    }
+    return id;
+}
 
 GlRenderer::Impl::Program& GlRenderer::Impl::ProgramFor(const Shader& shader) {
     auto found = programs.find(&shader);
@@ -139,28 +165,8 @@ GlRenderer::Impl::Program& GlRenderer::Impl::ProgramFor(const Shader& shader) {
                            : d.lighting == ShaderLighting::Lit ? litFragment
                                                                : unlitFragment;
     fragment = Replace(Replace(fragment, "@TEX@", tex), "@COLOR@", colour);
-    GLuint vs = Compile(GL_VERTEX_SHADER, Replace(vertexSource, "@TEX@", tex), d.name);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, d.name);
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        p.failed = true;
-        return p;
-    }
-    p.id = glCreateProgram();
-    glAttachShader(p.id, vs);
-    glAttachShader(p.id, fs);
-    glLinkProgram(p.id);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
-        Log::Error("Shader " + d.name + " does not link: " + log);
-        glDeleteProgram(p.id);
-        p.id = 0;
+    p.id = LinkProgram(Replace(vertexSource, "@TEX@", tex), fragment, d.name);
+    if (!p.id) {
         p.failed = true;
         return p;
     }

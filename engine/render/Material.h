@@ -60,8 +60,9 @@ public:
     /// The shader's queue unless set here; -1 resets it to the shader's.
     int renderQueue() const { return renderQueue_ >= 0 ? renderQueue_ : shader_->renderQueue(); }
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
-    /// Drawn after the opaque geometry, back to front (queue 2500 and above).
-    bool transparent() const { return renderQueue() >= 2500; }
+    /// Queues from this one on are drawn after the opaque geometry, back to front.
+    static constexpr int kFirstTransparentQueue = 2500;
+    bool transparent() const { return renderQueue() >= kFirstTransparentQueue; }
 
     /// The value a shader uniform of this name gets from the material (set or shader default; textures
     /// excluded), or none.

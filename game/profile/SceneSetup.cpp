@@ -18,6 +18,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
+#include "game/run/CharacterCamera.h"
 #include "game/run/GameCamera.h"
 #include "game/run/Revive.h"
 #include "game/run/Running.h"
@@ -67,6 +68,8 @@ void BuildGameScene() {
     cameraObject.tag = "MainCamera";
     cameraObject.AddComponent<engine::Camera>();
     cameraObject.AddComponent<GameCamera>();
+    // The second camera component the scene carries; nothing in the game drives it.
+    cameraObject.AddComponent<CharacterCamera>();
 
     engine::GameObject& sky = scene.CreateObject("Sky");
     sky.AddComponent<Sky>();
