@@ -3,17 +3,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "game/profile/Utility.h"
 
 namespace game {
 
 std::function<std::string()> CharacterModel::equippedBoardTemplate;
 
 namespace {
-
-void SetLayerRecursively(engine::GameObject& object, int layer) {
-    object.SetLayer(layer);
-    for (engine::Transform* child : object.transform().children()) SetLayerRecursively(child->gameObject(), layer);
-}
 
 void PlaceUnder(engine::GameObject& object, engine::Transform& parent, float scale) {
     object.transform().SetParent(&parent, false);
@@ -42,7 +38,7 @@ void CharacterModel::AddModuleHelmetModel(std::string_view moduleTemplate, bool 
     if (!module) return;
     PlaceUnder(*module, parent, 1.0f);
     currentModuleHelmModels.push_back(module);
-    if (isMenu && menuPreviewLayer >= 0) SetLayerRecursively(*module, menuPreviewLayer);
+    if (isMenu && menuPreviewLayer >= 0) Utility::SetLayerRecursively(*module, menuPreviewLayer);
 }
 
 void CharacterModel::DeleteHelmModels() {

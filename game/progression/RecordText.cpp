@@ -4,21 +4,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/profile/Globals.h"
+
 namespace game {
 
 std::vector<std::string_view> RecordText::Split(std::string_view text, char separator) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            out.push_back(text.substr(start));
-            return out;
-        }
-        out.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
+    return Globals::Split(text, separator);
 }
+
+std::string_view RecordText::FormatBool(bool value) { return Globals::FormatBool(value); }
 
 namespace {
 

@@ -42,7 +42,7 @@ struct RecordText {
     /// back), other values in their shortest general form.
     static std::string FormatFloat(float value);
     /// "True" or "False".
-    static std::string_view FormatBool(bool value) { return value ? "True" : "False"; }
+    static std::string_view FormatBool(bool value);
     /// "true"/"false" in any letter case; none otherwise.
     static std::optional<bool> ParseBoolIgnoreCase(std::string_view text);
 };

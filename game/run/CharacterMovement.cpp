@@ -48,10 +48,6 @@ SegmentProjection Project(const engine::Vec3& from, const engine::Vec3& to, cons
     return s;
 }
 
-void EnsurePath(TrackPiece& piece) {
-    if (piece.GeneratedPath.size() < 2) piece.CreateSpline();
-}
-
 int PointCount(const TrackPiece& piece) { return static_cast<int>(piece.PathInUse().size()); }
 
 }  // namespace
@@ -102,7 +98,7 @@ bool Character::CalcPointAlongTrackPiece(float previousPathY) {
     TrackPiece* piece = currentTrackPiece;
     if (!piece) return false;
     if (track_) track_->LayTrackChunks(piece, z, track_->aheadDistance, 0, 0);
-    EnsurePath(*piece);
+    piece->EnsurePath();
     if (CurrentSegment + 1 >= PointCount(*piece)) {
         if (!EnterNextPiece()) return false;
         piece = currentTrackPiece;
@@ -154,7 +150,7 @@ bool Character::CalcPointAlongTrackPiece(float previousPathY) {
 bool Character::CalcPointBackAlongTrackPiece(float previousPathY) {
     TrackPiece* piece = currentTrackPiece;
     if (!piece) return false;
-    EnsurePath(*piece);
+    piece->EnsurePath();
     if (CurrentSegment + 1 >= PointCount(*piece)) {
         if (!EnterPreviousPiece()) return false;
         piece = currentTrackPiece;

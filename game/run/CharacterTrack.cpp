@@ -62,7 +62,7 @@ bool Character::EnterNextPiece() {
     CurrentSegment = 0;
     ClearTurnFlags();
     ChooseNextTrackPiece(next);
-    if (next->GeneratedPath.size() < 2) next->CreateSpline();
+    next->EnsurePath();
     return currentTrackPiece == next && next->PathInUse().size() >= 2;
 }
 
@@ -72,7 +72,7 @@ bool Character::EnterPreviousPiece() {
     TrackPiece* previous = from->PreviousTrackPiece;
     ClearTurnFlags();
     ChooseNextTrackPiece(previous);
-    if (previous->GeneratedPath.size() < 2) previous->CreateSpline();
+    previous->EnsurePath();
     const int points = static_cast<int>(previous->PathInUse().size());
     if (currentTrackPiece != previous || points < 2) return false;
     // Running backwards the runner enters the previous piece at its end, on its last segment.

@@ -35,15 +35,9 @@ void Game::HandleControls() {
             if (dir != SwipeDir::None) {
                 if (characterState) characterState->HandleSwipe(dir);
                 currentSwipe.reset();
-            }
-        }
-        if (touch.phase == TouchPhase::Ended && currentSwipe) {
-            currentSwipe->end.x = touch.position.x;
-            currentSwipe->end.y = touch.position.y;
-            currentSwipe->endTime = now;
-            if (AnalyzeSwipe(*currentSwipe) == SwipeDir::None && characterState) {
-                wasButtonClicked = false;
-                lastTapTime = now;
+            } else if (touch.phase == TouchPhase::Ended && characterState) {
+                // Ended without travelling far enough: a tap. The swipe stays until the next touch begins.
+                HandleTap();
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "game/powerups/Flypack.h"
 #include "game/profile/myTween.h"
+#include "game/run/FollowMath.h"
 #include "game/run/Game.h"
 #include "game/run/GameCamera.h"
 #include "game/run/Running.h"
@@ -33,11 +34,10 @@ void Game::DeactivateHighSpeed() {
 }
 
 engine::Routine Game::SpeedBlend(bool activate, float startFov, float endFov) {
-    auto lerp = [](float a, float b, float p) { return a + (b - a) * p; };
     co_await myTween::To(trasitionTime, [=, this](float p) {
         if (activate) {
-            currentSpeedInfo.min = lerp(speed.min, selectedHelmSpeedInfo.min, p);
-            currentSpeedInfo.max = lerp(speed.max, selectedHelmSpeedInfo.max, p);
+            currentSpeedInfo.min = FollowMath::Lerp(speed.min, selectedHelmSpeedInfo.min, p);
+            currentSpeedInfo.max = FollowMath::Lerp(speed.max, selectedHelmSpeedInfo.max, p);
             if (!OnSpeedChanged.Empty()) OnSpeedChanged.Raise(Speed(engine::Time::time() - internalStartTime, currentSpeedInfo));
             if (characterCamera) characterCamera->fieldOfView = 80;
             return;
@@ -49,10 +49,10 @@ engine::Routine Game::SpeedBlend(bool activate, float startFov, float endFov) {
             if (characterCamera) characterCamera->fieldOfView = 80;
             return;
         }
-        currentSpeedInfo.min = lerp(selectedHelmSpeedInfo.min, speed.min, p);
-        currentSpeedInfo.max = lerp(selectedHelmSpeedInfo.max, speed.max, p);
+        currentSpeedInfo.min = FollowMath::Lerp(selectedHelmSpeedInfo.min, speed.min, p);
+        currentSpeedInfo.max = FollowMath::Lerp(selectedHelmSpeedInfo.max, speed.max, p);
         if (!OnSpeedChanged.Empty()) OnSpeedChanged.Raise(Speed(engine::Time::time() - internalStartTime, currentSpeedInfo));
-        if (characterCamera) characterCamera->fieldOfView = lerp(startFov, endFov, p);
+        if (characterCamera) characterCamera->fieldOfView = FollowMath::Lerp(startFov, endFov, p);
     });
 }
 

@@ -46,7 +46,11 @@ engine::Routine Revive::ReviveNow() {
     }
     if (!game || !character) co_return;
     if (track) track->LayEmptyPieces(character->z, RemoveObstaclesDistance * game->NormalizedGameSpeed());
-    if (game->dieType != DieType::FixedPoint && track)
+    // After a fall or a scenery crash the runner goes back to the next checkpoint; otherwise obstacles
+    // are cleared a second time from where it stands.
+    if (game->dieType == DieType::FixedPoint)
+        character->MoveCharacterToRevivePosition();
+    else if (track)
         track->LayEmptyPieces(character->z, RemoveObstaclesDistance * game->NormalizedGameSpeed());
     OnRevive.Raise();
     game->Revive();

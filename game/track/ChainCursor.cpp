@@ -32,7 +32,7 @@ bool ChainCursor::Advance(float distance) {
 bool ChainCursor::Step(float dz) {
     if (!piece_) return false;
     track_.LayTrackChunks(piece_, z_, track_.aheadDistance, 0, 0);
-    if (piece_->GeneratedPath.size() < 2) piece_->CreateSpline();
+    piece_->EnsurePath();
     float target = z_ + dz;
     while (target > piece_->lastZ) {
         EnterSegments(static_cast<int>(piece_->PathInUse().size()) - 2);
@@ -47,7 +47,7 @@ bool ChainCursor::Step(float dz) {
         segment_ = 0;
         track_.CleanupTrackPieces(z_);
         track_.LayTrackChunks(piece_, z_, track_.aheadDistance, 0, 0);
-        if (piece_->GeneratedPath.size() < 2) piece_->CreateSpline();
+        piece_->EnsurePath();
         if (piece_->GeneratedPath.size() < 2) return false;
         // The next piece starts at its own start z; lengths measured by the spline may differ slightly.
         target = std::max(target, piece_->StartZ());

@@ -116,8 +116,10 @@ void TrackPiece::Restart() {
 }
 
 void TrackPiece::LateUpdate() {
+    // Most pieces have finished fading: that test first, before the walk up to the track.
+    if (handelRenders.empty()) return;
     Track* t = TrackOf(*this);
-    if (!t || handelRenders.empty() || !t->IsPieceInActivePieces(this)) return;
+    if (!t || !t->IsPieceInActivePieces(this)) return;
     const engine::Transform* viewer = t->FadeViewer();
     if (!viewer) return;
     const engine::Vec3 cam = viewer->position();

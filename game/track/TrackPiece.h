@@ -151,6 +151,10 @@ public:
 
     /// Builds both generated paths from the locations and the neighbours; nothing without a next piece.
     void CreateSpline();
+    /// `CreateSpline` when the piece has no generated path yet.
+    void EnsurePath() {
+        if (GeneratedPath.size() < 2) CreateSpline();
+    }
     /// The path in use (alternate when `UseAlternaterGeneratedPath`).
     const std::vector<engine::Vec3>& PathInUse() const {
         return UseAlternaterGeneratedPath ? Alternate_GeneratedPath : GeneratedPath;

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <random>
 #include <string>
 
+#include "engine/core/Random.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
 #include "game/run/Running.h"
@@ -81,7 +81,9 @@ public:
     int PiecesEntered() const { return piecesEntered_; }
 
 private:
-    bool Coin() { return std::uniform_int_distribution<int>(0, 1)(rng_) == 1; }
+    // The engine's own generator: the standard distributions may draw differently from one library to the
+    // next, and the runs must repeat.
+    bool Coin() { return rng_.Range(0, 2) == 1; }
 
     /// The lean that steers the sideways offset back towards 0, none once it is within one step.
     static game::SwipeDir Recentre(float x) {
@@ -91,7 +93,7 @@ private:
         return game::SwipeDir::None;
     }
 
-    std::minstd_rand rng_;
+    engine::Random rng_;
     game::TrackPiece* lastPiece_ = nullptr;
     bool goRight_ = false;
     int turnsTaken_ = 0;
