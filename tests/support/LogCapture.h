@@ -31,6 +31,8 @@ public:
             if (line.first == level && line.second.find(text) != std::string::npos) return true;
         return false;
     }
+    /// Every line written so far, in order.
+    const std::vector<std::pair<engine::LogLevel, std::string>>& lines() const { return lines_; }
 
 private:
     engine::Log::Sink previous_;

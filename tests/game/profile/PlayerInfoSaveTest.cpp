@@ -255,6 +255,15 @@ TEST_F(ProfileSaveTest, MalformedValuesTakeTheirDefaultsAndTheRestLoads) {
          {{Key::CurrentCharacter, "42"}},
          [](auto& p) { EXPECT_EQ(p.currentCharacter(), CT::slick); },
          true},
+        {"the last character", {{Key::CurrentCharacter, "9"}}, [](auto& p) {
+             EXPECT_EQ(p.currentCharacter(), CT::catalina);
+         }, false},
+        {"one past the last character", {{Key::CurrentCharacter, "10"}}, [](auto& p) {
+             EXPECT_EQ(p.currentCharacter(), CT::slick);
+         }, true},
+        {"character below the first", {{Key::CurrentCharacter, "-1"}}, [](auto& p) {
+             EXPECT_EQ(p.currentCharacter(), CT::slick);
+         }, true},
         {"statistics",
          {{Key::Stats, "PickupPowerup=x;keyscollected=3;=5;Foo=1;Diamond"}},
          [](auto& p) {

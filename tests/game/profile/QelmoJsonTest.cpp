@@ -28,6 +28,13 @@ TEST(QelmoJsonTest, ReadsStructureUnderItsRules) {
     };
     const std::string deep(QelmoJson::kMaxDepth + 1, '[');
     const std::string deepOk = std::string(100, '[') + std::string(100, ']');
+    const auto arrays = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto objects = [](int depth) {
+        std::string text;
+        for (int i = 1; i < depth; ++i) text += "{\"a\":";
+        return text + "{}" + std::string(depth - 1, '}');
+    };
+    constexpr int kLimit = QelmoJson::kMaxDepth;
     for (const Case& c : {
              Case{"", "<none>"},
              Case{"  \t\r\n ", "<none>"},
@@ -63,6 +70,13 @@ TEST(QelmoJsonTest, ReadsStructureUnderItsRules) {
              Case{"{\"a\":[1,\"b\":2}", "<none>"},
              Case{deep, "<none>"},
              Case{deepOk, deepOk},
+             // Nesting is read up to the limit and refused beyond it, before the reader's stack runs out.
+             Case{arrays(kLimit), arrays(kLimit)},
+             Case{arrays(kLimit + 1), "<none>"},
+             Case{objects(kLimit), objects(kLimit)},
+             Case{objects(kLimit + 1), "<none>"},
+             Case{"[" + objects(kLimit) + "]", "<none>"},
+             Case{std::string(200'000, '['), "<none>"},
          }) {
         EXPECT_EQ(Reread(c.text), c.want) << c.text.substr(0, 40);
     }

@@ -57,9 +57,11 @@ TEST_F(SecretsTest, UnusableValuesFallThroughWithoutBeingLogged) {
     EXPECT_EQ(Secrets::ScoreMask(), Secrets::kDefaultScoreMask);
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "LANERUNNER_CIPHER_KEY"));
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "secrets.ini"));
-    for (const char* secret : {"tooShortKey", "12abc", "-5", "SECRETLINE", Secrets::DefaultCipherKey().c_str()}) {
-        for (engine::LogLevel level : {engine::LogLevel::Log, engine::LogLevel::Warning, engine::LogLevel::Error})
-            EXPECT_FALSE(log.Has(level, secret)) << secret;
+    // Lines name the data folder, whose random name could hold a short value by chance: it is cut out first.
+    for (auto [level, line] : log.lines()) {
+        for (std::size_t at; (at = line.find(dir.Path())) != std::string::npos;) line.erase(at, dir.Path().size());
+        for (const char* secret : {"tooShortKey", "12abc", "-5", "SECRETLINE", Secrets::DefaultCipherKey().c_str()})
+            EXPECT_EQ(line.find(secret), std::string::npos) << secret << " in: " << line;
     }
 }
 
