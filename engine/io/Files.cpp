@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <system_error>
 
@@ -162,20 +163,32 @@ const std::string& Files::DataFolder() {
 }
 
 std::optional<std::string> Files::ReadAll(const std::string& path) {
+    std::string data;
+    if (ReadAtMost(path, std::numeric_limits<std::uint64_t>::max(), data) != ReadStatus::Ok) return std::nullopt;
+    return data;
+}
+
+Files::ReadStatus Files::ReadAtMost(const std::string& path, std::uint64_t maxBytes, std::string& out) {
+    out.clear();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) LogFailure("read", path, errno);
-        return std::nullopt;
+        if (errno == ENOENT) return ReadStatus::Missing;
+        LogFailure("read", path, errno);
+        return ReadStatus::Unreadable;
     }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
         LogFailure("read", path, EISDIR);
-        return std::nullopt;
+        return ReadStatus::Unreadable;
+    }
+    if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return ReadStatus::TooLarge;
     }
     std::string data;
     if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
-    // Read to the end rather than trusting st_size: files under /proc report 0.
+    // Read to the end rather than trusting st_size: files under /proc report 0, and a file may grow.
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -185,12 +198,24 @@ std::optional<std::string> Files::ReadAll(const std::string& path) {
             int error = errno;
             ::close(fd);
             LogFailure("read", path, error);
-            return std::nullopt;
+            return ReadStatus::Unreadable;
+        }
+        if (static_cast<std::uint64_t>(n) > maxBytes - data.size()) {
+            ::close(fd);
+            return ReadStatus::TooLarge;
         }
         data.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return data;
+    out = std::move(data);
+    return ReadStatus::Ok;
+}
+
+bool Files::CanRead(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 bool Files::WriteAll(const std::string& path, std::string_view data) {

@@ -23,8 +23,17 @@ public:
     /// the next `SetDataFolder`.
     static const std::string& DataFolder();
 
+    /// What a bounded read found.
+    enum class ReadStatus { Ok, Missing, Unreadable, TooLarge };
+
     /// The whole content of a file, byte for byte; none when it is missing or unreadable.
     static std::optional<std::string> ReadAll(const std::string& path);
+    /// As `ReadAll`, for files of outside origin whose size must not decide how much memory is taken: a file
+    /// of more than maxBytes is not read (TooLarge, out left empty; nothing is reserved for it). Only Ok
+    /// fills out. An unreadable file is logged, a missing or too large one is not.
+    static ReadStatus ReadAtMost(const std::string& path, std::uint64_t maxBytes, std::string& out);
+    /// True when the file exists and this process may open it for reading.
+    static bool CanRead(const std::string& path);
     /// Creates or truncates the file and writes all of data. A crash midway can leave a partial file:
     /// use `WriteAllDurable` for anything that must survive one.
     static bool WriteAll(const std::string& path, std::string_view data);

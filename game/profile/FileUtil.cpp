@@ -61,41 +61,60 @@ struct NewestCopy {
 
 // The newest candidate of path; with fixTimestamps, copies dated in the future are first moved back so
 // that the newest is one minute old, keeping their order (a clock that was set wrong must not keep an old
-// copy newest against every later save).
+// copy newest against every later save). A copy whose time cannot be changed (another user's file) must
+// not stop saving: every copy then keeps its time, so that the order stays as it was, and new copies are
+// dated after the newest.
 NewestCopy FindNewest(const std::string& path, bool fixTimestamps) {
     std::vector<FileUtil::FileEntry> files = FileUtil::GetFilesForPath(path, false);
     if (files.empty()) return {};
     const Clock::time_point now = Clock::now();
     if (fixTimestamps && files.front().lastWriteTime > now) {
         const Clock::duration shift = (files.front().lastWriteTime - now) + std::chrono::minutes(1);
-        for (FileUtil::FileEntry& file : files) {
-            file.lastWriteTime -= shift;
-            FileUtil::SetLastWriteTimeUtc(file, file.lastWriteTime);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (engine::Files::SetLastWriteTime(files[i].fullPath, files[i].lastWriteTime - shift)) continue;
+            for (std::size_t k = 0; k < i; ++k) engine::Files::SetLastWriteTime(files[k].fullPath, files[k].lastWriteTime);
+            engine::Log::Warning("FileUtil: the write time of " + files[i].fullPath +
+                                 " cannot be changed; the copies dated in the future keep their times");
+            return {files.front().slot, files.front().lastWriteTime};
         }
+        for (FileUtil::FileEntry& file : files) file.lastWriteTime -= shift;
     }
     return {files.front().slot, files.front().lastWriteTime};
 }
 
+// The files a save may write, in the order it tries them: the slots after the newest copy, wrapping at
+// `slots`, and never the newest copy's own; the first redundancy + 1 are the ones a save normally takes.
 std::vector<std::string> TargetsFor(const std::string& path, int redundancy, int slots, const NewestCopy& newest) {
     std::vector<std::string> targets;
     if (redundancy <= 0 && slots <= 0) {
         targets.push_back(path);
         return targets;
     }
+    const long long count = std::max(slots, redundancy + 1);
     long long slot = newest.slot;
-    for (int i = 0; i <= redundancy; ++i) {
+    for (long long i = 0; i < count; ++i) {
         slot = slot + 1 < slots ? slot + 1 : 0;
-        targets.push_back(path + "." + std::to_string(slot));
+        if (slot == newest.slot) break;
+        const std::string target = path + "." + std::to_string(slot);
+        if (std::find(targets.begin(), targets.end(), target) != targets.end()) break;
+        targets.push_back(target);
     }
     return targets;
 }
 
-// Writes each target in one step and dates it after every other copy of its path. The file system stamps
-// writes from a coarse clock (several saves can share one time), and the newest copy is found by time.
-int WriteCopies(const std::vector<std::string>& targets, std::optional<Clock::time_point> latest,
+// Writes `wanted` of the targets, in order, each in one step, and dates each written copy after every other
+// copy of its path. The file system stamps writes from a coarse clock (several saves can share one time),
+// and the newest copy is found by time. A target holding a copy that cannot be read is kept as it is: it
+// may be the only trace of a player's progress.
+int WriteCopies(const std::vector<std::string>& targets, std::size_t wanted, std::optional<Clock::time_point> latest,
                 std::string_view container) {
-    int written = 0;
+    std::size_t written = 0;
     for (const std::string& target : targets) {
+        if (written == wanted) break;
+        if (engine::Files::Exists(target) && !engine::Files::CanRead(target)) {
+            engine::Log::Warning("FileUtil: the copy " + target + " cannot be read; it is kept and the next slot is used");
+            continue;
+        }
         if (!engine::Files::WriteAllDurable(target, container)) {
             engine::Log::Warning("FileUtil: could not write the copy " + target + "; trying the next one");
             continue;
@@ -106,7 +125,11 @@ int WriteCopies(const std::vector<std::string>& targets, std::optional<Clock::ti
         engine::Files::SetLastWriteTime(target, stamp);
         latest = stamp;
     }
-    return written;
+    return static_cast<int>(written);
+}
+
+std::size_t CopiesWanted(int redundancy, int slots) {
+    return redundancy <= 0 && slots <= 0 ? 1 : static_cast<std::size_t>(std::max(redundancy, 0)) + 1;
 }
 
 // Every file Load tries, in its order.
@@ -140,6 +163,9 @@ void FileUtil::Save(const std::string& path, std::string_view data, std::string_
     const long long size = static_cast<long long>(data.size());
     const long long count = length == -1 ? size - offset : length;
     if (count < 0 || offset + count > size) throw std::out_of_range("length");
+    // Digest length, a SHA-1 digest, data length, the data: a copy the loader would refuse is not written.
+    if (static_cast<std::uint64_t>(count) + 28 > kMaxCopyBytes)
+        throw IoError("A copy of " + std::to_string(count) + " bytes would be too large to load back");
     const std::string container =
         BuildContainer(data.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(count)), secret);
 
@@ -151,20 +177,19 @@ void FileUtil::Save(const std::string& path, std::string_view data, std::string_
         alternateNewest = FindNewest(alternatePath, true);
         alternateTargets = TargetsFor(alternatePath, alternateRedundancy, alternateSlots, alternateNewest);
     }
-    int written = WriteCopies(targets, newest.time, container);
-    written += WriteCopies(alternateTargets, alternateNewest.time, container);
+    int written = WriteCopies(targets, CopiesWanted(redundancy, slots), newest.time, container);
+    written += WriteCopies(alternateTargets, CopiesWanted(alternateRedundancy, alternateSlots), alternateNewest.time,
+                           container);
     if (written == 0) throw IoError("All attempts to write failed");
 }
 
 std::string FileUtil::Load(const std::string& path, std::string_view secret, const std::string& alternatePath,
                            bool useLastModifiedPathIfNoSlots) {
     if (path.empty()) throw std::invalid_argument("path");
-    const std::vector<std::string> order = LoadOrder(path, alternatePath, useLastModifiedPathIfNoSlots);
-    for (const std::string& file : order) {
-        if (std::optional<std::string> data = TryLoadFile(file, secret)) return std::move(*data);
-        engine::Log::Warning("FileUtil: the copy " + file + " failed its check; trying the next one");
-    }
-    if (order.empty()) throw FileNotFoundError("No copy of " + path + " exists");
+    std::vector<Copy> copies = ReadCopies(path, secret, alternatePath, useLastModifiedPathIfNoSlots);
+    for (Copy& copy : copies)
+        if (copy.state == CopyState::Verified) return std::move(copy.data);
+    if (copies.empty()) throw FileNotFoundError("No copy of " + path + " exists");
     throw IoError("File is corrupt along with all redundant files");
 }
 
@@ -172,36 +197,78 @@ std::vector<std::string> FileUtil::LoadAllVerified(const std::string& path, std:
                                                    const std::string& alternatePath,
                                                    bool useLastModifiedPathIfNoSlots) {
     std::vector<std::string> payloads;
-    if (path.empty()) return payloads;
-    for (const std::string& file : LoadOrder(path, alternatePath, useLastModifiedPathIfNoSlots)) {
-        if (std::optional<std::string> data = TryLoadFile(file, secret))
-            payloads.push_back(std::move(*data));
-        else
-            engine::Log::Warning("FileUtil: the copy " + file + " failed its check; passed over");
-    }
+    for (Copy& copy : ReadCopies(path, secret, alternatePath, useLastModifiedPathIfNoSlots))
+        if (copy.state == CopyState::Verified) payloads.push_back(std::move(copy.data));
     return payloads;
+}
+
+std::vector<FileUtil::Copy> FileUtil::ReadCopies(const std::string& path, std::string_view secret,
+                                                 const std::string& alternatePath,
+                                                 bool useLastModifiedPathIfNoSlots) {
+    std::vector<Copy> copies;
+    if (path.empty()) return copies;
+    try {
+        for (const std::string& file : LoadOrder(path, alternatePath, useLastModifiedPathIfNoSlots)) {
+            Copy copy = ReadCopy(file, secret);
+            if (copy.state == CopyState::Missing) continue;  // gone since the listing
+            if (copy.state == CopyState::Damaged)
+                engine::Log::Warning("FileUtil: the copy " + file + " failed its check; trying the next one");
+            if (copy.state == CopyState::Unreadable)
+                engine::Log::Warning("FileUtil: the copy " + file + " cannot be read; it is left where it is");
+            copies.push_back(std::move(copy));
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("FileUtil: the copies of ") + path + " cannot be listed: " + e.what());
+    }
+    return copies;
 }
 
 int FileUtil::MoveSlotFilesAside(const std::string& path) {
     if (path.empty()) return 0;
+    std::vector<std::string> files;
+    for (const FileEntry& file : GetFilesForPath(path, false)) files.push_back(file.fullPath);
+    return MoveFilesAside(files);
+}
+
+int FileUtil::MoveFilesAside(const std::vector<std::string>& files) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count();
     int moved = 0;
-    for (const FileEntry& file : GetFilesForPath(path, false)) {
-        const std::string base = file.fullPath + ".corrupt-" + std::to_string(seconds);
+    for (const std::string& file : files) {
+        const std::string base = file + ".corrupt-" + std::to_string(seconds);
         std::string target = base;
         for (int n = 2; engine::Files::Exists(target); ++n) target = base + "-" + std::to_string(n);
-        if (engine::Files::Rename(file.fullPath, target)) {
+        if (engine::Files::Rename(file, target)) {
             ++moved;
-            engine::Log::Warning("FileUtil: moved " + file.fullPath + " aside as " + target);
+            engine::Log::Warning("FileUtil: moved " + file + " aside as " + target);
         }
     }
     return moved;
 }
 
+FileUtil::Copy FileUtil::ReadCopy(const std::string& path, std::string_view secretBytes) {
+    Copy copy{path, CopyState::Unreadable, {}};
+    try {
+        std::string bytes;
+        switch (engine::Files::ReadAtMost(path, kMaxCopyBytes, bytes)) {
+            case engine::Files::ReadStatus::Missing: copy.state = CopyState::Missing; return copy;
+            case engine::Files::ReadStatus::Unreadable: return copy;
+            case engine::Files::ReadStatus::TooLarge: copy.state = CopyState::Damaged; return copy;
+            case engine::Files::ReadStatus::Ok: break;
+        }
+        std::optional<std::string> data = ReadContainer(bytes, secretBytes);
+        copy.state = data ? CopyState::Verified : CopyState::Damaged;
+        if (data) copy.data = std::move(*data);
+    } catch (const std::exception&) {
+        // Memory ran out for a copy within the bound: nothing says it is damaged.
+        copy.state = CopyState::Unreadable;
+    }
+    return copy;
+}
+
 std::optional<std::string> FileUtil::TryLoadFile(const std::string& path, std::string_view secretBytes) {
-    std::optional<std::string> bytes = engine::Files::ReadAll(path);
-    if (!bytes) return std::nullopt;
-    return ReadContainer(*bytes, secretBytes);
+    Copy copy = ReadCopy(path, secretBytes);
+    if (copy.state != CopyState::Verified) return std::nullopt;
+    return std::move(copy.data);
 }
 
 std::optional<std::string> FileUtil::ReadContainer(std::string_view fileBytes, std::string_view secretBytes) {

@@ -28,12 +28,19 @@ namespace game {
 /// equal it (the bare base file, except in slots-only mode) or end in "." and a decimal number (the slot),
 /// newest write time first. "playerdata_old.3" so counts as slot 3 of "playerdata".
 ///
+/// A copy is damaged when it was read and fails its check, or is larger than `kMaxCopyBytes` (then it is
+/// not read at all); it is unreadable when it exists but cannot be read (no permission, an I/O error).
+/// Unreadable copies are never written over: a save passes over them to the next slot.
+///
 /// Also carries the byte-stream codec of the profile's enum-keyed dictionaries and a few plain file
 /// operations. Errors are thrown as documented per operation (`IoError` and its kinds; argument errors as
 /// std::invalid_argument and std::out_of_range naming the argument).
 class FileUtil {
 public:
     using TimePoint = engine::Files::TimePoint;
+
+    /// No payload comes near this; a larger slot file (sparse, or grown by a fault) is damaged.
+    static constexpr std::uint64_t kMaxCopyBytes = std::uint64_t{64} << 20;
 
     /// One candidate file.
     struct FileEntry {
@@ -44,15 +51,27 @@ public:
         int slot = -1;
     };
 
+    /// What reading one copy found (see the class comment).
+    enum class CopyState { Verified, Damaged, Unreadable, Missing };
+    struct Copy {
+        std::string path;
+        CopyState state = CopyState::Missing;
+        /// The payload of a verified copy.
+        std::string data;
+    };
+
     /// Writes data[offset, offset + length) (length -1: to the end) as verified copies. With redundancy or
     /// slots above 0 it writes redundancy + 1 slots, counting on from the newest copy's slot and wrapping at
     /// `slots` (no copy yet, the bare file or a slot beyond the count: 0, 1, ...); otherwise the bare path.
-    /// The same for alternatePath when given. Copies dated in the future (a wrong clock) are first moved back
-    /// so that the newest is one minute old. Each written copy is dated after every other copy, as the file
-    /// system's own write times are too coarse to order saves made in quick succession.
+    /// A slot that cannot take the copy (an unreadable copy, which is kept, or a failed write) is logged and
+    /// the next one is used, up to every slot but the newest copy's. The same for alternatePath when given.
+    /// Copies dated in the future (a wrong clock) are first moved back so that the newest is one minute
+    /// old; when one of them cannot be moved, all keep their times (logged) and the save goes on. Each
+    /// written copy is dated after every other copy, as the file system's own write times are too coarse to
+    /// order saves made in quick succession.
     /// Throws std::invalid_argument("path") for an empty path, std::out_of_range("offset" / "length") for a
-    /// bad range, IoError "All attempts to write failed" when no copy was written, and IoError when the
-    /// write times of copies dated in the future cannot be changed. A copy that fails is logged and skipped.
+    /// bad range, IoError when the copy would be larger than `kMaxCopyBytes` (it could not be loaded back)
+    /// and IoError "All attempts to write failed" when no copy was written.
     static void Save(const std::string& path, std::string_view data, std::string_view secret, int offset = 0,
                      int length = -1, int redundancy = 0, int slots = 0, const std::string& alternatePath = {},
                      int alternateRedundancy = 0, int alternateSlots = 0);
@@ -70,13 +89,22 @@ public:
     static std::vector<std::string> LoadAllVerified(const std::string& path, std::string_view secret,
                                                     const std::string& alternatePath = {},
                                                     bool useLastModifiedPathIfNoSlots = false);
+    /// Every candidate, read, in the order `Load` tries them; each copy that does not verify is logged.
+    /// Never throws.
+    static std::vector<Copy> ReadCopies(const std::string& path, std::string_view secret,
+                                        const std::string& alternatePath = {},
+                                        bool useLastModifiedPathIfNoSlots = false);
     /// Renames every candidate of path (slots and bare file) to its name + ".corrupt-<unix seconds>" (with
     /// "-2", "-3" ... added if that name is taken), so that no later save can overwrite it and no load
     /// takes it. Never deletes. Answers how many files were moved; failures are logged.
     static int MoveSlotFilesAside(const std::string& path);
+    /// The same for the given files only.
+    static int MoveFilesAside(const std::vector<std::string>& files);
 
-    /// The data of one slot file when its digest matches (salt bytes, then data); none otherwise (missing
-    /// or unreadable file, bad lengths, wrong digest). Never throws.
+    /// Reads one slot file and checks it. Never throws.
+    static Copy ReadCopy(const std::string& path, std::string_view secretBytes);
+    /// The data of one slot file when its digest matches (salt bytes, then data); none otherwise (missing,
+    /// unreadable or too large file, bad lengths, wrong digest). Never throws.
     static std::optional<std::string> TryLoadFile(const std::string& path, std::string_view secretBytes);
     /// The same check on the bytes of a slot file.
     static std::optional<std::string> ReadContainer(std::string_view fileBytes, std::string_view secretBytes);

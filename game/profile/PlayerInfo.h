@@ -70,7 +70,8 @@ namespace game {
 /// A damaged save never costs the player their progress: a value or record that cannot be read takes
 /// its default (with a warning) and the rest loads; a copy that cannot be decoded at all is passed over
 /// for the next older verified copy; only when no copy decodes is a new profile made, and then the copies
-/// on disk are first renamed aside so that the new profile's saves cannot overwrite them.
+/// that were read and found damaged are first renamed aside so that the new profile's saves cannot
+/// overwrite them. Copies that cannot be read at all are left where they are and never written over.
 ///
 /// Its operations are split by concern: PlayerInfo.cpp (life cycle), PlayerInfoSave.cpp (payload),
 /// PlayerInfoBalances.cpp, PlayerInfoTasks.cpp, PlayerInfoDailyWord.cpp, PlayerInfoCharacters.cpp,
@@ -97,6 +98,8 @@ public:
     static constexpr int kMaxSubmittedScore = 10'000'000;
     static constexpr int kSaveRedundancy = 1;
     static constexpr int kSaveSlots = 5;
+    /// The tasks of a task set.
+    static constexpr int kTasksPerSet = 3;
 
     /// Construction without reading the save (tests, tools, the payload fuzz target).
     struct NoLoad {};
@@ -109,6 +112,8 @@ public:
         int copiesSkipped = 0;
         /// Files renamed aside before a new profile was made.
         int filesMovedAside = 0;
+        /// Copies that exist but could not be read; they are never moved or written over.
+        int copiesUnreadable = 0;
     };
 
     /// Sets the construction defaults, then `Load`.
@@ -258,13 +263,14 @@ public:
     /// A different value is stored and raises `onScoreMultiplierChanged` (not dirty).
     void SetDoubleScore(bool value);
     void TriggerOnScoreMultiplierChanged();
-    /// Another set becomes current (with reset: taskCount zeros of progress); dirty; raises
-    /// `onScoreMultiplierChanged`. The current set again changes nothing.
+    /// Another set becomes current (with reset: taskCount zeros of progress, at most `kTasksPerSet`);
+    /// dirty; raises `onScoreMultiplierChanged`. The current set again changes nothing.
     void InitCurrentTaskSet(int taskSet, int taskCount, bool resetProgress);
     /// 0 without a progress list or for a task beyond it.
     int GetCurrentTaskProgress(int task) const;
-    /// Stores a different value (dirty); a task beyond the list grows it with zeros, a negative task is
-    /// refused with a warning.
+    /// Stores a different value (dirty). A task of the set beyond the list (a short list of an older save)
+    /// grows it with zeros; a negative task, or one beyond both the list and the set's tasks, is refused
+    /// with a warning.
     void SetCurrentTaskProgress(int task, int progress);
     /// False when the progress is at or above target; otherwise + 1 (dirty) and whether it reached target.
     bool IncrementCurrentTaskProgress(int task, int target);
@@ -340,9 +346,10 @@ public:
     int CanCharactersPursed(std::vector<std::vector<int>>& list) const;
     /// Theme 0 always; otherwise whether it is in the unlocked list.
     bool IsThemeUnlockedForCharacter(Characters::CharacterType type, int index) const;
-    /// Appends a theme not yet unlocked (dirty) and raises `OnCharacterOutfitUnlocked`.
+    /// Appends a theme not yet unlocked (dirty) and raises `OnCharacterOutfitUnlocked`; a negative index
+    /// is refused with an error.
     void UnlockTheme(Characters::CharacterType type, int index);
-    /// Appends the index to the seen list, also when it is there (dirty).
+    /// Appends the index to the seen list, also when it is there (dirty); a negative index is refused.
     void ThemeSeen(Characters::CharacterType type, int index);
     /// False for theme 0; otherwise whether it is in the seen list.
     bool IsThemeSeenForCharacter(Characters::CharacterType type, int index) const;
@@ -573,6 +580,8 @@ private:
     static std::int32_t* FindProp(PropTable& table, PropType type);
     void SetDailyWordText(std::string word);
     void ClampTiers();
+    /// False (logged) for a theme index the save's text form cannot hold.
+    static bool IsStorableThemeIndex(Characters::CharacterType type, int index);
 
     template <class T, class U>
     void Change(T& field, U&& value) {

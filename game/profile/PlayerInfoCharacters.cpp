@@ -107,7 +107,17 @@ bool PlayerInfo::IsThemeUnlockedForCharacter(CharacterType type, int index) cons
     return unlocked && Contains(*unlocked, index);
 }
 
+// A negative index would be written with a second "-", and the reader then drops the character's whole
+// list: it is refused here, so that the saved profile reads back as it stands.
+bool PlayerInfo::IsStorableThemeIndex(CharacterType type, int index) {
+    if (index >= 0) return true;
+    LogError("PlayerInfo: " + std::to_string(index) + " is no theme of " + std::string(EnumName(type)) +
+             "; refused.");
+    return false;
+}
+
 void PlayerInfo::UnlockTheme(CharacterType type, int index) {
+    if (!IsStorableThemeIndex(type, index)) return;
     std::vector<int>& unlocked = Entry(themesUnlocked_, type);
     if (Contains(unlocked, index)) return;
     unlocked.push_back(index);
@@ -116,6 +126,7 @@ void PlayerInfo::UnlockTheme(CharacterType type, int index) {
 }
 
 void PlayerInfo::ThemeSeen(CharacterType type, int index) {
+    if (!IsStorableThemeIndex(type, index)) return;
     Entry(themesSeen_, type).push_back(index);
     dirty_ = true;
 }

@@ -527,33 +527,37 @@ void PlayerInfo::Load() {
     std::string path;
     std::optional<std::string> externalPath;
     TryGetLoadPaths(path, externalPath);
-    try {
-        const std::vector<std::string> copies = FileUtil::LoadAllVerified(path, Secrets::SlotSalt());
-        const std::string* failed = nullptr;
-        for (const std::string& copy : copies) {
-            // The two copies of one save are equal: one that failed already is not tried again.
-            if (failed && *failed == copy) continue;
-            if (LoadPayload(copy)) {
-                lastLoad_.fromSave = true;
-                if (lastLoad_.copiesSkipped > 0)
-                    LogWarning("PlayerInfo: the newest saved copies could not be read; an older copy was loaded.");
-                engine::Log::Info("PlayerInfo: the saved profile was loaded.");
-                return;
-            }
-            ++lastLoad_.copiesSkipped;
-            failed = &copy;
+    // Only copies that were read and found wrong are moved aside; one that could not be read at all (no
+    // permission, an I/O error) may hold the player's progress and stays where it is.
+    std::vector<std::string> damaged;
+    const std::string* failed = nullptr;
+    const std::vector<FileUtil::Copy> copies = FileUtil::ReadCopies(path, Secrets::SlotSalt());
+    for (const FileUtil::Copy& copy : copies) {
+        if (copy.state == FileUtil::CopyState::Unreadable) ++lastLoad_.copiesUnreadable;
+        if (copy.state == FileUtil::CopyState::Damaged) damaged.push_back(copy.path);
+        if (copy.state != FileUtil::CopyState::Verified) continue;
+        // The two copies of one save are equal: one that failed already is not tried again.
+        if (!(failed && *failed == copy.data) && LoadPayload(copy.data)) {
+            lastLoad_.fromSave = true;
+            if (lastLoad_.copiesSkipped > 0)
+                LogWarning("PlayerInfo: the newest saved copies could not be read; an older copy was loaded.");
+            engine::Log::Info("PlayerInfo: the saved profile was loaded.");
+            return;
         }
-    } catch (const std::exception& e) {
-        LogError(std::string("PlayerInfo: the saved profile cannot be read: ") + e.what());
+        ++lastLoad_.copiesSkipped;
+        failed = &copy.data;
+        damaged.push_back(copy.path);
     }
-    // Whatever is on disk is kept: a new profile's saves must not rotate over copies that a later version,
-    // or a person, may still recover.
-    if (!FileUtil::GetFilesForPath(path, false).empty()) {
-        lastLoad_.filesMovedAside = FileUtil::MoveSlotFilesAside(path);
-        LogError("PlayerInfo: no saved copy of the profile could be read; " +
-                 std::to_string(lastLoad_.filesMovedAside) + " files were moved aside and a new profile is started.");
-    } else {
+    // What is kept aside cannot be reached by a new profile's saves, which may rotate over the slots; a
+    // later version, or a person, may still recover it.
+    if (!damaged.empty()) lastLoad_.filesMovedAside = FileUtil::MoveFilesAside(damaged);
+    if (copies.empty()) {
         engine::Log::Info("PlayerInfo: no saved profile; a new one is started.");
+    } else {
+        LogError("PlayerInfo: no saved copy of the profile could be read; " +
+                 std::to_string(lastLoad_.filesMovedAside) + " files were moved aside, " +
+                 std::to_string(lastLoad_.copiesUnreadable) +
+                 " that cannot be opened are left in place, and a new profile is started.");
     }
     InitNew();
 }

@@ -1,8 +1,10 @@
 // Score multiplier and the progress of the current task set.
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "game/profile/PlayerInfo.h"
+#include "game/progression/TasksData.h"
 #include "game/run/GameStats.h"
 
 namespace game {
@@ -28,10 +30,13 @@ void PlayerInfo::SetDoubleScore(bool value) {
 
 void PlayerInfo::TriggerOnScoreMultiplierChanged() { onScoreMultiplierChanged.Raise(); }
 
+static_assert(std::tuple_size_v<TasksData::TaskSet> == PlayerInfo::kTasksPerSet);
+
 void PlayerInfo::InitCurrentTaskSet(int taskSet, int taskCount, bool resetProgress) {
     if (taskSet == currentTaskSet_) return;
     currentTaskSet_ = taskSet;
-    if (resetProgress) currentTaskProgress_ = std::vector<int>(static_cast<std::size_t>(std::max(taskCount, 0)), 0);
+    if (resetProgress)
+        currentTaskProgress_ = std::vector<int>(static_cast<std::size_t>(std::clamp(taskCount, 0, kTasksPerSet)), 0);
     dirty_ = true;
     onScoreMultiplierChanged.Raise();
 }
@@ -42,11 +47,14 @@ int PlayerInfo::GetCurrentTaskProgress(int task) const {
 }
 
 void PlayerInfo::SetCurrentTaskProgress(int task, int progress) {
-    if (task < 0) {
+    const auto slot = static_cast<std::size_t>(task);
+    // A set has its few tasks: any other index is a caller's fault, and growing the list to it could make
+    // the profile too large to save.
+    const std::size_t known = currentTaskProgress_ ? currentTaskProgress_->size() : 0;
+    if (task < 0 || slot >= std::max<std::size_t>(known, kTasksPerSet)) {
         LogWarning("PlayerInfo: progress for task " + std::to_string(task) + " is refused.");
         return;
     }
-    const auto slot = static_cast<std::size_t>(task);
     // A set without a (long enough) progress list, from an older save, still keeps what is reported.
     if (!currentTaskProgress_) currentTaskProgress_.emplace();
     if (slot >= currentTaskProgress_->size()) {

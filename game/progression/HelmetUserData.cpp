@@ -38,7 +38,7 @@ void HelmetUserData::ReadItem(std::string_view item) {
     if (themeList.empty()) return;
 
     const std::vector<std::string_view> items = RecordText::Split(themeList, ',');
-    if (items.size() != 1 && items.size() != 2) {
+    if (items.empty() || items.size() > kMaxThemesPerHelm) {
         engine::Log::Error("Incorrect number of themes for a specific helm.");
         return;
     }
@@ -79,14 +79,22 @@ const HelmetUserData::UserData* HelmetUserData::FindFlags(HelmType helm, ThemeId
     return nullptr;
 }
 
-HelmetUserData::UserData& HelmetUserData::Entry(HelmType helm, ThemeIdentifier theme, const UserData& initial) {
+HelmetUserData::UserData* HelmetUserData::Entry(HelmType helm, ThemeIdentifier theme, const UserData& initial) {
     ThemeFlags* themes = nullptr;
     for (auto& [type, list] : userData_)
         if (type == helm) themes = &list;
     if (!themes) themes = &userData_.emplace_back(helm, ThemeFlags{}).second;
     for (auto& [id, data] : *themes)
-        if (id == theme) return data;
-    return themes->emplace_back(theme, initial).second;
+        if (id == theme) return &data;
+    // The stored text holds one or two themes per board; a third would make the reader drop the board's
+    // whole list, so it is never recorded.
+    if (themes->size() >= kMaxThemesPerHelm) {
+        engine::Log::Error("The hoverboard " + std::string(EnumName(helm)) + " holds " +
+                           std::to_string(kMaxThemesPerHelm) + " themes already; " + std::string(EnumName(theme)) +
+                           " is not recorded.");
+        return nullptr;
+    }
+    return &themes->emplace_back(theme, initial).second;
 }
 
 bool HelmetUserData::IsThemeOwned(HelmType helm, ThemeIdentifier theme) const {
@@ -110,7 +118,7 @@ void HelmetUserData::SetThemeOwned(HelmType helm, ThemeIdentifier theme) {
         return;
     }
     dirty_ = true;
-    Entry(helm, theme, UserData{true, false, true}).ownsTheme = true;
+    if (UserData* data = Entry(helm, theme, UserData{true, false, true})) data->ownsTheme = true;
 }
 
 void HelmetUserData::SetThemeActive(HelmType helm, ThemeIdentifier theme, bool active) {
@@ -137,7 +145,7 @@ void HelmetUserData::SetThemeSeen(HelmType helm, ThemeIdentifier theme, bool see
         return;
     }
     dirty_ = true;
-    Entry(helm, theme, UserData{false, false, seen}).themeHasBeenSeen = seen;
+    if (UserData* data = Entry(helm, theme, UserData{false, false, seen})) data->themeHasBeenSeen = seen;
 }
 
 std::string HelmetUserData::UserDataToString() const {

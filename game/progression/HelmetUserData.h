@@ -22,6 +22,8 @@ public:
         std::string ToString() const;
     };
     using ThemeFlags = std::vector<std::pair<HelmetThemes::ThemeIdentifier, UserData>>;
+    /// Themes recorded per hoverboard at most (what the stored text can hold).
+    static constexpr std::size_t kMaxThemesPerHelm = 2;
     using BoardFlags = std::vector<std::pair<Helmets::HelmType, ThemeFlags>>;
 
     /// From the stored customization text (empty: no data). Items that cannot be read are logged and
@@ -37,11 +39,11 @@ public:
     bool HasThemeBeenSeen(Helmets::HelmType helm, HelmetThemes::ThemeIdentifier theme) const;
 
     /// Marks the theme owned (a new entry is owned, not active, seen); `none` is refused with the error
-    /// "Trying to acquire an invalid theme.".
+    /// "Trying to acquire an invalid theme.", and so is a third theme for one hoverboard.
     void SetThemeOwned(Helmets::HelmType helm, HelmetThemes::ThemeIdentifier theme);
     /// Switches an owned theme on or off; anything else is refused with an error (still dirty).
     void SetThemeActive(Helmets::HelmType helm, HelmetThemes::ThemeIdentifier theme, bool active);
-    /// Sets the seen flag (a new entry is not owned, not active).
+    /// Sets the seen flag (a new entry is not owned, not active; a third theme for one hoverboard is refused).
     void SetThemeSeen(Helmets::HelmType helm, HelmetThemes::ThemeIdentifier theme, bool seen);
 
     /// The stored customization text: board=theme#owns:active:seen,...;board=...
@@ -51,7 +53,8 @@ public:
 
 private:
     const UserData* FindFlags(Helmets::HelmType helm, HelmetThemes::ThemeIdentifier theme) const;
-    UserData& Entry(Helmets::HelmType helm, HelmetThemes::ThemeIdentifier theme, const UserData& initial);
+    /// The theme's flags, added with initial when missing; none (logged) when the board is full.
+    UserData* Entry(Helmets::HelmType helm, HelmetThemes::ThemeIdentifier theme, const UserData& initial);
     void ReadItem(std::string_view item);
 
     BoardFlags userData_;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/support/FilePermissions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -80,6 +81,39 @@ TEST_F(FilesTest, FailuresAreReportedNotThrown) {
     EXPECT_FALSE(Files::SetLastWriteTime(dir / "missing", system_clock::now()));
     EXPECT_EQ(log.Count(LogLevel::Error), 4);
     EXPECT_TRUE(AllNames(dir.Path()).empty());
+}
+
+// A file of outside origin never decides how much is allocated: a sparse file of terabytes is refused
+// without being read, and each outcome is told apart.
+TEST_F(FilesTest, BoundedReadsTellTheOutcomesApart) {
+    ASSERT_TRUE(Files::WriteAll(dir / "ten", "0123456789"));
+    ASSERT_TRUE(Files::WriteAll(dir / "locked", "secret"));
+    {
+        std::FILE* f = std::fopen((dir / "huge").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+    ASSERT_EQ(::truncate((dir / "huge").c_str(), 4LL << 40), 0) << "a sparse file of 4 TiB";
+    tests::FilePermissionsApply permissions;
+    ASSERT_TRUE(tests::FilePermissionsApply::MakeUnreadable(dir / "locked"));
+
+    using Status = Files::ReadStatus;
+    struct Case {
+        std::string name;
+        std::uint64_t max;
+        Status want;
+        std::string text;
+    };
+    for (const Case& c : {Case{"ten", 10, Status::Ok, "0123456789"}, Case{"ten", 9, Status::TooLarge, ""},
+                          Case{"huge", 1 << 20, Status::TooLarge, ""}, Case{"missing", 10, Status::Missing, ""},
+                          Case{"locked", 10, Status::Unreadable, ""}}) {
+        std::string out = "stale";
+        EXPECT_EQ(Files::ReadAtMost(dir / c.name, c.max, out), c.want) << c.name << " " << c.max;
+        EXPECT_EQ(out, c.text) << c.name;
+    }
+    EXPECT_TRUE(Files::CanRead(dir / "ten"));
+    EXPECT_FALSE(Files::CanRead(dir / "locked"));
+    EXPECT_FALSE(Files::CanRead(dir / "missing"));
 }
 
 TEST_F(FilesTest, DurableWriteReplacesTheFileAndLeavesNoTemporaryFile) {

@@ -5,8 +5,12 @@
 #include <chrono>
 #include <set>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/io/Files.h"
 #include "game/profile/FileUtil.h"
+#include "tests/support/FilePermissions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -225,6 +229,111 @@ TEST_F(FileUtilTest, OlderVerifiedCopiesAndMovingAside) {
     }
     EXPECT_EQ(names, 7);
     EXPECT_EQ(copiesOfMiddle, 1);
+}
+
+// A copy too large for any payload is damaged and never read (a sparse file of terabytes costs nothing);
+// one that cannot be opened is unreadable. Neither keeps the store from the good copies, and nothing throws.
+TEST_F(FileUtilTest, OversizedAndUnreadableCopiesArePassedOver) {
+    Put("playerdata.0", "good", 3min);
+    Put("playerdata.1", "locked", 2min);
+    Put("playerdata.2", "huge", 1min);
+    ASSERT_EQ(::truncate((base + ".2").c_str(), 4LL << 40), 0);
+    ASSERT_TRUE(Files::SetLastWriteTime(base + ".2", Clock::now() - 1min));
+    tests::FilePermissionsApply permissions;
+    ASSERT_TRUE(tests::FilePermissionsApply::MakeUnreadable(base + ".1"));
+
+    using State = FileUtil::CopyState;
+    std::vector<std::pair<std::string, State>> states;
+    for (const FileUtil::Copy& copy : FileUtil::ReadCopies(base, kSalt))
+        states.emplace_back(copy.path.substr(dir.Path().size() + 1), copy.state);
+    EXPECT_EQ(states, (std::vector<std::pair<std::string, State>>{
+                          {"playerdata.2", State::Damaged}, {"playerdata.1", State::Unreadable},
+                          {"playerdata.0", State::Verified}}));
+    EXPECT_EQ(FileUtil::Load(base, kSalt), "good");
+    EXPECT_EQ(FileUtil::LoadAllVerified(base, kSalt), std::vector<std::string>{"good"});
+    EXPECT_FALSE(FileUtil::TryLoadFile(base + ".2", kSalt).has_value());
+}
+
+// Slots that cannot take a save's copy (a copy that cannot be read, which may be all that is left of a
+// player's progress, or a folder in the way) are passed over for the next ones; the newest copy and the
+// unreadable ones are never written.
+TEST_F(FileUtilTest, ASaveGoesOnPastSlotsThatCannotTakeItsCopy) {
+    struct Case {
+        std::string what;
+        std::vector<int> unreadable, folders;
+        std::set<int> want;  // empty: the save fails
+    };
+    const std::vector<Case> cases = {
+        {"both targets unreadable", {3, 4}, {}, {0, 1}},
+        {"both targets folders", {}, {3, 4}, {0, 1}},
+        {"one target unreadable", {3}, {}, {4, 0}},
+        {"every slot but the newest blocked", {3, 4}, {0, 1}, {}},
+    };
+    tests::FilePermissionsApply permissions;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tests::TempDir folder;
+        const std::string path = folder / "playerdata";
+        auto put = [&](int slot, std::string_view payload, Clock::duration age) {
+            const std::string file = path + "." + std::to_string(slot);
+            ASSERT_TRUE(Files::WriteAll(file, FileUtil::BuildContainer(payload, kSalt)));
+            ASSERT_TRUE(Files::SetLastWriteTime(file, Clock::now() - age));
+        };
+        for (int slot : {0, 1}) put(slot, "old", 5min);
+        put(2, "newest", 1min);
+        for (int slot : c.unreadable) {
+            put(slot, "kept", 3min);
+            ASSERT_TRUE(tests::FilePermissionsApply::MakeUnreadable(path + "." + std::to_string(slot)));
+        }
+        for (int slot : c.folders) {
+            Files::Delete(path + "." + std::to_string(slot));
+            ASSERT_TRUE(Files::CreateFolder(path + "." + std::to_string(slot)));
+        }
+        tests::LogCapture log;
+        if (c.want.empty()) {
+            EXPECT_THROW(FileUtil::Save(path, "new", kSalt, 0, -1, 1, 5), game::IoError);
+        } else {
+            FileUtil::Save(path, "new", kSalt, 0, -1, 1, 5);
+            EXPECT_EQ(FileUtil::Load(path, kSalt), "new");
+        }
+        std::set<int> written;
+        for (int slot = 0; slot < 5; ++slot) {
+            const std::string file = path + "." + std::to_string(slot);
+            if (FileUtil::TryLoadFile(file, kSalt) == std::string("new")) written.insert(slot);
+        }
+        EXPECT_EQ(written, c.want);
+        EXPECT_EQ(FileUtil::TryLoadFile(path + ".2", kSalt), std::string("newest"));
+        for (int slot : c.unreadable) {
+            const std::string file = path + "." + std::to_string(slot);
+            ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+            EXPECT_EQ(FileUtil::TryLoadFile(file, kSalt), std::string("kept")) << slot;
+        }
+    }
+}
+
+// A copy dated in the future whose time cannot be moved back (another user's file) no longer blocks every
+// later save: all copies keep their times and the new ones are dated after it.
+TEST_F(FileUtilTest, ACopyWhoseTimeCannotBeMovedBackDoesNotStopSaving) {
+    Put("playerdata.1", "older", 2min);
+    Put("playerdata.2", "from a wrong clock", -10min);
+    if (!tests::FilePermissionsApply::GiveAway(base + ".2")) GTEST_SKIP() << "only root can give a file away";
+    const auto olderTime = *Files::GetLastWriteTime(base + ".1");
+    tests::FilePermissionsApply permissions;
+    tests::LogCapture log;
+    EXPECT_NO_THROW(SaveProfile("now"));
+    EXPECT_EQ(FileUtil::Load(base, kSalt), "now");
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "cannot be changed"));
+    EXPECT_EQ(*Files::GetLastWriteTime(base + ".1"), olderTime) << "one copy that cannot move: none moves";
+    EXPECT_NO_THROW(SaveProfile("later"));
+    EXPECT_EQ(FileUtil::Load(base, kSalt), "later");
+    EXPECT_EQ(FileUtil::TryLoadFile(base + ".2", kSalt), std::string("from a wrong clock"));
+}
+
+TEST_F(FileUtilTest, ACopyTooLargeToLoadBackIsNotWritten) {
+    SaveProfile("kept");
+    EXPECT_THROW(SaveProfile(std::string(FileUtil::kMaxCopyBytes, 'x')), game::IoError);
+    EXPECT_EQ(FileUtil::Load(base, kSalt), "kept");
+    EXPECT_EQ(FileUtil::GetFilesForPath(base, false).size(), 2u);
 }
 
 TEST_F(FileUtilTest, ContainerLayoutAndTruncation) {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 
 #include "engine/core/WallClock.h"
 #include "engine/scene/Scene.h"
@@ -123,24 +124,33 @@ TEST_F(DailyWordTest, TheStreakContinuesOnTheNextDayAndAcrossTheYearEnd) {
 
 TEST_F(DailyWordTest, RewardsByStreakDay) {
     struct Case {
+        int coinsBefore, keysBefore;
         Reward reward;
         int coins, keys;
         std::size_t boxes;
         std::vector<SlideInType> notices;
     };
+    constexpr int kMost = std::numeric_limits<int>::max();
     Chest::_prizeTables = {{}, {Chest::PrizeEntry{CelebrationRewardType::coins, 1, 7, 7, PropType::_notset}}};
     RewardManager::pending.list = [this]() -> const std::vector<CelebrationReward>& {
         return profile.pendingRewards();
     };
     RewardManager::pending.add = [this](const CelebrationReward& r) { profile.AddPendingReward(r); };
     const std::vector<Case> cases = {
-        {Reward{RewardType::Coins, 0, Chest::Type::Normal}, 0, 5, 0, {}},
-        {Reward{RewardType::Coins, 40, Chest::Type::Normal}, 40, 5, 0, {SlideInType::LettersCompleteCoins}},
-        {Reward{RewardType::Keys, 3, Chest::Type::Normal}, 0, 8, 0, {SlideInType::LettersCompleteCoins}},
-        {Reward{RewardType::Chest, 0, Chest::Type::Super}, 0, 5, 1, {SlideInType::LettersCompleteChest}},
+        {0, 5, Reward{RewardType::Coins, 0, Chest::Type::Normal}, 0, 5, 0, {}},
+        {0, 5, Reward{RewardType::Coins, 40, Chest::Type::Normal}, 40, 5, 0, {SlideInType::LettersCompleteCoins}},
+        {0, 5, Reward{RewardType::Keys, 3, Chest::Type::Normal}, 0, 8, 0, {SlideInType::LettersCompleteCoins}},
+        {0, 5, Reward{RewardType::Chest, 0, Chest::Type::Super}, 0, 5, 1, {SlideInType::LettersCompleteChest}},
+        // A full purse stays full rather than wrapping to nothing.
+        {kMost - 10, 5, Reward{RewardType::Coins, 40, Chest::Type::Normal}, kMost, 5, 0,
+         {SlideInType::LettersCompleteCoins}},
+        {0, kMost - 1, Reward{RewardType::Keys, 3, Chest::Type::Normal}, 0, kMost, 0,
+         {SlideInType::LettersCompleteCoins}},
     };
     for (const Case& c : cases) {
         profile.InitNew();
+        profile.SetAmountOfCoins(c.coinsBefore);
+        profile.SetAmountOfKeys(c.keysBefore);
         notices.clear();
         DailyWord::REWARDS = {c.reward};
         profile.InitDailyWord("A", 60);

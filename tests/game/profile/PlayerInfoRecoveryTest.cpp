@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <functional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "game/profile/Secrets.h"
 #include "tests/game/profile/ProfileTest.h"
+#include "tests/support/FilePermissions.h"
 #include "tests/support/LogCapture.h"
 
 namespace game::testing {
@@ -110,6 +114,74 @@ TEST_F(ProfileRecoveryTest, WhenNoCopyReadsANewProfileStartsAndTheCopiesAreKeptA
     std::sort(aside.begin(), aside.end());
     EXPECT_EQ(aside, before);
     EXPECT_EQ(PlayerInfo().amountOfCoins(), 3);
+}
+
+// Only copies that were read and found wrong count as damage. A copy too large for a profile (a sparse
+// file, never read) is damaged; one that cannot be opened is left where it is and never written over;
+// neither may cost the copies that read.
+TEST_F(ProfileRecoveryTest, CopiesThatCannotBeReadNeverCostTheOthers) {
+    enum class Harm { Oversized, Unreadable, Altered };
+    struct Case {
+        std::string what;
+        std::vector<Harm> newestFirst;  // what happens to the copies, newest first
+        int coinsLoaded;                // 0: a new profile
+        int movedAside, unreadable;
+    };
+    using H = Harm;
+    const std::vector<Case> cases = {
+        {"oversized newest", {H::Oversized}, 3, 0, 0},
+        {"oversized newest two", {H::Oversized, H::Oversized}, 2, 0, 0},
+        {"unreadable newest two", {H::Unreadable, H::Unreadable}, 2, 0, 2},
+        {"every copy unreadable", {H::Unreadable, H::Unreadable, H::Unreadable, H::Unreadable, H::Unreadable}, 0, 0, 5},
+        {"unreadable newest, the rest damaged", {H::Unreadable, H::Oversized, H::Altered, H::Altered, H::Altered}, 0, 4,
+         1},
+    };
+    tests::FilePermissionsApply permissions;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& f : SaveFiles()) {
+            ASSERT_EQ(::chmod((dir / f).c_str(), 0600), 0);
+            engine::Files::Delete(dir / f);
+        }
+        SetUp();
+        const std::vector<FileUtil::FileEntry> copies = Copies();
+        ASSERT_EQ(copies.size(), 5u);
+        std::vector<std::pair<std::string, std::string>> locked;  // path, bytes
+        for (std::size_t i = 0; i < c.newestFirst.size(); ++i) {
+            const FileUtil::FileEntry& copy = copies[i];
+            switch (c.newestFirst[i]) {
+                case Harm::Oversized:
+                    ASSERT_EQ(::truncate(copy.fullPath.c_str(), 4LL << 40), 0);
+                    ASSERT_TRUE(engine::Files::SetLastWriteTime(copy.fullPath, copy.lastWriteTime));
+                    break;
+                case Harm::Unreadable:
+                    locked.emplace_back(copy.fullPath, *engine::Files::ReadAll(copy.fullPath));
+                    ASSERT_TRUE(tests::FilePermissionsApply::MakeUnreadable(copy.fullPath));
+                    break;
+                case Harm::Altered:
+                    Rewrite(copy, [](std::string b) {
+                        b[b.size() / 2] ^= 0x01;
+                        return b;
+                    });
+                    break;
+            }
+        }
+
+        PlayerInfo profile;
+        EXPECT_EQ(profile.lastLoad().fromSave, c.coinsLoaded > 0);
+        EXPECT_EQ(profile.amountOfCoins(), c.coinsLoaded);
+        EXPECT_EQ(profile.lastLoad().filesMovedAside, c.movedAside);
+        EXPECT_EQ(profile.lastLoad().copiesUnreadable, c.unreadable);
+        // Later saves go round the copies that cannot be read.
+        for (int coins = 10; coins < 14; ++coins) {
+            profile.SetAmountOfCoins(coins);
+            profile.Save();
+        }
+        for (const auto& [path, bytes] : locked) {
+            ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+            EXPECT_EQ(engine::Files::ReadAll(path), bytes) << path << " was written over";
+        }
+    }
 }
 
 TEST_F(ProfileRecoveryTest, AMissingFolderOfCopiesIsAFirstStartNotADamage) {

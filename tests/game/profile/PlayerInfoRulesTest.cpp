@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/run/GameStats.h"
 #include "tests/game/profile/ProfileTest.h"
 #include "tests/support/LogCapture.h"
@@ -86,10 +88,21 @@ TEST_F(ProfileRulesTest, TaskProgress) {
     EXPECT_TRUE(profile.IncrementCurrentTaskProgress(1, 3));
     EXPECT_FALSE(profile.IncrementCurrentTaskProgress(1, 3));
     EXPECT_EQ(profile.GetCurrentTaskProgress(1), 3);
-    profile.SetCurrentTaskProgress(5, 1);
-    EXPECT_EQ(profile.GetCurrentTaskProgress(5), 1) << "a slot beyond the list grows it";
-    profile.SetCurrentTaskProgress(-1, 1);
-    EXPECT_EQ(profile.GetCurrentTaskProgress(-1), 0);
+    // Only the set's tasks take progress, so that no index can grow the profile beyond what saves.
+    for (int task : {-1, 3, 5, 50'000'000, std::numeric_limits<int>::max()}) {
+        profile.SetCurrentTaskProgress(task, 1);
+        EXPECT_EQ(profile.GetCurrentTaskProgress(task), 0) << task;
+    }
+    EXPECT_EQ(profile.currentTaskProgress()->size(), 3u);
+    profile.InitCurrentTaskSet(5, 1'000'000'000, true);
+    EXPECT_EQ(profile.currentTaskProgress()->size(), 3u);
+    // A short list from an older save still takes the progress of the set's tasks.
+    PlayerInfo::KeyDictionary keys;
+    PlayerInfo::SaveInt(keys, PlayerInfo::Key::CurrentMissionSet, 4);
+    PlayerInfo::SaveString(keys, PlayerInfo::Key::CurrentMissionSetProgress, "2");
+    ASSERT_TRUE(profile.LoadPayload(Payload(keys)));
+    profile.SetCurrentTaskProgress(2, 1);
+    EXPECT_EQ(profile.currentTaskProgress(), (std::vector<int>{2, 0, 1}));
     profile.Save();
     EXPECT_EQ(profile.taskCompletedSum(), 5);
     EXPECT_FALSE(profile.dirty());

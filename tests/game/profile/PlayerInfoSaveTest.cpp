@@ -92,6 +92,62 @@ TEST_F(ProfileSaveTest, FullyPopulatedProfileComesBackValueForValue) {
     EXPECT_EQ(loaded.pendingTopRun().list()[1].coutryCode, "SE");
 }
 
+// What a setter takes, the save holds: a value whose written form the reader would drop (taking other
+// values with it) is refused where it is set, and the rest of the profile reloads as it was saved.
+TEST_F(ProfileSaveTest, SettersRefuseWhatTheSaveCouldNotReadBack) {
+    using CT = Characters::CharacterType;
+    using HT = Helmets::HelmType;
+    using Theme = HelmetThemes::ThemeIdentifier;
+    struct Case {
+        const char* name;
+        std::function<void(PlayerInfo&)> change;
+        std::function<void(const PlayerInfo&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"negative outfit unlocked", [](PlayerInfo& p) { p.UnlockTheme(CT::slick, -1); },
+         [](const PlayerInfo& p) {
+             EXPECT_TRUE(p.IsThemeUnlockedForCharacter(CT::slick, 2));
+             EXPECT_FALSE(p.IsThemeUnlockedForCharacter(CT::slick, -1));
+         }},
+        {"negative outfit seen", [](PlayerInfo& p) { p.ThemeSeen(CT::clown, -2); },
+         [](const PlayerInfo& p) { EXPECT_TRUE(p.IsThemeSeenForCharacter(CT::clown, 2)); }},
+        {"third hoverboard theme owned",
+         [](PlayerInfo& p) {
+             p.UnlockTheme(HT::normal, Theme::herohelmTheme02);
+             p.UnlockTheme(HT::normal, Theme::starhelmTheme01);
+         },
+         [](const PlayerInfo& p) {
+             EXPECT_TRUE(p.helmetUserData().IsThemeOwned(HT::normal, Theme::herohelmTheme01));
+             EXPECT_TRUE(p.helmetUserData().IsThemeOwned(HT::normal, Theme::herohelmTheme02));
+             EXPECT_FALSE(p.helmetUserData().IsThemeOwned(HT::normal, Theme::starhelmTheme01));
+         }},
+        {"third hoverboard theme seen",
+         [](PlayerInfo& p) {
+             p.helmetUserData().SetThemeSeen(HT::bouncer, Theme::starhelmTheme02, true);
+             p.helmetUserData().SetThemeSeen(HT::bouncer, Theme::miamiTheme1, true);
+         },
+         [](const PlayerInfo& p) {
+             EXPECT_TRUE(p.helmetUserData().IsThemeOwned(HT::bouncer, Theme::starhelmTheme01));
+             EXPECT_FALSE(p.helmetUserData().HasThemeBeenSeen(HT::bouncer, Theme::miamiTheme1));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& f : SaveFiles()) engine::Files::Delete(dir / f);
+        PlayerInfo profile{PlayerInfo::NoLoad{}};
+        PopulateProfile(profile);
+        tests::LogCapture log;
+        c.change(profile);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "the refusal is reported";
+        c.check(profile);
+        profile.Save();
+        PlayerInfo loaded;
+        ASSERT_TRUE(loaded.lastLoad().fromSave);
+        EXPECT_EQ(loaded.BuildPayload(), profile.BuildPayload());
+        c.check(loaded);
+    }
+}
+
 TEST_F(ProfileSaveTest, KeysAreWrittenInTheOrderOfTheSaveFormat) {
     const std::vector<std::string_view> order = {"AmountOfCoins",
                                                  "HighestScore",
