@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/StopSignals.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -28,7 +29,7 @@ void Application::RunFrame(float measuredSeconds) {
 
     Time::BeginFrame(measuredSeconds);
     Input::BeginFrame();
-    if (ev.quit || Input::quitRequested()) quit_ = true;
+    if (ev.quit || Input::quitRequested() || StopSignals::Received() != 0) quit_ = true;
 
     scene_.RunStarts();
     scene_.RunUpdates();

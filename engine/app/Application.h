@@ -12,6 +12,7 @@ class Scene;
 ///   window events, clock, input, starts, updates, routines, physics, animation, particles,
 ///   late updates, deferred destroys and scene loads, audio, render.
 /// Headless runs use the null devices and the fixed clock step; the windowed game installs real ones.
+/// A stop signal (`StopSignals`) quits as a quit request does.
 class Application {
 public:
     struct Devices {

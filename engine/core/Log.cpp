@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "engine/scene/GameObject.h"
 
@@ -10,6 +11,9 @@ namespace {
 struct LogState {
     Log::Sink sink;
     std::FILE* file = nullptr;
+    std::string path;
+    std::uint64_t fileBytes = 0;
+    std::uint64_t maxFileBytes = Log::kDefaultMaxFileBytes;
     LogLevel consoleLevel = LogLevel::Log;
     int errors = 0;
     int warnings = 0;
@@ -28,6 +32,13 @@ const char* Prefix(LogLevel level) {
         case LogLevel::Error: return "[error] ";
     }
     return "";
+}
+// Keeps the previous file as path + ".1" and starts an empty one.
+void Rotate(LogState& s) {
+    if (s.file) std::fclose(s.file);
+    std::rename(s.path.c_str(), (s.path + ".1").c_str());
+    s.file = std::fopen(s.path.c_str(), "w");
+    s.fileBytes = 0;
 }
 }  // namespace
 
@@ -48,21 +59,32 @@ void Log::Write(LogLevel level, std::string_view message, const GameObject* cont
     }
     if (level >= s.consoleLevel) std::cerr << line << '\n';
     if (s.file) {
+        if (s.fileBytes + line.size() + 1 > s.maxFileBytes && s.fileBytes > 0) Rotate(s);
+    }
+    if (s.file) {
         std::fputs(line.c_str(), s.file);
         std::fputc('\n', s.file);
         std::fflush(s.file);
+        s.fileBytes += line.size() + 1;
     }
     if (s.sink) s.sink(level, message);
 }
 
-bool Log::OpenFile(const std::string& path) {
+bool Log::OpenFile(const std::string& path, std::uint64_t maxBytes) {
     LogState& s = State();
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;
     }
+    s.path = path;
+    s.maxFileBytes = maxBytes;
     if (path.empty()) return true;
     s.file = std::fopen(path.c_str(), "a");
+    if (!s.file) return false;
+    std::fseek(s.file, 0, SEEK_END);
+    const long size = std::ftell(s.file);
+    s.fileBytes = size > 0 ? static_cast<std::uint64_t>(size) : 0;
+    if (s.fileBytes >= s.maxFileBytes) Rotate(s);
     return s.file != nullptr;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,8 +21,13 @@ public:
     static void Error(std::string_view message, const GameObject* context = nullptr);
     static void Write(LogLevel level, std::string_view message, const GameObject* context = nullptr);
 
-    /// Appends every later line to this file (created if missing). An empty path closes it.
-    static bool OpenFile(const std::string& path);
+    /// A log file reaching this size is rotated.
+    static constexpr std::uint64_t kDefaultMaxFileBytes = std::uint64_t{4} << 20;
+
+    /// Appends every later line to this file (created if missing). An empty path closes it. The file is
+    /// bounded: once it holds maxBytes (also when it is opened), it is renamed to path + ".1", replacing
+    /// the one before, and a new file is started, so the log takes at most twice maxBytes.
+    static bool OpenFile(const std::string& path, std::uint64_t maxBytes = kDefaultMaxFileBytes);
     /// Replaces the extra sink (none by default); returns the previous one.
     static Sink SetSink(Sink sink);
     /// Lines below this level are not written to stderr (files and sinks still see them).

@@ -52,6 +52,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
             if (used == 0 || used != first.size()) return fail("expected a frame number");
         }
         if (c.frame < 1) return fail("frames start at 1");
+        if (c.frame > kMaxFrame) return fail("frames go up to " + std::to_string(kMaxFrame));
         if (!(ls >> c.verb)) return fail("missing command");
         const std::string& v = c.verb;
         if (v == "tap" || v == "down" || v == "move" || v == "up") {

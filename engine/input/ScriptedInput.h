@@ -22,8 +22,13 @@ namespace engine {
 ///   quit                 asks the application to quit
 class ScriptedInput final : public InputSource {
 public:
+    /// The last frame a command may name: about 190 days at 60 frames a second, and far enough from the
+    /// integer limit that the frames a command spans, and the run that follows it, cannot overflow.
+    static constexpr int kMaxFrame = 1'000'000'000;
+
     /// Parses the script; answers none (with "line N: why" in `error`) on a malformed line: an unknown
-    /// command or key, a missing or non-numeric argument, a word too many, a frame below 1.
+    /// command or key, a missing or non-numeric argument, a word too many, a frame below 1 or above
+    /// `kMaxFrame`.
     static std::optional<ScriptedInput> Parse(std::string_view text, std::string* error = nullptr);
     static std::optional<ScriptedInput> Load(const std::string& path, std::string* error = nullptr);
     /// Adds the commands of `text` (same form) while the script runs, for tools that decide input as the

@@ -1,11 +1,16 @@
 #include "game/profile/GameMain.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <limits>
 #include <memory>
+#include <string_view>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/Application.h"
+#include "engine/app/StopSignals.h"
 #include "engine/audio/MutedAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/platform/Platform.h"
@@ -18,6 +23,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/profile/LoadScene.h"
@@ -30,32 +36,48 @@
 namespace game {
 
 const char* LaunchUsage() {
-    return "usage: lanerunner [--headless] [--frames N] [--seed S] [--data-dir DIR] [--input FILE]\n"
-           "                  [--screenshot FILE] [--fixed-step]\n";
+    return "usage: lanerunner [--headless] [--frames N] [--seed S] [--data-dir DIR] [--content-dir DIR]\n"
+           "                  [--input FILE] [--screenshot FILE] [--fixed-step]\n";
 }
 
+namespace {
+
+// A whole number in [0, max]; anything else (a sign, blanks, a fraction, more digits than fit) is refused.
+bool ParseWhole(std::string_view text, std::uint64_t max, std::uint64_t& out) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > max) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& error) {
+    // The value after a flag; an empty one is refused, as it would quietly mean "none".
     auto value = [&](int& i, const char* flag) -> const char* {
         if (i + 1 >= argc) {
             error = std::string(flag) + " needs a value";
             return nullptr;
         }
-        return argv[++i];
-    };
-    auto number = [&](const char* text, std::int64_t& out, const char* flag) {
-        char* end = nullptr;
-        long long v = std::strtoll(text, &end, 10);
-        if (!end || *end != '\0' || v < 0) {
-            error = std::string(flag) + " needs a whole number, not '" + text + "'";
-            return false;
+        const char* v = argv[++i];
+        if (*v == '\0') {
+            error = std::string(flag) + " needs a value, not an empty one";
+            return nullptr;
         }
-        out = v;
-        return true;
+        return v;
+    };
+    auto number = [&](int& i, const char* flag, std::uint64_t max, const char* range, std::uint64_t& out) {
+        const char* v = value(i, flag);
+        if (!v) return false;
+        if (ParseWhole(v, max, out)) return true;
+        error = std::string(flag) + " needs a whole number from 0 to " + range + ", not '" + v + "'";
+        return false;
     };
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+        const std::string a = argv[i];
         const char* v = nullptr;
-        std::int64_t n = 0;
+        std::uint64_t n = 0;
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fixed-step") {
@@ -63,14 +85,18 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
-            if (!(v = value(i, "--frames")) || !number(v, o.frames, "--frames")) return false;
+            if (!number(i, "--frames", std::numeric_limits<std::int64_t>::max(), "9223372036854775807", n)) return false;
+            o.frames = static_cast<std::int64_t>(n);
         } else if (a == "--seed") {
-            if (!(v = value(i, "--seed")) || !number(v, n, "--seed")) return false;
+            if (!number(i, "--seed", std::numeric_limits<std::uint32_t>::max(), "4294967295", n)) return false;
             o.seed = static_cast<std::uint32_t>(n);
             o.seedGiven = true;
         } else if (a == "--data-dir") {
             if (!(v = value(i, "--data-dir"))) return false;
             o.dataDir = v;
+        } else if (a == "--content-dir") {
+            if (!(v = value(i, "--content-dir"))) return false;
+            o.contentDir = v;
         } else if (a == "--input") {
             if (!(v = value(i, "--input"))) return false;
             o.inputScript = v;
@@ -86,9 +112,21 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
 }
 
 int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
+    // Before SDL starts, which then leaves these signals to the game: they quit as the window's close does.
+    engine::StopSignals::Install();
     if (!options.dataDir.empty()) engine::Files::SetDataFolder(options.dataDir);
     engine::Files::CreateFolder(engine::Files::DataFolder());
     engine::Log::OpenFile(engine::Files::DataFolder() + "/lanerunner.log");
+    if (!options.contentDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.contentDir, ec)) {
+            engine::Log::Error("The content folder " + options.contentDir + " does not exist");
+            return 2;
+        }
+        engine::Resources::SetContentRoot(options.contentDir);
+    }
+    engine::Log::Info("Data folder " + engine::Files::DataFolder() + ", content folder " +
+                      engine::Resources::ContentRoot());
     engine::KeyValueStore::Install(
         std::make_unique<engine::SqliteKeyValueStore>(engine::Files::DataFolder() + "/settings.db"));
     engine::Random::InitState(options.seed);
@@ -171,6 +209,15 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     engine::KeyValueStore::Instance().Save();
     scene.Clear();
     engine::Physics::SetInstance(nullptr);
+    if (!options.screenshotPath.empty() && engine::Screenshot::lastWritten() != options.screenshotPath) {
+        engine::Log::Error("The screenshot " + options.screenshotPath + " was not written");
+        return 1;
+    }
+    // Stopped by a signal: saved as on a quit, and the exit status says what stopped it, as shells expect.
+    if (const int signal = engine::StopSignals::Received(); signal != 0) {
+        engine::Log::Info("Stopped by signal " + std::to_string(signal));
+        return 128 + signal;
+    }
     return 0;
 }
 

@@ -13,6 +13,8 @@ struct LaunchOptions {
     std::uint32_t seed = 1;
     bool seedGiven = false;
     std::string dataDir;
+    /// The folder of the text assets; empty: `$LANERUNNER_CONTENT_DIR`, else the built-in default.
+    std::string contentDir;
     std::string inputScript;
     std::string screenshotPath;
     /// A window steps by the fixed 1/60 s too, as fast as it draws, so a script plays the same run there
@@ -20,6 +22,8 @@ struct LaunchOptions {
     bool fixedStep = false;
 };
 
+/// False, with the reason in error, for an unknown option, a missing or empty value, or a number that is
+/// not a whole number in its range (--frames: 64-bit, --seed: 32-bit).
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& error);
 const char* LaunchUsage();
 

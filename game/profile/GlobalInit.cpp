@@ -37,11 +37,11 @@ namespace game {
 namespace {
 
 /// Runs one boot step: logs it, and logs instead of passing on whatever it throws. A step that answers
-/// false (a loader that found nothing to load; it has said why) is noted as a warning.
+/// false (a loader that found nothing, or not all, to load; it has said why) is noted as a warning.
 void Step(std::string_view name, const std::function<bool()>& step) {
     engine::Log::Info("Boot: " + std::string(name));
     try {
-        if (!step()) engine::Log::Warning("Boot: " + std::string(name) + ": nothing was loaded");
+        if (!step()) engine::Log::Warning("Boot: " + std::string(name) + ": did not load fully (see above)");
     } catch (const std::exception& e) {
         engine::Log::Error("Boot: " + std::string(name) + " failed: " + e.what());
     } catch (...) {
@@ -139,10 +139,7 @@ void GlobalInit::RunBootSequence() {
             TrackDatas::firstEnvType = firstEnvType;
         return true;
     });
-    Step(n[i++], [] {
-        TrackDatas::Load();
-        return true;
-    });
+    Step(n[i++], [] { return TrackDatas::Load(); });
     Step(n[i++], [this] {
         LoadAchievements();
         return !Achievements::achievementArray.empty();

@@ -43,6 +43,8 @@ public:
         explicit Parser(std::string_view json) : json_(json) {}
         /// The value at the read position (see `QelmoJson::Deserialize`).
         std::optional<JsonValue> Parse();
+        /// The read position: after a failed `Parse`, where reading stopped (for a report of the line).
+        std::size_t position() const { return pos_; }
         /// Skips blanks and classifies what follows. "{", "[", a quote, ":" and the first character of a
         /// number stay unread; "}", "]", "," and words (true, false, null; any other word gives NONE) are read.
         TOKEN NextToken();

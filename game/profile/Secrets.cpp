@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -45,8 +46,11 @@ std::optional<std::string> IniValue(std::string_view key) {
         if (line.empty() || line.front() == '#' || line.front() == ';' || line.front() == '[') continue;
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            engine::Log::Warning("Secrets: line " + std::to_string(number) + " of " + path +
-                                 " is not key=value; skipped");
+            // Every secret read goes through the file again: a bad line is reported the first time only.
+            static std::set<std::string> reported;
+            if (reported.insert(path + '\n' + std::to_string(number) + '\n' + std::string(line)).second)
+                engine::Log::Warning("Secrets: line " + std::to_string(number) + " of " + path +
+                                     " is not key=value; skipped");
             continue;
         }
         if (Trim(line.substr(0, equals)) == key) found = std::string(Trim(line.substr(equals + 1)));

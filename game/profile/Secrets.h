@@ -13,7 +13,8 @@ namespace game {
 /// 3. the built-in default, which save files and achievements files written so far depend on.
 /// An empty value counts as absent. A value that is not usable (a cipher key that is not 32 bytes, a mask
 /// that is not a positive decimal integer) is passed over with a warning naming only its source. Values are
-/// never logged or shown. Each call reads the sources afresh, so a changed data folder takes effect at once.
+/// never logged or shown. Each call reads the sources afresh, so a changed data folder takes effect at once;
+/// a malformed line of the file is warned about once per process.
 class Secrets {
 public:
     /// Salt of the profile's slot-file digests.

@@ -1,6 +1,8 @@
 #include "game/track/TrackDatas.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,9 +22,10 @@ int TrackDatas::EnvSetIndex = 0;
 std::vector<int> TrackDatas::EnvSetOrder{0, 1, 2, 1, 0};
 std::vector<int> TrackDatas::EnvRandomType;
 
-void TrackDatas::Load() {
-    LoadEnvData();
-    LoadTrackPieceTypeData();
+bool TrackDatas::Load() {
+    const bool env = LoadEnvData();
+    const bool pieces = LoadTrackPieceTypeData();
+    return env && pieces;
 }
 
 void TrackDatas::EnsureLoaded() {
@@ -33,40 +36,92 @@ void TrackDatas::EnsureLoaded() {
     if (pieceDefinesMap.empty()) LoadTrackPieceTypeData();
 }
 
+namespace {
+
+constexpr std::string_view kEnvAsset = "Text/EnvData";
+constexpr std::string_view kPieceAsset = "Text/TrackPieceTypeData";
+
+int LineAt(std::string_view text, std::size_t position) {
+    const std::size_t end = std::min(position, text.size());
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+}
+
+void Blame(std::string* why, std::string what) {
+    if (why) *why = std::move(what);
+}
+
+// The text's one JSON value; none, with the line where reading stopped, when there is none.
+std::optional<JsonValue> ReadRoot(std::string_view text, std::string* why) {
+    QelmoJson::Parser parser(text);
+    std::optional<JsonValue> root = parser.Parse();
+    if (!root) Blame(why, "no JSON value can be read (line " + std::to_string(LineAt(text, parser.position())) + ")");
+    return root;
+}
+
+// An entry of the piece catalogue, named with the line its name stands on.
+std::string EntryName(std::string_view text, const std::string& name) {
+    const std::size_t at = text.find(QelmoJson::Serialize(JsonValue(name)));
+    return "the entry \"" + name + "\"" +
+           (at == std::string_view::npos ? std::string() : " (line " + std::to_string(LineAt(text, at)) + ")");
+}
+
+// A broken catalogue would leave the track with nothing to lay (and the log with errors every frame): it
+// is reported once, and the built-in table takes its place.
+void ReportFallback(std::string_view asset, const std::string& why) {
+    engine::Log::Error("Track catalogue " + std::string(asset) + " under " + engine::Resources::ContentRoot() + ": " +
+                       why + "; the built-in table is used instead");
+}
+
+}  // namespace
+
 bool TrackDatas::LoadEnvData() {
-    envsList.clear();
-    const std::optional<std::string> text = engine::Resources::LoadText("Text/EnvData");
-    return text && LoadEnvDataText(*text);
+    std::string why = "not found";
+    const std::optional<std::string> text = engine::Resources::LoadText(kEnvAsset);
+    if (text && LoadEnvDataText(*text, &why)) return true;
+    ReportFallback(kEnvAsset, why);
+    SetDefaultEnvData();
+    return false;
 }
 
 bool TrackDatas::LoadTrackPieceTypeData() {
-    pieceDefinesMap.clear();
-    const std::optional<std::string> text = engine::Resources::LoadText("Text/TrackPieceTypeData");
-    return text && LoadTrackPieceTypeDataText(*text);
+    std::string why = "not found";
+    const std::optional<std::string> text = engine::Resources::LoadText(kPieceAsset);
+    if (text && LoadTrackPieceTypeDataText(*text, &why)) return true;
+    ReportFallback(kPieceAsset, why);
+    SetDefaultTrackPieceTypeData();
+    return false;
 }
 
-bool TrackDatas::LoadEnvDataText(std::string_view text) {
+bool TrackDatas::LoadEnvDataText(std::string_view text, std::string* why) {
     envsList.clear();
-    const std::optional<JsonValue> root = QelmoJson::Deserialize(text);
-    if (!root || !root->IsArray() || root->AsArray().empty()) return false;
+    const std::optional<JsonValue> root = ReadRoot(text, why);
+    if (!root) return false;
+    if (!root->IsArray()) return Blame(why, "the text is not a JSON array"), false;
+    if (root->AsArray().empty()) return Blame(why, "the array holds no record"), false;
+    int number = 0;
     for (const JsonValue& element : root->AsArray()) {
-        if (!element.IsString()) return false;
+        ++number;
+        if (!element.IsString()) return Blame(why, "element " + std::to_string(number) + " is not a text"), false;
         auto record = std::make_unique<EnvData>();
-        if (!record->Load(element.AsString())) return false;
+        if (!record->Load(element.AsString()))
+            return Blame(why, "element " + std::to_string(number) + " does not hold a JSON object"), false;
         envsList.push_back(std::move(record));
     }
     return true;
 }
 
-bool TrackDatas::LoadTrackPieceTypeDataText(std::string_view text) {
+bool TrackDatas::LoadTrackPieceTypeDataText(std::string_view text, std::string* why) {
     pieceDefinesMap.clear();
-    const std::optional<JsonValue> root = QelmoJson::Deserialize(text);
-    if (!root || !root->IsObject() || root->AsObject().empty()) return false;
+    const std::optional<JsonValue> root = ReadRoot(text, why);
+    if (!root) return false;
+    if (!root->IsObject()) return Blame(why, "the text is not a JSON object"), false;
+    if (root->AsObject().empty()) return Blame(why, "the object holds no record"), false;
     for (const auto& [name, value] : root->AsObject()) {
         const std::optional<PieceType> type = ParsePieceType(name);
-        if (!type || !value.IsString()) return false;
+        if (!type) return Blame(why, EntryName(text, name) + " names no piece type"), false;
         PieceTypeDefine record;
-        if (!record.Load(value.AsString())) return false;
+        if (!value.IsString() || !record.Load(value.AsString()))
+            return Blame(why, EntryName(text, name) + " does not hold a JSON object in a text"), false;
         pieceDefinesMap.insert_or_assign(*type, std::move(record));
     }
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/track/EnvData.h"
@@ -26,17 +28,20 @@ public:
     static std::vector<int> EnvSetOrder;
     static std::vector<int> EnvRandomType;
 
-    /// `LoadEnvData` then `LoadTrackPieceTypeData`; both results ignored. Called once by the boot sequence.
-    static void Load();
+    /// `LoadEnvData` then `LoadTrackPieceTypeData`; false when either fell back to its built-in table.
+    /// Called once by the boot sequence.
+    static bool Load();
     /// Loads both catalogues when either table is still empty (a track created before the boot loaded them).
     static void EnsureLoaded();
-    /// Read "Text/EnvData"; false (table empty or partly filled) on a missing asset or a malformed entry.
+    /// Reads "Text/EnvData". A missing asset or a malformed text or record is reported once (the asset and
+    /// the first bad line or record) and the built-in table (`SetDefaultEnvData`) is used: false then.
     static bool LoadEnvData();
-    /// Read "Text/TrackPieceTypeData"; false as above.
+    /// Reads "Text/TrackPieceTypeData", with the same fallback (`SetDefaultTrackPieceTypeData`).
     static bool LoadTrackPieceTypeData();
-    /// The same readers on a text in memory.
-    static bool LoadEnvDataText(std::string_view text);
-    static bool LoadTrackPieceTypeDataText(std::string_view text);
+    /// The readers on a text in memory, without the fallback: false (why names the first fault) leaves the
+    /// table empty or holding the records read before the fault.
+    static bool LoadEnvDataText(std::string_view text, std::string* why = nullptr);
+    static bool LoadTrackPieceTypeDataText(std::string_view text, std::string* why = nullptr);
 
     /// The first record of the environment, in asset order; none when there is none.
     static EnvData* FindEnvData(EnvType type);
@@ -69,7 +74,7 @@ public:
     /// The JSON texts the writers produce.
     static std::string EnvDataText();
     static std::string TrackPieceTypeDataText();
-    /// The built-in example tables.
+    /// The built-in tables: the fallback of a catalogue that does not load.
     static void SetDefaultEnvData();
     static void SetDefaultTrackPieceTypeData();
 };

@@ -125,7 +125,7 @@ PieceType TrackPieceController::MoveForward(TrackPiece* previousPiece, float z, 
         return StraightOf(static_cast<int>(env));
     }
     Recalculate();
-    if (randomSpace.empty()) {
+    if (!CanDeliver()) {
         // Every candidate weighs 0 or less: a content error, answered with the environment's straight.
         engine::Log::Error("None of TrackPiece can be Selected.");
         return StraightOf(static_cast<int>(env));
@@ -142,24 +142,27 @@ TrackPiece* TrackPieceController::GetRandomTrackPieceByType(TrackPiece* previous
                                                             bool /*alternate*/) {
     const Track* t = TrackInUse();
     const float secondLaps = t ? t->SecondLapsDistance : 16000.0f;
-    std::vector<int> weights;
+    std::vector<std::size_t> candidates;
+    std::vector<std::int64_t> totals;
     for (;;) {
         const auto registered = trackPieces.find(type);
         if (registered == trackPieces.end()) return nullptr;
         const std::vector<TrackPiece*>& list = registered->second;
-        weights.clear();
+        candidates.clear();
+        totals.clear();
+        std::int64_t total = 0;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const TrackPiece* p = list[i];
             if (!IsFree(p, t)) continue;
             const float a = p->isNative ? previousPiece->DistanceSinceLastEnvironmentChange : previousPiece->lastZ;
             if (p->isSecondLaps && !(previousPiece->lastZ > secondLaps)) continue;
-            if (p->zMinimum <= a && a <= p->zMaximum)
-                for (int k = 0; k < p->probability; ++k) weights.push_back(static_cast<int>(i));
+            if (p->zMinimum <= a && a <= p->zMaximum && p->probability > 0) {
+                total += p->probability;
+                candidates.push_back(i);
+                totals.push_back(total);
+            }
         }
-        if (!weights.empty()) {
-            const int pick = engine::Random::RangeInt(0, static_cast<int>(weights.size()));
-            return list[static_cast<std::size_t>(weights[static_cast<std::size_t>(pick)])];
-        }
+        if (!candidates.empty()) return list[candidates[DrawWeighted(totals)]];
         std::erase(activePieceTypes, type);
         if (activePieceTypes.empty()) {
             engine::Log::Error("None of TrackPiece can be Selected.");
@@ -171,23 +174,38 @@ TrackPiece* TrackPieceController::GetRandomTrackPieceByType(TrackPiece* previous
 }
 
 void TrackPieceController::Recalculate() {
-    randomSpace.clear();
-    for (std::size_t i = 0; i < activePieceTypes.size(); ++i) {
-        const PieceTypeDefine* d = TrackDatas::FindDefineByType(activePieceTypes[i]);
-        const int weight = d ? d->probability : 1;
-        for (int k = 0; k < weight; ++k) randomSpace.push_back(static_cast<int>(i));
+    cumulativeWeights.clear();
+    std::int64_t total = 0;
+    for (const PieceType type : activePieceTypes) {
+        const PieceTypeDefine* d = TrackDatas::FindDefineByType(type);
+        total += std::max(d ? d->probability : 1, 0);
+        cumulativeWeights.push_back(total);
     }
 }
 
+std::size_t TrackPieceController::DrawWeighted(const std::vector<std::int64_t>& totals) {
+    const std::int64_t total = totals.empty() ? 0 : totals.back();
+    if (total <= 0) return totals.size();
+    std::int64_t draw = 0;
+    if (total <= std::numeric_limits<int>::max()) {
+        draw = engine::Random::RangeInt(0, static_cast<int>(total));
+    } else {
+        // Totals beyond an int (several huge weights): 64 bits from two draws.
+        engine::Random& random = engine::Random::Shared();
+        const std::uint64_t high = random.NextU32();
+        const std::uint64_t bits = (high << 32) | random.NextU32();
+        draw = static_cast<std::int64_t>(bits % static_cast<std::uint64_t>(total));
+    }
+    return static_cast<std::size_t>(std::upper_bound(totals.begin(), totals.end(), draw) - totals.begin());
+}
+
 PieceType TrackPieceController::GetRandomActive() {
-    const int draw = engine::Random::RangeInt(0, static_cast<int>(randomSpace.size()));
-    const int index = randomSpace.empty() ? static_cast<int>(activePieceTypes.size())
-                                          : randomSpace[static_cast<std::size_t>(draw)];
-    if (index >= static_cast<int>(activePieceTypes.size())) {
+    const std::size_t index = DrawWeighted(cumulativeWeights);
+    if (index >= activePieceTypes.size()) {
         engine::Log::Error("None of TrackPiece can be Selected.");
         return PieceType::ZMaxx;
     }
-    return activePieceTypes[static_cast<std::size_t>(index)];
+    return activePieceTypes[index];
 }
 
 TrackPiece* TrackPieceController::TutorialTrackPiece() const {

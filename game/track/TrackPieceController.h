@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -22,8 +24,9 @@ public:
 
     /// Candidate types of the latest choice.
     std::vector<PieceType> activePieceTypes;
-    /// Weight expansion: each index into `activePieceTypes`, repeated by its type's probability.
-    std::vector<int> randomSpace;
+    /// Running totals of the candidates' weights (a weight of 0 or less counts 0), one per entry of
+    /// `activePieceTypes`; a draw in [0, total) picks the first entry whose total exceeds it.
+    std::vector<std::int64_t> cumulativeWeights;
     /// Turn and junction spacing rules on (copied from the track at its creation).
     bool limitTurns = true;
     float lastEvnIdSetDistance = 0;
@@ -41,11 +44,15 @@ public:
     PieceType MoveForward(TrackPiece* previousPiece, float z, std::vector<PieceType>* queueList, int turn);
     /// A free object of the type (falling back to other candidate types), or none.
     TrackPiece* GetRandomTrackPieceByType(TrackPiece* previousPiece, PieceType type, bool alternate);
-    /// Rebuilds `randomSpace` from the candidates and their weights.
+    /// Rebuilds `cumulativeWeights` from the candidates and their weights.
     void Recalculate();
     /// A weighted draw among the candidates; `ZMaxx` (logged) when nothing can be drawn.
     PieceType GetRandomActive();
-    bool CanDeliver() const { return !randomSpace.empty(); }
+    bool CanDeliver() const { return !cumulativeWeights.empty() && cumulativeWeights.back() > 0; }
+    /// The weighted choice behind both draws: an index into the running totals, drawn with the shared
+    /// generator. Weights are never expanded into a list, so any weight costs the same; while the total
+    /// fits an int the draw is the one a list holding each index weight times would give.
+    static std::size_t DrawWeighted(const std::vector<std::int64_t>& totals);
     /// The first registered `Tutorial` piece, or none (logged).
     TrackPiece* TutorialTrackPiece() const;
     /// The straight of an environment (the fallback of an impossible choice).

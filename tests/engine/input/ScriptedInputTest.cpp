@@ -181,6 +181,9 @@ TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"5 tap 1 2 3", "unexpected 3"},
         {"5 quit now", "unexpected now"},
         {"99999999999 quit", "expected a frame number"},
+        // Frames near the integer limit would overflow where a command spans frames, or in the run after it.
+        {"2147483647 swipe up", "frames go up to 1000000000"},
+        {"1000000001 key A", "frames go up to"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -191,6 +194,9 @@ TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
     }
     EXPECT_FALSE(ScriptedInput::Parse("1 jump\n")) << "no error text asked for";
+    const auto last = ScriptedInput::Parse("1000000000 swipe up\n");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->lastFrame(), 1'000'000'003);
 }
 
 TEST_F(ScriptedInputTest, LoadsFromAFile) {

@@ -65,4 +65,17 @@ TEST_F(SecretsTest, UnusableValuesFallThroughWithoutBeingLogged) {
     }
 }
 
+TEST_F(SecretsTest, AMalformedLineIsWarnedAboutOnce) {
+    WriteIni("slot_salt=fine\nthis line has no equals sign\n");
+    tests::LogCapture log;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Secrets::SlotSalt(), "fine");
+        Secrets::CipherKey();
+        Secrets::ScoreMask();
+    }
+    int warnings = 0;
+    for (const auto& [level, line] : log.lines()) warnings += line.find("line 2 of") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
 }  // namespace

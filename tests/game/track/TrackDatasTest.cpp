@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/io/Resources.h"
 #include "game/profile/QelmoJson.h"
 #include "tests/game/track/TrackFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace game {
 namespace {
@@ -60,34 +63,56 @@ TEST_F(TrackDatasTest, ReadsPieceRecordsByMemberNameWithWeightOneByDefault) {
     EXPECT_EQ(TrackDatas::FindDefineByType(PieceType::ZMaxx), nullptr);
 }
 
-TEST_F(TrackDatasTest, BrokenAssetsFailQuietlyAndKeepWhatWasReadBeforeTheFault) {
+// A broken catalogue is reported once, naming the asset and its first fault, and the built-in table takes
+// its place, so that a run still lays its track.
+TEST_F(TrackDatasTest, ABrokenCatalogueIsReportedAndTheBuiltInTableTakesItsPlace) {
+    UseDefaultCatalogue();
+    const std::string builtInEnv = TrackDatas::EnvDataText();
+    const std::string builtInPieces = TrackDatas::TrackPieceTypeDataText();
     struct Case {
         const char* what;
-        std::string env;
-        std::size_t envKept;
-        std::string pieces;
-        std::size_t piecesKept;
+        std::optional<std::string> env;  // none: the asset is missing
+        std::string envFault;
+        std::optional<std::string> pieces;
+        std::string piecesFault;
     };
     const std::string good = R"({"envType":1})";
     const std::vector<Case> cases{
-        {"empty text", "", 0, "", 0},
-        {"wrong kind", "{}", 0, "[]", 0},
-        {"empty containers", "[]", 0, "{}", 0},
-        {"malformed", "[\"{\"", 0, "{\"Tutorial\":", 0},
-        {"a non-string element stops the loop", QelmoJson::Serialize(JsonValue(JsonArray{good, 3, good})), 1,
-         R"({"Tutorial":"{}","NotAType":"{}","ZMineSlope":"{}"})", 1},
-        {"inner text that is no object", EnvText({good, "[1]", good}), 1, R"({"Tutorial":"{}","ZMineSlope":"nope"})", 1},
+        {"missing", std::nullopt, "not found", std::nullopt, "not found"},
+        {"empty text", "", "no JSON value can be read (line 1)", "", "no JSON value can be read (line 1)"},
+        {"wrong kind", "{}", "the text is not a JSON array", "[]", "the text is not a JSON object"},
+        {"empty containers", "[]", "the array holds no record", "{}", "the object holds no record"},
+        {"malformed", "[\n\"{\",\n\n", "no JSON value can be read (line 4)", "{\n\"Tutorial\" 1}",
+         "no JSON value can be read (line 2)"},
+        {"a record of the wrong kind", QelmoJson::Serialize(JsonValue(JsonArray{good, 3, good})), "element 2 is not a text",
+         "{\"Tutorial\":\"{}\",\n\"NotAType\":\"{}\"}", "the entry \"NotAType\" (line 2) names no piece type"},
+        {"inner text that is no object", EnvText({good, "[1]", good}), "element 2 does not hold a JSON object",
+         R"({"Tutorial":"{}","ZMineSlope":"nope"})", "the entry \"ZMineSlope\" (line 1) does not hold a JSON object"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tests::TempDir emptyContent;
+        engine::Resources::SetContentRoot(emptyContent.Path());
+        engine::Resources::ClearOverrides();
+        if (c.env) engine::Resources::AddText("Text/EnvData", *c.env);
+        if (c.pieces) engine::Resources::AddText("Text/TrackPieceTypeData", *c.pieces);
         tests::LogCapture log;
-        engine::Resources::AddText("Text/EnvData", c.env);
-        engine::Resources::AddText("Text/TrackPieceTypeData", c.pieces);
-        EXPECT_FALSE(TrackDatas::LoadEnvData()) << c.what;
-        EXPECT_EQ(TrackDatas::envsList.size(), c.envKept) << c.what;
-        EXPECT_FALSE(TrackDatas::LoadTrackPieceTypeData()) << c.what;
-        EXPECT_EQ(TrackDatas::pieceDefinesMap.size(), c.piecesKept) << c.what;
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << c.what;
+        EXPECT_FALSE(TrackDatas::Load());
+        EXPECT_EQ(TrackDatas::EnvDataText(), builtInEnv);
+        EXPECT_EQ(TrackDatas::TrackPieceTypeDataText(), builtInPieces);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+        EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Track catalogue Text/EnvData under " + emptyContent.Path() +
+                                                         ": " + c.envFault));
+        EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Track catalogue Text/TrackPieceTypeData under " +
+                                                         emptyContent.Path() + ": " + c.piecesFault));
     }
+    engine::Resources::SetContentRoot({});
+
+    // The readers alone keep what was read before the fault and have no fallback.
+    std::string why;
+    EXPECT_FALSE(TrackDatas::LoadEnvDataText(EnvText({good, "[1]", good}), &why));
+    EXPECT_EQ(TrackDatas::envsList.size(), 1u);
+    EXPECT_EQ(why, "element 2 does not hold a JSON object");
 }
 
 TEST_F(TrackDatasTest, WrittenCataloguesReadBackAsTheSameRecords) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
+
+#include "engine/core/Random.h"
 
 #include "tests/game/track/TrackFixture.h"
 #include "tests/support/LogCapture.h"
@@ -119,6 +122,45 @@ TEST_F(TrackPieceControllerTest, TypesAreDrawnByTheirWeights) {
     for (int i = 0; i < 13000; ++i) ++seen[controller->MoveForward(previous, 0, nullptr, 0)];
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_NEAR(static_cast<double>(seen[T::ZForestStaight]) / seen[T::ZForestToMine], 12.0, 1.2);
+}
+
+// The draw over running totals picks exactly what a draw from a list holding each index weight times
+// picks, for the same seed, so that runs repeat as they did; and a weight costs nothing by its size.
+TEST_F(TrackPieceControllerTest, WeightedDrawsMatchTheWeightListWithoutBuildingIt) {
+    const std::vector<int> weights = {3, 0, 5, -2, 1, 12};
+    std::vector<std::int64_t> totals;
+    std::vector<std::size_t> expanded;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        totals.push_back((totals.empty() ? 0 : totals.back()) + std::max(weights[i], 0));
+        for (int k = 0; k < weights[i]; ++k) expanded.push_back(i);
+    }
+    engine::Random::InitState(77);
+    std::vector<std::size_t> drawn;
+    for (int i = 0; i < 500; ++i) drawn.push_back(TrackPieceController::DrawWeighted(totals));
+    engine::Random::InitState(77);
+    for (int i = 0; i < 500; ++i)
+        ASSERT_EQ(drawn[static_cast<std::size_t>(i)],
+                  expanded[static_cast<std::size_t>(engine::Random::RangeInt(0, static_cast<int>(expanded.size())))])
+            << "draw " << i;
+
+    // Weights up to the integer limit, alone and together (their total passes 32 bits).
+    constexpr int kMost = std::numeric_limits<int>::max();
+    previous->DistanceSinceLastEnvironmentChange = 101;  // candidates: the straight and the transition
+    TrackDatas::pieceDefinesMap[T::ZForestStaight].probability = kMost;
+    EXPECT_EQ(controller->MoveForward(previous, 0, nullptr, 0), T::ZForestStaight);
+    TrackDatas::pieceDefinesMap[T::ZForestToMine].probability = kMost;
+    std::map<T, int> seen;
+    for (int i = 0; i < 2000; ++i) ++seen[controller->MoveForward(previous, 0, nullptr, 0)];
+    EXPECT_NEAR(seen[T::ZForestStaight], 1000, 150);
+    EXPECT_NEAR(seen[T::ZForestToMine], 1000, 150);
+
+    for (int i = 0; i < 2; ++i) {
+        TrackPiece& piece = AddPathPiece(T::ZMineSlope, {});
+        piece.probability = kMost;
+        piece.transform().SetPosition({0, -2000, 0});
+    }
+    controller->activePieceTypes = {T::ZMineSlope};
+    EXPECT_NE(controller->GetRandomTrackPieceByType(previous, T::ZMineSlope, false), nullptr);
 }
 
 TEST_F(TrackPieceControllerTest, ObjectsAreTakenOnlyFreeAndInsideTheirDistanceWindow) {
