@@ -72,7 +72,8 @@ NewestCopy FindNewest(const std::string& path, bool fixTimestamps) {
         const Clock::duration shift = (files.front().lastWriteTime - now) + std::chrono::minutes(1);
         for (std::size_t i = 0; i < files.size(); ++i) {
             if (engine::Files::SetLastWriteTime(files[i].fullPath, files[i].lastWriteTime - shift)) continue;
-            for (std::size_t k = 0; k < i; ++k) engine::Files::SetLastWriteTime(files[k].fullPath, files[k].lastWriteTime);
+            for (std::size_t k = 0; k < i; ++k)
+                engine::Files::SetLastWriteTime(files[k].fullPath, files[k].lastWriteTime);
             engine::Log::Warning("FileUtil: the write time of " + files[i].fullPath +
                                  " cannot be changed; the copies dated in the future keep their times");
             return {files.front().slot, files.front().lastWriteTime};
@@ -112,7 +113,8 @@ int WriteCopies(const std::vector<std::string>& targets, std::size_t wanted, std
     for (const std::string& target : targets) {
         if (written == wanted) break;
         if (engine::Files::Exists(target) && !engine::Files::CanRead(target)) {
-            engine::Log::Warning("FileUtil: the copy " + target + " cannot be read; it is kept and the next slot is used");
+            engine::Log::Warning("FileUtil: the copy " + target +
+                                 " cannot be read; it is kept and the next slot is used");
             continue;
         }
         if (!engine::Files::WriteAllDurable(target, container)) {
@@ -130,6 +132,13 @@ int WriteCopies(const std::vector<std::string>& targets, std::size_t wanted, std
 
 std::size_t CopiesWanted(int redundancy, int slots) {
     return redundancy <= 0 && slots <= 0 ? 1 : static_cast<std::size_t>(std::max(redundancy, 0)) + 1;
+}
+
+void LogPassedOver(const FileUtil::Copy& copy) {
+    if (copy.state == FileUtil::CopyState::Damaged)
+        engine::Log::Warning("FileUtil: the copy " + copy.path + " failed its check; trying the next one");
+    if (copy.state == FileUtil::CopyState::Unreadable)
+        engine::Log::Warning("FileUtil: the copy " + copy.path + " cannot be read; it is left where it is");
 }
 
 // Every file Load tries, in its order.
@@ -186,10 +195,14 @@ void FileUtil::Save(const std::string& path, std::string_view data, std::string_
 std::string FileUtil::Load(const std::string& path, std::string_view secret, const std::string& alternatePath,
                            bool useLastModifiedPathIfNoSlots) {
     if (path.empty()) throw std::invalid_argument("path");
-    std::vector<Copy> copies = ReadCopies(path, secret, alternatePath, useLastModifiedPathIfNoSlots);
-    for (Copy& copy : copies)
+    bool tried = false;
+    for (const std::string& file : LoadOrder(path, alternatePath, useLastModifiedPathIfNoSlots)) {
+        Copy copy = ReadCopy(file, secret);
         if (copy.state == CopyState::Verified) return std::move(copy.data);
-    if (copies.empty()) throw FileNotFoundError("No copy of " + path + " exists");
+        tried = tried || copy.state != CopyState::Missing;
+        LogPassedOver(copy);
+    }
+    if (!tried) throw FileNotFoundError("No copy of " + path + " exists");
     throw IoError("File is corrupt along with all redundant files");
 }
 
@@ -211,10 +224,7 @@ std::vector<FileUtil::Copy> FileUtil::ReadCopies(const std::string& path, std::s
         for (const std::string& file : LoadOrder(path, alternatePath, useLastModifiedPathIfNoSlots)) {
             Copy copy = ReadCopy(file, secret);
             if (copy.state == CopyState::Missing) continue;  // gone since the listing
-            if (copy.state == CopyState::Damaged)
-                engine::Log::Warning("FileUtil: the copy " + file + " failed its check; trying the next one");
-            if (copy.state == CopyState::Unreadable)
-                engine::Log::Warning("FileUtil: the copy " + file + " cannot be read; it is left where it is");
+            LogPassedOver(copy);
             copies.push_back(std::move(copy));
         }
     } catch (const std::exception& e) {

@@ -85,7 +85,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
-            if (!number(i, "--frames", std::numeric_limits<std::int64_t>::max(), "9223372036854775807", n)) return false;
+            if (!number(i, "--frames", std::numeric_limits<std::int64_t>::max(), "9223372036854775807", n))
+                return false;
             o.frames = static_cast<std::int64_t>(n);
         } else if (a == "--seed") {
             if (!number(i, "--seed", std::numeric_limits<std::uint32_t>::max(), "4294967295", n)) return false;

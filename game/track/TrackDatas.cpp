@@ -67,29 +67,22 @@ std::string EntryName(std::string_view text, const std::string& name) {
 
 // A broken catalogue would leave the track with nothing to lay (and the log with errors every frame): it
 // is reported once, and the built-in table takes its place.
-void ReportFallback(std::string_view asset, const std::string& why) {
+bool LoadOrFallBack(std::string_view asset, bool (*read)(std::string_view, std::string*), void (*builtIn)()) {
+    std::string why = "not found";
+    const std::optional<std::string> text = engine::Resources::LoadText(asset);
+    if (text && read(*text, &why)) return true;
     engine::Log::Error("Track catalogue " + std::string(asset) + " under " + engine::Resources::ContentRoot() + ": " +
                        why + "; the built-in table is used instead");
+    builtIn();
+    return false;
 }
 
 }  // namespace
 
-bool TrackDatas::LoadEnvData() {
-    std::string why = "not found";
-    const std::optional<std::string> text = engine::Resources::LoadText(kEnvAsset);
-    if (text && LoadEnvDataText(*text, &why)) return true;
-    ReportFallback(kEnvAsset, why);
-    SetDefaultEnvData();
-    return false;
-}
+bool TrackDatas::LoadEnvData() { return LoadOrFallBack(kEnvAsset, LoadEnvDataText, SetDefaultEnvData); }
 
 bool TrackDatas::LoadTrackPieceTypeData() {
-    std::string why = "not found";
-    const std::optional<std::string> text = engine::Resources::LoadText(kPieceAsset);
-    if (text && LoadTrackPieceTypeDataText(*text, &why)) return true;
-    ReportFallback(kPieceAsset, why);
-    SetDefaultTrackPieceTypeData();
-    return false;
+    return LoadOrFallBack(kPieceAsset, LoadTrackPieceTypeDataText, SetDefaultTrackPieceTypeData);
 }
 
 bool TrackDatas::LoadEnvDataText(std::string_view text, std::string* why) {

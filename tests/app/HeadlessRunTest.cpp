@@ -71,7 +71,7 @@ TEST(HeadlessRunTest, AFixedStepWindowPlaysTheScriptAsHeadless) {
 
 TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
     struct Case {
-        std::string args, message;
+        std::string args, message;  // the script's text, for a script
     };
     for (const Case& c : {
              Case{"--frames ten", "--frames needs a whole number"},
@@ -99,23 +99,17 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
     EXPECT_NE(missing.output.find("The content folder " + data.Path() + "/none does not exist"), std::string::npos)
         << missing.output;
     // A frame near the integer limit would overflow the run's length: refused, not run for ever.
-    const std::string late = data.Path() + "/late.input";
-    FILE* l = std::fopen(late.c_str(), "w");
-    ASSERT_NE(l, nullptr);
-    std::fputs("2147483647 swipe up\n", l);
-    std::fclose(l);
-    const RunResult lateRun = RunLanerunner("--headless --data-dir " + data.Path() + " --input " + late);
-    EXPECT_EQ(lateRun.exitCode, 2);
-    EXPECT_NE(lateRun.output.find("line 1: frames go up to"), std::string::npos) << lateRun.output;
-
-    const std::string script = data.Path() + "/bad.input";
-    FILE* f = std::fopen(script.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs("10 jump\n", f);
-    std::fclose(f);
-    const RunResult r = RunLanerunner("--headless --data-dir " + data.Path() + " --input " + script);
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.output.find("line 1"), std::string::npos) << r.output;
+    for (const Case& c : {Case{"10 jump\n", "line 1: unknown command jump"},
+                          Case{"2147483647 swipe up\n", "line 1: frames go up to"}}) {
+        const std::string script = data.Path() + "/bad.input";
+        FILE* f = std::fopen(script.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(c.args.c_str(), f);
+        std::fclose(f);
+        const RunResult r = RunLanerunner("--headless --data-dir " + data.Path() + " --input " + script);
+        EXPECT_EQ(r.exitCode, 2) << c.args;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
 }
 
 // A run started in the background: its combined output is read from a pipe.
@@ -148,7 +142,8 @@ bool ReadUntil(const Child& child, std::string& output, const std::string& text,
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     std::array<char, 4096> buf{};
     while (output.find(text) == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd p{child.output, POLLIN, 0};
         if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) != 1) return false;
         const ssize_t n = ::read(child.output, buf.data(), buf.size());
@@ -213,9 +208,9 @@ TEST(HeadlessRunTest, ABrokenTrackCatalogueFallsBackToTheBuiltInTable) {
     ASSERT_NE(f, nullptr);
     std::fputs("{\n \"ZForestStaight\": \"{\\\"probability\\\":12}\",\n \"ZNoSuchPiece\": \"{}\"\n}\n", f);
     std::fclose(f);
-    const RunResult r = RunLanerunner("--headless --frames 1400 --seed 7 --data-dir " + data.Path() + " --content-dir " +
-                                      content.Path() + " --input " + std::string(LR_SOURCE_CONTENT_DIR) +
-                                      "/Demo/demo.input");
+    const RunResult r =
+        RunLanerunner("--headless --frames 1400 --seed 7 --data-dir " + data.Path() + " --content-dir " +
+                      content.Path() + " --input " + std::string(LR_SOURCE_CONTENT_DIR) + "/Demo/demo.input");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Data folder " + data.Path() + ", content folder " + content.Path()), std::string::npos);
     const std::string report = "Track catalogue Text/TrackPieceTypeData under " + content.Path() +

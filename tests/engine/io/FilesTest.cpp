@@ -88,11 +88,7 @@ TEST_F(FilesTest, FailuresAreReportedNotThrown) {
 TEST_F(FilesTest, BoundedReadsTellTheOutcomesApart) {
     ASSERT_TRUE(Files::WriteAll(dir / "ten", "0123456789"));
     ASSERT_TRUE(Files::WriteAll(dir / "locked", "secret"));
-    {
-        std::FILE* f = std::fopen((dir / "huge").c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fclose(f);
-    }
+    ASSERT_TRUE(Files::WriteAll(dir / "huge", ""));
     ASSERT_EQ(::truncate((dir / "huge").c_str(), 4LL << 40), 0) << "a sparse file of 4 TiB";
     tests::FilePermissionsApply permissions;
     ASSERT_TRUE(tests::FilePermissionsApply::MakeUnreadable(dir / "locked"));

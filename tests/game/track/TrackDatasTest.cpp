@@ -84,8 +84,9 @@ TEST_F(TrackDatasTest, ABrokenCatalogueIsReportedAndTheBuiltInTableTakesItsPlace
         {"empty containers", "[]", "the array holds no record", "{}", "the object holds no record"},
         {"malformed", "[\n\"{\",\n\n", "no JSON value can be read (line 4)", "{\n\"Tutorial\" 1}",
          "no JSON value can be read (line 2)"},
-        {"a record of the wrong kind", QelmoJson::Serialize(JsonValue(JsonArray{good, 3, good})), "element 2 is not a text",
-         "{\"Tutorial\":\"{}\",\n\"NotAType\":\"{}\"}", "the entry \"NotAType\" (line 2) names no piece type"},
+        {"a record of the wrong kind", QelmoJson::Serialize(JsonValue(JsonArray{good, 3, good})),
+         "element 2 is not a text", "{\"Tutorial\":\"{}\",\n\"NotAType\":\"{}\"}",
+         "the entry \"NotAType\" (line 2) names no piece type"},
         {"inner text that is no object", EnvText({good, "[1]", good}), "element 2 does not hold a JSON object",
          R"({"Tutorial":"{}","ZMineSlope":"nope"})", "the entry \"ZMineSlope\" (line 1) does not hold a JSON object"},
     };
