@@ -58,9 +58,7 @@ void Log::Write(LogLevel level, std::string_view message, const GameObject* cont
         line += ")";
     }
     if (level >= s.consoleLevel) std::cerr << line << '\n';
-    if (s.file) {
-        if (s.fileBytes + line.size() + 1 > s.maxFileBytes && s.fileBytes > 0) Rotate(s);
-    }
+    if (s.file && s.fileBytes > 0 && s.fileBytes + line.size() + 1 > s.maxFileBytes) Rotate(s);
     if (s.file) {
         std::fputs(line.c_str(), s.file);
         std::fputc('\n', s.file);

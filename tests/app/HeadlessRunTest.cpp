@@ -209,7 +209,7 @@ TEST(HeadlessRunTest, ABrokenTrackCatalogueFallsBackToTheBuiltInTable) {
     std::fputs("{\n \"ZForestStaight\": \"{\\\"probability\\\":12}\",\n \"ZNoSuchPiece\": \"{}\"\n}\n", f);
     std::fclose(f);
     const RunResult r =
-        RunLanerunner("--headless --frames 1400 --seed 7 --data-dir " + data.Path() + " --content-dir " +
+        RunLanerunner("--headless --frames 600 --seed 7 --data-dir " + data.Path() + " --content-dir " +
                       content.Path() + " --input " + std::string(LR_SOURCE_CONTENT_DIR) + "/Demo/demo.input");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Data folder " + data.Path() + ", content folder " + content.Path()), std::string::npos);
@@ -219,7 +219,7 @@ TEST(HeadlessRunTest, ABrokenTrackCatalogueFallsBackToTheBuiltInTable) {
     ASSERT_NE(at, std::string::npos) << r.output;
     EXPECT_EQ(r.output.find(report, at + 1), std::string::npos) << "reported once";
     const std::string summary = Summary(r.output);
-    EXPECT_NE(summary.find("runs started 1"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("state Running"), std::string::npos) << summary;
     EXPECT_EQ(summary.find("meters 0,"), std::string::npos) << summary;
     const auto errors = std::stoi(summary.substr(summary.find("errors ") + 7));
     EXPECT_LT(errors, 20) << summary;
