@@ -60,7 +60,7 @@ void UIPanel::OnEnable() {
     std::vector<UIWidget*> below;
     gameObject().GetComponentsInChildren<UIWidget>(below);
     for (UIWidget* w : below)
-        if (w->isActiveAndEnabled() && w->panel() != this) w->AttachToPanel();
+        if (w->live_ && w->panel() != this) w->AttachToPanel();
 }
 
 void UIPanel::OnDisable() {

@@ -27,11 +27,19 @@ Vec2 UIWidget::PivotOffset(UIPivot p) {
 
 void UIWidget::OnEnable() {
     order_ = nextOrder++;
+    live_ = true;
     AttachToPanel();
 }
 
-void UIWidget::OnDisable() { DetachFromPanel(); }
-void UIWidget::OnDestroy() { DetachFromPanel(); }
+void UIWidget::OnDisable() {
+    live_ = false;
+    DetachFromPanel();
+}
+
+void UIWidget::OnDestroy() {
+    live_ = false;
+    DetachFromPanel();
+}
 
 void UIWidget::AttachToPanel() {
     UIPanel* p = gameObject().GetComponentInParent<UIPanel>();

@@ -100,6 +100,7 @@ private:
     int width_ = 100, height_ = 100;
     UIPivot pivot_ = UIPivot::Center;
     UIPanel* panel_ = nullptr;
+    bool live_ = false;  // between OnEnable and OnDisable (a widget not woken yet is not)
     bool changed_ = true;
     std::uint64_t order_ = 0;
     std::vector<UIDrawPart> geometry_;
