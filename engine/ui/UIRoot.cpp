@@ -28,7 +28,7 @@ void UIRoot::OnDisable() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-void UIRoot::LateUpdate() { UpdateCameras(); }
+void UIRoot::Update() { UpdateCameras(); }
 
 int UIRoot::activeHeight() const {
     if (!fitWidth) return std::max(manualHeight, 1);

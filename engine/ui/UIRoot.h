@@ -18,7 +18,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
+    void Update() override;
 
     /// The screen's height in UI units.
     int activeHeight() const;

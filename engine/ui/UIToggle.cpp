@@ -14,7 +14,7 @@ std::vector<UIToggle*>& Registry() {
 
 UIToggle* UIToggle::current = nullptr;
 
-void UIToggle::Awake() {
+void UIToggle::Start() {
     value_ = startsActive;
     if (activeSprite) activeSprite->SetAlpha(value_ ? 1.0f : 0.0f);
 }

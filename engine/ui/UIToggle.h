@@ -21,7 +21,8 @@ public:
     /// Raised with the new value on every change.
     Event<void(bool)> onChange;
 
-    void Awake() override;
+    /// Takes `startsActive`.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnClick() override;

@@ -180,6 +180,8 @@ TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"5 hold Shift", "unknown key Shift"},
         {"5 tap 1 2 3", "unexpected 3"},
         {"5 quit now", "unexpected now"},
+        {"5 press", "press needs a widget name"},
+        {"5 ui-dump all", "unexpected all"},
         {"99999999999 quit", "expected a frame number"},
     };
     for (const Case& c : cases) {
@@ -191,6 +193,20 @@ TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
     }
     EXPECT_FALSE(ScriptedInput::Parse("1 jump\n")) << "no error text asked for";
+}
+
+TEST_F(ScriptedInputTest, WidgetPressesAndTheWidgetListLastOneFrame) {
+    Play("2 press StartButton\n2 press CancelButton\n3 ui-dump\n");
+    Poll();
+    EXPECT_TRUE(Input::scriptedWidgetPresses().empty());
+    Poll();
+    EXPECT_EQ(Input::scriptedWidgetPresses(), (std::vector<std::string>{"StartButton", "CancelButton"}));
+    EXPECT_FALSE(Input::scriptedUiDump());
+    Poll();
+    EXPECT_TRUE(Input::scriptedWidgetPresses().empty());
+    EXPECT_TRUE(Input::scriptedUiDump());
+    Poll();
+    EXPECT_FALSE(Input::scriptedUiDump());
 }
 
 TEST_F(ScriptedInputTest, LoadsFromAFile) {
