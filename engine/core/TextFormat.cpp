@@ -52,9 +52,9 @@ std::string Custom(double value, std::string_view format) {
     while (whole.size() < static_cast<std::size_t>(minInt)) whole.insert(whole.begin(), '0');
     std::string out = grouped ? Group(whole) : whole;
     if (!fraction.empty()) out += "." + fraction;
-    if (out.empty()) out = "0";
-    const bool negative = value < 0 && !(IsZero(whole) && IsZero(fraction));
-    return negative ? "-" + out : out;
+    if (out.empty()) out.push_back('0');
+    if (value < 0 && !(IsZero(whole) && IsZero(fraction))) out.insert(out.begin(), '-');
+    return out;
 }
 
 }  // namespace
@@ -76,13 +76,15 @@ std::string TextFormat::FormatNumber(double value, bool isInteger, std::string_v
         if (kind == 'D' || kind == 'd') {
             Digits(std::round(value), 0, whole, fraction);
             while (static_cast<int>(whole.size()) < n) whole.insert(whole.begin(), '0');
-            return (value < 0 && !IsZero(whole) ? "-" : "") + whole;
+            if (value < 0 && !IsZero(whole)) whole.insert(whole.begin(), '-');
+            return whole;
         }
         const int decimals = n < 0 ? 2 : n;
         Digits(value, decimals, whole, fraction);
         std::string out = (kind == 'N' || kind == 'n') ? Group(whole) : whole;
         if (!fraction.empty()) out += "." + fraction;
-        return (value < 0 && !(IsZero(whole) && IsZero(fraction)) ? "-" : "") + out;
+        if (value < 0 && !(IsZero(whole) && IsZero(fraction))) out.insert(out.begin(), '-');
+        return out;
     }
     return Custom(value, format);
 }

@@ -49,10 +49,10 @@ GameObject& FrontScreen(Transform* parent) {
     Transform& top = Anchored(t, "TopBar", UIAnchor::Side::Top).transform();
     Sprite(top, "Bar", {"white", {0, -36}, {1200, 72}, 0, Vec4(0.05f, 0.07f, 0.12f, 0.6f)});
     Sprite(top, "CoinIcon", {"coin", {-196, -36}, {46, 46}, 2});
-    screen->coinsLabel = &Label(top, "CoinsLabel", {"0", {-106, -36}, {140, 44}, 32, 3, gold, engine::FontFace::Bold,
+    screen->coinsLabel = &Label(top, "CoinsLabel", {"0", {-98, -36}, {140, 44}, 32, 3, gold, engine::FontFace::Bold,
                                                     engine::TextAlign::Left, 0.6f});
     Sprite(top, "KeyIcon", {"key", {40, -36}, {46, 46}, 2});
-    screen->keysLabel = &Label(top, "KeysLabel", {"0", {130, -36}, {140, 44}, 32, 3, Rgb(150, 225, 255),
+    screen->keysLabel = &Label(top, "KeysLabel", {"0", {138, -36}, {140, 44}, 32, 3, Rgb(150, 225, 255),
                                                   engine::FontFace::Bold, engine::TextAlign::Left, 0.6f});
 
     Transform& title = Anchored(t, "Title", UIAnchor::Side::Top, {0, -170}).transform();

@@ -69,7 +69,7 @@ engine::UILabel& Label(engine::Transform& parent, std::string name, const LabelS
 ButtonParts Button(engine::Transform& parent, std::string name, const ButtonSpec& spec, std::function<void()> onClick) {
     ButtonParts parts;
     const engine::Vec2 size = spec.size;
-    Sprite(parent, name + "Shadow", {"button_shadow", spec.position + engine::Vec2(0, -5), size + engine::Vec2(14, 12),
+    Sprite(parent, name + "Shadow", {"button_shadow", spec.position + engine::Vec2(0, -4), size + engine::Vec2(10, 10),
                                      spec.depth - 1, engine::Vec4(1.0f), engine::UISpriteType::Sliced});
     engine::UISprite& fill = Sprite(parent, name, {"button", spec.position, size, spec.depth, spec.fill, engine::UISpriteType::Sliced});
     engine::GameObject& o = fill.gameObject();

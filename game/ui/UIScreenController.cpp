@@ -181,6 +181,10 @@ void UIScreenController::PushScreen(engine::GameObject* sender, const std::strin
 }
 
 void UIScreenController::SwitchScreen(const std::string& name) {
+    if (name.empty()) {
+        engine::Log::Warning("UI: a screen change without a name is ignored", &gameObject());
+        return;
+    }
     if (!screenStack_.empty()) {
         const std::string top = screenStack_.back();
         screenStack_.pop_back();
@@ -205,6 +209,11 @@ void UIScreenController::BackToPrevious() {
 }
 
 void UIScreenController::ActivateScreen(const std::string& name) {
+    // A button without a name would leave an empty screen on top that nothing can leave.
+    if (name.empty()) {
+        engine::Log::Warning("UI: a screen change without a name is ignored", &gameObject());
+        return;
+    }
     if (Find(name)) {
         auto it = std::find(screenStack_.rbegin(), screenStack_.rend(), name);
         if (it != screenStack_.rend()) {
@@ -267,6 +276,10 @@ void UIScreenController::RaiseLastPopupClosed() {
 
 void UIScreenController::QueuePopup(const std::string& popupName) {
     HideCentreMessage();
+    if (popupName.empty()) {
+        engine::Log::Warning("UI: a popup without a name is ignored", &gameObject());
+        return;
+    }
     if (!HasTemplate(popupName, true)) {
         NoteMissing(popupName, true);
         AnswerAsClosed(popupName);
@@ -277,6 +290,10 @@ void UIScreenController::QueuePopup(const std::string& popupName) {
 }
 
 void UIScreenController::PushPopup(const std::string& name) {
+    if (name.empty()) {
+        engine::Log::Warning("UI: a popup without a name is ignored", &gameObject());
+        return;
+    }
     if (!HasTemplate(name, true)) {
         NoteMissing(name, true);
         AnswerAsClosed(name);

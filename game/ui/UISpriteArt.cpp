@@ -47,7 +47,7 @@ Image Shadow() {
     ImagePainter p(img);
     for (int i = 0; i < 8; ++i) {
         const float inset = static_cast<float>(i) * 1.5f;
-        p.FillRoundedRect({inset, inset}, {96 - inset, 96 - inset}, 34 - inset, Vec4(0, 0, 0, 0.07f));
+        p.FillRoundedRect({inset, inset}, {96 - inset, 96 - inset}, 34 - inset, Vec4(0, 0, 0, 0.045f));
     }
     return img;
 }

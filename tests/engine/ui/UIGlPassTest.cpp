@@ -4,6 +4,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UICamera.h"
@@ -80,6 +82,26 @@ TEST_F(UIGlPassTest, LaterCamerasDrawOverEarlierOnesInsideTheirViewports) {
     const engine::Image cut = Frame();
     EXPECT_TRUE(tests::PixelNear(cut, width / 2 - 10, height / 2, {255, 0, 0}));
     EXPECT_TRUE(tests::PixelNear(cut, width / 2 + 30, height / 2, {0, 255, 0})) << "drawn in the middle of its viewport";
+}
+
+// A 3D object under the interface, on a layer of its own, draws between the screens and the popups.
+TEST_F(UIGlPassTest, ThreeDObjectsUnderTheInterfaceDrawBetweenItsPasses) {
+    UiCamera(5, 10);
+    engine::Camera& models = UiCamera(6, 11);
+    models.GetComponent<engine::UICamera>()->SetEnabled(false);  // a plain camera: 3D only
+    UiCamera(7, 12);
+    Square(5, 0, Vec4(1, 0, 0, 1), 140);
+    auto material = std::make_shared<engine::Material>("Unlit");
+    material->SetColor(Vec4(0, 1, 0, 1));
+    engine::GameObject& cube = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube, "cube", material,
+                                                                &root->transform());
+    cube.SetLayer(6);
+    cube.transform().SetLocalScale(engine::Vec3(80));
+    Square(7, 0, Vec4(0, 0, 1, 1), 30);
+    const engine::Image img = Frame();
+    EXPECT_TRUE(tests::PixelNear(img, width / 2, height / 2, {0, 0, 255}));
+    EXPECT_TRUE(tests::PixelNear(img, width / 2 + 30, height / 2, {0, 255, 0}));
+    EXPECT_TRUE(tests::PixelNear(img, width / 2 + 60, height / 2, {255, 0, 0}));
 }
 
 TEST_F(UIGlPassTest, AnUnchangedFrameUploadsNothing) {

@@ -125,6 +125,20 @@ TEST_F(NavigationOnTemplatesTest, NamesWithoutTemplatesAreLoggedOnceAndAnsweredA
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "UI: no template for the screen IngameUI"));
 }
 
+// A button left without a name must not put an empty screen on top that nothing leads away from.
+TEST_F(NavigationOnTemplatesTest, RequestsWithoutANameChangeNothing) {
+    tests::LogCapture log;
+    ui->PushScreen("FrontUI");
+    ui->PushScreen("");
+    ui->SwitchScreen("");
+    ui->QueuePopup("");
+    ui->PushPopup("");
+    EXPECT_THAT(ui->screenStack(), ::testing::ElementsAre("FrontUI"));
+    EXPECT_TRUE(ui->popupQueue().empty());
+    EXPECT_TRUE(Showing("FrontUI"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "UI: a screen change without a name is ignored"));
+}
+
 TEST_F(NavigationOnTemplatesTest, TheLogHasALinePerScreenAndPopupShownAndHidden) {
     tests::LogCapture log;
     Run("push FrontUI queue EXITPopup close push GameoverUI");
