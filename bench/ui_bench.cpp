@@ -26,6 +26,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/input/Input.h"
 #include "game/ui/UISpriteArt.h"
+#include "bench/GlBench.h"
 
 namespace {
 
@@ -38,16 +39,9 @@ engine::UICamera& BuildScreen(engine::Scene& scene) {
     rootObject.SetLayer(uiLayer);
     auto& root = rootObject.AddComponent<engine::UIRoot>();
     root.manualHeight = 853;
-    engine::GameObject& camObject = scene.CreateObject("Camera2D", &rootObject.transform());
-    camObject.transform().SetLocalPosition({0, 0, -500});
-    auto& cam = camObject.AddComponent<engine::Camera>();
-    cam.orthographic = true;
-    cam.nearClipPlane = 1;
-    cam.farClipPlane = 1000;
-    cam.cullingMask = 1u << uiLayer;
+    engine::Camera& cam = root.AddCamera("Camera2D", uiLayer, 10, true);
     cam.clearFlags = engine::CameraClearFlags::SolidColor;
-    auto& ui = camObject.AddComponent<engine::UICamera>();
-    root.UpdateCameras();
+    auto& ui = *cam.GetComponent<engine::UICamera>();
     auto picture = std::make_shared<engine::Texture>(32, 32);
     int made = 0;
     for (int p = 0; p < 6; ++p) {
@@ -122,22 +116,12 @@ void BM_UiScreenCpu(benchmark::State& state) {
 BENCHMARK(BM_UiScreenCpu)->Unit(benchmark::kMicrosecond);
 
 void BM_UiScreenGlFrame(benchmark::State& state) {
-    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-    engine::WindowOptions wo;
-    wo.vsync = false;
-    auto window = engine::SdlWindow::Create(wo);
-    auto renderer = window ? engine::GlRenderer::Create() : nullptr;
-    if (!renderer) {
-        state.SkipWithError("no OpenGL 3.3 window (set SDL_VIDEODRIVER=offscreen)");
-        return;
-    }
-    engine::GlRenderer* gl = renderer.get();
+    engine::Application::Devices devices;
+    engine::GlRenderer* gl = bench::OpenGlWindow(state, devices);
+    if (!gl) return;
     engine::Scene scene;
     engine::Scene::SetCurrent(&scene);
     BuildScreen(scene);
-    engine::Application::Devices devices;
-    devices.window = std::move(window);
-    devices.renderer = std::move(renderer);
     engine::Application app(scene, std::move(devices));
     engine::Time::SetFixedStep(true, 1.0f / 60.0f);
     for (int i = 0; i < 10; ++i) app.RunFrame();

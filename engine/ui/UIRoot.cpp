@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UICamera.h"
 
 namespace engine {
 namespace {
@@ -46,6 +48,26 @@ void UIRoot::UpdateCameras() {
     const float size = static_cast<float>(activeHeight()) * 0.5f;
     for (Camera* c : cams)
         if (c->orthographic) c->orthographicSize = size * c->rect.height;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Camera& UIRoot::AddCamera(std::string name, int layer, float depth, bool takesInput) {
+    GameObject& o = gameObject().scene().CreateObject(std::move(name), &transform());
+    o.SetLayer(layer);
+    o.transform().SetLocalPosition({0, 0, -500});
+    auto& cam = o.AddComponent<Camera>();
+    cam.orthographic = true;
+    cam.nearClipPlane = 1;
+    cam.farClipPlane = 1000;
+    cam.clearFlags = CameraClearFlags::Depth;
+    cam.cullingMask = 1u << (layer & 31);
+    cam.depth = depth;
+    if (takesInput) o.AddComponent<UICamera>();
+    UpdateCameras();
+    return cam;
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class Camera;
 
 /// The top of an interface tree. Its space is measured in UI units: the screen is `activeHeight()`
 /// units high whatever its pixel size, so layouts keep their proportions. The UI cameras below it see
@@ -26,6 +29,10 @@ public:
     float pixelSizeAdjustment() const;
     /// Keeps the orthographic size of the cameras below at half the active height.
     void UpdateCameras();
+    /// A camera over the root's space (orthographic, 500 units in front of it, clearing only depth) that
+    /// draws one layer at this camera depth; with `takesInput` it is a UI camera (draws the layer's panels
+    /// and takes pointer events), otherwise it draws only the layer's 3D objects.
+    Camera& AddCamera(std::string name, int layer, float depth, bool takesInput);
 
     /// The first enabled root, or none.
     static UIRoot* First();

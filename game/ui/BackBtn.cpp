@@ -5,6 +5,7 @@
 #include "game/run/Game.h"
 #include "game/screens/SaveMeManager.h"
 #include "game/ui/UIBasicButton.h"
+#include "game/ui/UIButtonChangeScreen.h"
 #include "game/ui/UIScreenController.h"
 
 namespace game {
@@ -13,11 +14,13 @@ std::function<void()> BackBtn::closeSaveMe;
 
 std::string_view BackBtn::MessageOf(ScreenChangeType type) {
     switch (type) {
-        case ScreenChangeType::PushScreen: return "PushScreen";
-        case ScreenChangeType::SwitchScreen: return "SwitchScreen";
-        case ScreenChangeType::BackToPrevious: return "BackToPrevious";
-        case ScreenChangeType::QueuePopup: return "QueuePopup";
-        case ScreenChangeType::ClosePopup: return "ClosePopup";
+        case ScreenChangeType::PushScreen:
+        case ScreenChangeType::SwitchScreen:
+        case ScreenChangeType::BackToPrevious:
+        case ScreenChangeType::QueuePopup:
+        case ScreenChangeType::ClosePopup:
+            // The first five are the change-screen buttons' own, by number.
+            return UIButtonChangeScreen::MessageOf(static_cast<UIButtonChangeScreen::ScreenChangeType>(type));
         case ScreenChangeType::ExitGame: return "ExitGame";
         case ScreenChangeType::SaveMePopup: return "CloseSaveMe";
         case ScreenChangeType::NotEnoughCurrency: return "CloseNotEnoughCurrency";

@@ -6,11 +6,11 @@
 namespace game {
 
 void UIBasicButton::OnClick() {
-    if (trigger == Trigger::OnClick) Send();
+    if (ClickFires(trigger)) Send();
 }
 
 void UIBasicButton::OnHover(bool isOver) {
-    if ((trigger == Trigger::OnMouseOver && isOver) || (trigger == Trigger::OnMouseOut && !isOver)) Send();
+    if (HoverFires(trigger, isOver)) Send();
 }
 
 void UIBasicButton::OnPress(bool isPressed) {

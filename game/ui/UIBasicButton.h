@@ -22,6 +22,11 @@ public:
     /// The button's action; nothing in the base.
     virtual void Send() {}
 
+    /// Whether a click (or a hover change) fires a button with this trigger.
+    static bool ClickFires(Trigger t) { return t == Trigger::OnClick; }
+    static bool HoverFires(Trigger t, bool isOver) {
+        return (t == Trigger::OnMouseOver && isOver) || (t == Trigger::OnMouseOut && !isOver);
+    }
     /// Delivers the message `functionName`, with the sender's object as its argument, to every component
     /// of every active object under `target` (the root included); an unset target becomes the message
     /// centre's object (and is kept). Objects without a receiver are skipped.

@@ -3,11 +3,11 @@
 namespace game {
 
 void UIButtonSender::OnClick() {
-    if (trigger == Trigger::OnClick) Send();
+    if (UIBasicButton::ClickFires(trigger)) Send();
 }
 
 void UIButtonSender::OnHover(bool isOver) {
-    if ((trigger == Trigger::OnMouseOver && isOver) || (trigger == Trigger::OnMouseOut && !isOver)) Send();
+    if (UIBasicButton::HoverFires(trigger, isOver)) Send();
 }
 
 void UIButtonSender::OnPress(bool isPressed) {

@@ -20,23 +20,6 @@
 namespace game {
 namespace {
 
-/// An orthographic camera over the UI root's space that only draws the layer it is given.
-engine::Camera& UiCamera(engine::Scene& scene, engine::GameObject& root, const char* name, int layer, float depth,
-                         bool takesInput) {
-    engine::GameObject& o = scene.CreateObject(name, &root.transform());
-    o.SetLayer(layer);
-    o.transform().SetLocalPosition({0, 0, -500});
-    auto& cam = o.AddComponent<engine::Camera>();
-    cam.orthographic = true;
-    cam.nearClipPlane = 1;
-    cam.farClipPlane = 1000;
-    cam.clearFlags = engine::CameraClearFlags::Depth;
-    cam.cullingMask = 1u << layer;
-    cam.depth = depth;
-    if (takesInput) o.AddComponent<engine::UICamera>();
-    return cam;
-}
-
 engine::Transform& Anchor(engine::Scene& scene, engine::GameObject& root, const char* name, int layer) {
     engine::GameObject& o = scene.CreateObject(name, &root.transform());
     o.SetLayer(layer);
@@ -59,9 +42,9 @@ engine::GameObject& BuildInterface(engine::Scene& scene) {
     ui.AddComponent<SaveMeManager>();
     ui.AddComponent<UISliderInController>();
 
-    engine::Camera& screens = UiCamera(scene, ui, "Camera2D", layers._2DGUI, 10, true);
-    UiCamera(scene, ui, "Camera3DGUI", layers._3DGUI, 11, false);
-    engine::Camera& popups = UiCamera(scene, ui, "CameraOverlay2D", layers._2DOVERLAY, 12, true);
+    engine::Camera& screens = root.AddCamera("Camera2D", layers._2DGUI, 10, true);
+    root.AddCamera("Camera3DGUI", layers._3DGUI, 11, false);
+    engine::Camera& popups = root.AddCamera("CameraOverlay2D", layers._2DOVERLAY, 12, true);
 
     controller.root = &root;
     controller.uiInputCamera = screens.GetComponent<engine::UICamera>();

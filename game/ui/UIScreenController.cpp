@@ -274,31 +274,26 @@ void UIScreenController::RaiseLastPopupClosed() {
         OnLastPopupClosed.Raise();
 }
 
+bool UIScreenController::CanQueue(const std::string& name) {
+    if (name.empty()) {
+        engine::Log::Warning("UI: a popup without a name is ignored", &gameObject());
+        return false;
+    }
+    if (HasTemplate(name, true)) return true;
+    NoteMissing(name, true);
+    AnswerAsClosed(name);
+    return false;
+}
+
 void UIScreenController::QueuePopup(const std::string& popupName) {
     HideCentreMessage();
-    if (popupName.empty()) {
-        engine::Log::Warning("UI: a popup without a name is ignored", &gameObject());
-        return;
-    }
-    if (!HasTemplate(popupName, true)) {
-        NoteMissing(popupName, true);
-        AnswerAsClosed(popupName);
-        return;
-    }
+    if (!CanQueue(popupName)) return;
     popupQueue_.push_back(popupName);
     if (!popupActive_) ActivateNextPopup("");
 }
 
 void UIScreenController::PushPopup(const std::string& name) {
-    if (name.empty()) {
-        engine::Log::Warning("UI: a popup without a name is ignored", &gameObject());
-        return;
-    }
-    if (!HasTemplate(name, true)) {
-        NoteMissing(name, true);
-        AnswerAsClosed(name);
-        return;
-    }
+    if (!CanQueue(name)) return;
     int d = -1;
     if (UIBaseScreen* head = GetScreenFromCache(GetCurrentPopupName())) d = HighestPanelDepth(*head);
     if (UIBaseScreen* top = GetScreenFromCache(GetTopScreenName())) d = std::max(d, HighestPanelDepth(*top));
@@ -373,11 +368,7 @@ void UIScreenController::QueuePopupRightAfterCurrentActivePopup(const std::strin
         QueuePopup(name);
         return;
     }
-    if (!HasTemplate(name, true)) {
-        NoteMissing(name, true);
-        AnswerAsClosed(name);
-        return;
-    }
+    if (!CanQueue(name)) return;
     popupQueue_.insert(popupQueue_.begin() + 1, name);
 }
 

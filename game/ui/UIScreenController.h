@@ -233,6 +233,9 @@ private:
     bool IsActive(const std::string& name) const;
     /// Logs a name without a template, once.
     void NoteMissing(const std::string& name, bool isPopup);
+    /// A popup name that can join the queue; one without a name is refused, one without a template is
+    /// logged and answered as closed.
+    bool CanQueue(const std::string& name);
     /// Tells whoever waits on a popup that could not be shown that it closed.
     void AnswerAsClosed(const std::string& name);
     /// With the queue empty: `OnLastPopupClosed`, unless it is to be swallowed once.

@@ -37,18 +37,7 @@ protected:
     }
     /// A UI camera of its own layer at this depth.
     engine::Camera& UiCamera(int layer, float depth) {
-        engine::GameObject& o = scene.CreateObject("cam" + std::to_string(layer), &root->transform());
-        o.transform().SetLocalPosition({0, 0, -500});
-        auto& cam = o.AddComponent<engine::Camera>();
-        cam.orthographic = true;
-        cam.nearClipPlane = 1;
-        cam.farClipPlane = 1000;
-        cam.clearFlags = engine::CameraClearFlags::Depth;
-        cam.cullingMask = 1u << layer;
-        cam.depth = depth;
-        o.AddComponent<engine::UICamera>();
-        root->UpdateCameras();
-        return cam;
+        return root->AddCamera("cam" + std::to_string(layer), layer, depth, true);
     }
     engine::UITexture& Square(int layer, int panelDepth, const Vec4& colour, int size) {
         engine::GameObject& o = scene.CreateObject("panel", &root->transform());

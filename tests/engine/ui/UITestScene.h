@@ -30,17 +30,10 @@ protected:
         rootObject->SetLayer(uiLayer);
         root = &rootObject->AddComponent<engine::UIRoot>();
         root->manualHeight = 960;
-        cameraObject = &scene.CreateObject("UICamera", &rootObject->transform());
-        cameraObject->transform().SetLocalPosition({0, 0, -500});
-        camera = &cameraObject->AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->nearClipPlane = 1;
-        camera->farClipPlane = 1000;
-        camera->cullingMask = 1u << uiLayer;
-        camera->clearFlags = engine::CameraClearFlags::Depth;
-        uiCamera = &cameraObject->AddComponent<engine::UICamera>();
+        camera = &root->AddCamera("UICamera", uiLayer, 10, true);
+        cameraObject = &camera->gameObject();
+        uiCamera = cameraObject->GetComponent<engine::UICamera>();
         uiCamera->dragThreshold = uiCamera->clickThreshold = 10;
-        root->UpdateCameras();
     }
     ~UITestScene() override { engine::UICamera::ResetInput(); }
 
