@@ -84,6 +84,9 @@ struct GlRenderer::Impl {
     void InitOverlay();
     /// Draws flat triangles given in screen pixels, clipped to the pixel rectangle.
     void DrawQuadBatch(const QuadBatch& batch, const std::array<int, 4>& clip);
+    /// The blended, depth-free state of flat drawing, with the vertices (8 floats each) uploaded.
+    void BeginFlat(int screenWidth, int screenHeight, const void* vertices, std::size_t bytes);
+    void EndFlat();
     void DrawOverlay(int width, int height);
     CachedText* Text(const std::string& text, int size);
     void EvictText();

@@ -140,8 +140,18 @@ void GlRenderer::Impl::DrawOverlay(int screenWidth, int screenHeight) {
     EvictText();
     if (runs.empty()) return;
 
+    BeginFlat(screenWidth, screenHeight, overlayVertices.data(), overlayVertices.size() * sizeof(float));
+    for (const Run& r : runs) {
+        glBindTexture(GL_TEXTURE_2D, r.texture);
+        glDrawArrays(GL_TRIANGLES, r.first, r.count);
+    }
+    EndFlat();
+}
+
+void GlRenderer::Impl::BeginFlat(int screenWidth, int screenHeight, const void* vertices, std::size_t bytes) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(overlayProgram);
@@ -149,15 +159,15 @@ void GlRenderer::Impl::DrawOverlay(int screenWidth, int screenHeight) {
     glUniform1i(overlayAlphaOnly, 0);
     glBindVertexArray(overlayVao);
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlayVertices.size() * sizeof(float)),
-                 overlayVertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices, GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
-    for (const Run& r : runs) {
-        glBindTexture(GL_TEXTURE_2D, r.texture);
-        glDrawArrays(GL_TRIANGLES, r.first, r.count);
-    }
+}
+
+void GlRenderer::Impl::EndFlat() {
+    glUniform1i(overlayAlphaOnly, 0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -169,19 +179,8 @@ void GlRenderer::Impl::DrawQuadBatch(const QuadBatch& batch, const std::array<in
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(clip[0], clip[1], clip[2], clip[3]);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(overlayProgram);
-    glUniform2f(overlayScreen, static_cast<float>(width), static_cast<float>(height));
-    glBindVertexArray(overlayVao);
-    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(QuadVertex)),
-                 batch.vertices().data(), GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
-    int alphaOnly = -1;
+    BeginFlat(width, height, batch.vertices().data(), batch.vertices().size() * sizeof(QuadVertex));
+    int alphaOnly = 0;
     for (const QuadBatch::Run& r : batch.runs()) {
         glBindTexture(GL_TEXTURE_2D, TextureName(r.texture ? *r.texture : *Texture::White()));
         if (alphaOnly != static_cast<int>(r.alphaOnly)) {
@@ -190,12 +189,8 @@ void GlRenderer::Impl::DrawQuadBatch(const QuadBatch& batch, const std::array<in
         }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
     }
-    glUniform1i(overlayAlphaOnly, 0);
-    glBindVertexArray(0);
-    glDisable(GL_BLEND);
+    EndFlat();
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace engine
