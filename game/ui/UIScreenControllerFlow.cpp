@@ -212,8 +212,10 @@ void UIScreenController::OnApplicationFocus(bool focused) {
     gameIsFocused_ = focused;
     if (isGetBtnPressed) return;
     PauseApplication(!focused);
-    // A run that loses the focus stands still.
-    if (!focused && GetTopScreenName() == "IngameUI" && GameExists() && !RunnerDead()) engine::Time::SetTimeScale(0);
+    // A run that loses the focus stands still, when there is a pause screen to come back on (without
+    // one, nothing could start it again).
+    if (!focused && GetTopScreenName() == "IngameUI" && GameExists() && !RunnerDead() && HasTemplate("PauseUI", false))
+        engine::Time::SetTimeScale(0);
 }
 
 void UIScreenController::OnApplicationPause(bool paused) {
@@ -233,8 +235,9 @@ void UIScreenController::LateUpdate() {
     BackKeyFallback();
     if (!isApplicationResuming_) return;
     isApplicationResuming_ = false;
-    // A run interrupted by the system comes back paused.
-    if (!screenStack_.empty() && GetTopScreenName() == "IngameUI" && (!GameExists() || !RunnerDead()))
+    // A run interrupted by the system comes back paused (once the pause screen exists).
+    if (!screenStack_.empty() && GetTopScreenName() == "IngameUI" && (!GameExists() || !RunnerDead()) &&
+        CanOpen("PauseUI", false))
         PushScreen("PauseUI");
     OnApplicationResumed.Raise();
 }

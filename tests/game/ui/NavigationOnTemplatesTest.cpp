@@ -6,6 +6,7 @@
 #include <climits>
 #include <sstream>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIPanel.h"
 #include "tests/game/ui/InterfaceFixture.h"
@@ -137,6 +138,26 @@ TEST_F(NavigationOnTemplatesTest, RequestsWithoutANameChangeNothing) {
     EXPECT_TRUE(ui->popupQueue().empty());
     EXPECT_TRUE(Showing("FrontUI"));
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "UI: a screen change without a name is ignored"));
+}
+
+// A run interrupted by the system stands still and comes back on the pause screen; while there is no
+// pause screen it must simply go on, or nothing could ever start it again.
+TEST_F(NavigationOnTemplatesTest, ARunThatLosesTheFocusComesBackPausedOnlyWithAPauseScreen) {
+    UIScreenController::hooks.gameExists = [] { return true; };
+    UIScreenController::hooks.isRunnerDead = [] { return false; };
+    Run("push FrontUI push IngameUI");
+    app.SetPaused(true);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    app.SetPaused(false);
+    Frames(1);
+    EXPECT_EQ(ui->GetTopScreenName(), "IngameUI");
+
+    Stub("PauseUI", false);
+    app.SetPaused(true);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    app.SetPaused(false);
+    Frames(1);
+    EXPECT_EQ(ui->GetTopScreenName(), "PauseUI");
 }
 
 TEST_F(NavigationOnTemplatesTest, TheLogHasALinePerScreenAndPopupShownAndHidden) {
