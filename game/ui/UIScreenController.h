@@ -145,7 +145,7 @@ public:
     bool CanOpen(const std::string& name, bool isPopup);
     /// Always true: the video buttons ask it before a rewarded video.
     static bool CheckNetwork() { return true; }
-    /// The main 3D camera (looked up on first need).
+    /// The main 3D camera, the one tagged "MainCamera" (looked up on first need); none without one.
     engine::Camera* MainCamera();
 
     // ---- screen stack ----

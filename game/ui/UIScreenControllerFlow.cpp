@@ -88,7 +88,13 @@ void UIScreenController::Start() {
 }
 
 engine::Camera* UIScreenController::MainCamera() {
-    if (!mainCamera_) mainCamera_ = engine::Camera::main();
+    // Only the camera tagged as the main one: any other first camera could be one of the interface's.
+    if (!mainCamera_)
+        for (engine::Camera* c : engine::Camera::All())
+            if (c->gameObject().CompareTag("MainCamera")) {
+                mainCamera_ = c;
+                break;
+            }
     return mainCamera_;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -36,6 +37,9 @@ protected:
         engine::Screen::SetSize(540, 960);
         engine::UICamera::ResetInput();
         UIScreenController::hooks = {};
+        engine::GameObject& world = scene.CreateObject("GameCamera");
+        world.tag = "MainCamera";
+        world.AddComponent<engine::Camera>();
         BuildInterface(scene);
         ui = UIScreenController::Instance();
         ASSERT_NE(ui, nullptr);

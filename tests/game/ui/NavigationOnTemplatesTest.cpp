@@ -79,7 +79,10 @@ TEST_F(NavigationOnTemplatesTest, StacksQueuesAndTheBackgroundPanel) {
         EXPECT_THAT(ui->screenStack(), ElementsAreArray(c.stack));
         EXPECT_THAT(ui->popupQueue(), ElementsAreArray(c.queue));
         EXPECT_EQ(Showing("NotebookPanel"), c.background);
+        ASSERT_NE(ui->MainCamera(), nullptr);
+        EXPECT_EQ(ui->MainCamera()->gameObject().name, "GameCamera");
         EXPECT_EQ(ui->MainCamera()->enabled(), !c.background);
+        EXPECT_TRUE(ui->uiInputCamera->camera()->enabled()) << "the interface's own cameras stay on";
         // Exactly the head and the popups pushed over the ones behind show.
         for (const std::string& p : {std::string("EXITPopup"), std::string("WatchVideoPopup")}) {
             const bool queued = std::find(c.queue.begin(), c.queue.end(), p) != c.queue.end();
