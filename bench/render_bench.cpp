@@ -25,6 +25,7 @@
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/Scene.h"
+#include "bench/GlBench.h"
 
 namespace {
 
@@ -87,23 +88,13 @@ void BuildScene(engine::Scene& scene) {
 }
 
 void BM_RenderFrame(benchmark::State& state) {
-    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-    engine::WindowOptions wo;
-    wo.vsync = false;
-    auto window = engine::SdlWindow::Create(wo);
-    auto renderer = window ? engine::GlRenderer::Create() : nullptr;
-    if (!renderer) {
-        state.SkipWithError("no OpenGL 3.3 window (set SDL_VIDEODRIVER=offscreen)");
-        return;
-    }
-    engine::GlRenderer* gl = renderer.get();
+    engine::Application::Devices devices;
+    engine::GlRenderer* gl = bench::OpenGlWindow(state, devices);
+    if (!gl) return;
     engine::Scene scene;
     engine::Scene::SetCurrent(&scene);
     BuildScene(scene);
 
-    engine::Application::Devices devices;
-    devices.window = std::move(window);
-    devices.renderer = std::move(renderer);
     devices.particles = std::make_unique<engine::ParticleUpdater>();
     engine::Application app(scene, std::move(devices));
     engine::Time::SetFixedStep(true, 1.0f / 60.0f);

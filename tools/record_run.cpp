@@ -28,8 +28,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tool_record_run --out FILE [--seed S] [--pilot-seed P] [--metres M] [--before-transition UNITS]\n";
-/// The front screen takes taps once the loading screen's hold is over.
-constexpr const char* kStartTap = "450 tap 270 300";
+/// The front screen's start button, clicked once the loading screen's hold is over.
+constexpr const char* kStartTap = "451 press StartButton";
 
 struct Options {
     std::string out;

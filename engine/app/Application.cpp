@@ -11,8 +11,11 @@
 
 namespace engine {
 
-Application::Application(Scene& scene) : scene_(scene) {}
-Application::Application(Scene& scene, Devices devices) : scene_(scene), devices_(std::move(devices)) {}
+// A request left from an earlier application (a test's) must not end this one.
+Application::Application(Scene& scene) : scene_(scene) { quitAsked_ = false; }
+Application::Application(Scene& scene, Devices devices) : scene_(scene), devices_(std::move(devices)) {
+    quitAsked_ = false;
+}
 
 void Application::SetPaused(bool paused) {
     if (paused == paused_) return;
@@ -43,10 +46,18 @@ void Application::RunFrame(float measuredSeconds) {
 
     devices_.audio->Update(Time::unscaledDeltaTime());
     devices_.renderer->Render(scene_);
+    scene_.RunEndOfFrame();
     devices_.window->Present();
+
+    if (quitAsked_) {
+        quitAsked_ = false;
+        quit_ = true;
+    }
 
     if (quit_) BroadcastQuitOnce();
 }
+
+void Application::RequestQuit() { quitAsked_ = true; }
 
 void Application::BroadcastQuitOnce() {
     if (quitBroadcast_) return;

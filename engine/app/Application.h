@@ -10,7 +10,7 @@ class Scene;
 
 /// The one frame loop. `RunFrame` lists the frame's phases in order:
 ///   window events, clock, input, starts, updates, routines, physics, animation, particles,
-///   late updates, deferred destroys and scene loads, audio, render.
+///   late updates, deferred destroys and scene loads, audio, render, end-of-frame routines.
 /// Headless runs use the null devices and the fixed clock step; the windowed game installs real ones.
 /// A stop signal (`StopSignals`) quits as a quit request does.
 class Application {
@@ -35,6 +35,8 @@ public:
     /// to the components, once for the application's life.
     void Quit() { quit_ = true; }
     bool quitting() const { return quit_; }
+    /// Asks the running application to quit (a quit button): the frame in progress ends as with `Quit`.
+    static void RequestQuit();
     /// Sends application pause (and focus loss) or resume (and focus gain) to every component.
     void SetPaused(bool paused);
 
@@ -48,6 +50,7 @@ private:
     bool quit_ = false;
     bool paused_ = false;
     bool quitBroadcast_ = false;
+    inline static bool quitAsked_ = false;
 };
 
 }  // namespace engine

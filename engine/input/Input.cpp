@@ -60,5 +60,10 @@ bool Input::GetKeyUp(Key k) {
 }
 bool Input::quitRequested() { return S().frame.quitRequested; }
 const std::vector<std::string>& Input::scriptedButtons() { return S().frame.buttons; }
+const std::vector<std::string>& Input::scriptedWidgetPresses() { return S().frame.widgetPresses; }
+bool Input::scriptedUiDump() { return S().frame.uiDump; }
+bool Input::mousePresent() { return S().frame.mousePresent; }
+Vec2 Input::mousePosition() { return S().frame.mousePosition; }
+const std::string& Input::typedText() { return S().frame.typedText; }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ struct Touch {
 
 /// Keys the game and its debug controls read. `Escape` is the phone's back key, `Home` its home key.
 enum class Key : std::uint8_t {
-    None, Escape, Home, Left, Right, Up, Down, Space, Return, LeftShift, LeftCtrl,
+    None, Escape, Home, Left, Right, Up, Down, Space, Return, LeftShift, LeftCtrl, Backspace,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Count
@@ -36,6 +36,15 @@ struct InputFrame {
     bool quitRequested = false;
     /// Names of interface buttons pressed this frame by a script (a device never fills this).
     std::vector<std::string> buttons;
+    /// Names of interface widgets a script clicks this frame (`press NAME`).
+    std::vector<std::string> widgetPresses;
+    /// A script asks for the list of visible widgets in the log this frame (`ui-dump`).
+    bool uiDump = false;
+    /// Where the mouse pointer is (pixels, bottom-left origin), when a mouse is there at all.
+    Vec2 mousePosition{0.0f};
+    bool mousePresent = false;
+    /// Text typed this frame (UTF-8).
+    std::string typedText;
 };
 
 /// A device (or a script) that fills in the next frame's input.
@@ -80,6 +89,13 @@ public:
     static bool quitRequested();
     /// Interface buttons a script pressed this frame, by name.
     static const std::vector<std::string>& scriptedButtons();
+    /// Widgets a script clicks this frame, by name.
+    static const std::vector<std::string>& scriptedWidgetPresses();
+    static bool scriptedUiDump();
+    /// The mouse pointer's position; none when there is no mouse.
+    static bool mousePresent();
+    static Vec2 mousePosition();
+    static const std::string& typedText();
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ bool EarlierFrame(const C& x, const C& y) {
     return x.frame < y.frame;
 }
 constexpr const char* keyNames[] = {
-    "None", "Escape", "Home", "Left", "Right", "Up", "Down", "Space", "Return", "LeftShift", "LeftCtrl",
+    "None", "Escape", "Home", "Left", "Right", "Up", "Down", "Space", "Return", "LeftShift", "LeftCtrl", "Backspace",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
     "U", "V", "W", "X", "Y", "Z", "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6",
     "Alpha7", "Alpha8", "Alpha9", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
@@ -75,10 +75,12 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
             if (c.key == Key::None) return fail("unknown key " + name);
         } else if (v == "button") {
             if (!(ls >> c.name)) return fail("button needs a name");
+        } else if (v == "press") {
+            if (!(ls >> c.name)) return fail("press needs a widget name");
         } else if (v == "back") {
             c.verb = "key";
             c.key = Key::Escape;
-        } else if (v != "quit") {
+        } else if (v != "quit" && v != "ui-dump") {
             return fail("unknown command " + v);
         }
         // A word too many is a typo that would otherwise be dropped without a word.
@@ -133,6 +135,8 @@ void ScriptedInput::Poll(InputFrame& f) {
     ++frame_;
     f.touches.clear();
     f.buttons.clear();
+    f.widgetPresses.clear();
+    f.uiDump = false;
     for (Key k : releaseNext_) f.held[static_cast<std::size_t>(k)] = false;
     releaseNext_.clear();
 
@@ -197,6 +201,10 @@ void ScriptedInput::Poll(InputFrame& f) {
             f.held[static_cast<std::size_t>(c.key)] = false;
         } else if (c.verb == "button") {
             f.buttons.push_back(c.name);
+        } else if (c.verb == "press") {
+            f.widgetPresses.push_back(c.name);
+        } else if (c.verb == "ui-dump") {
+            f.uiDump = true;
         } else if (c.verb == "quit") {
             f.quitRequested = true;
         }

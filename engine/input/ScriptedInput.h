@@ -19,6 +19,8 @@ namespace engine {
 ///   hold NAME / release NAME
 ///   back                 the back key (Escape) for one frame
 ///   button NAME          presses the interface button of that name (its message goes to the UI)
+///   press NAME           clicks the widget of that name, as a click at its centre would
+///   ui-dump              logs every visible widget
 ///   quit                 asks the application to quit
 class ScriptedInput final : public InputSource {
 public:

@@ -69,6 +69,8 @@ Key SdlInputSource::KeyFromSdl(std::int32_t k) {
             return Key::LeftShift;
         case SDLK_LCTRL:
             return Key::LeftCtrl;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
         default:
             return Key::None;
     }
@@ -111,9 +113,13 @@ void SdlInputSource::OnEvent(const SDL_Event& e) {
             mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
             pointerEvents_.push_back({mouseDown_ ? PointerKind::Down : PointerKind::Up, mouseSource, mouse_});
             break;
+        case SDL_TEXTINPUT:
+            typed_ += e.text.text;
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             mouse_ = MouseToPixels(e.motion.windowID, e.motion.x, e.motion.y);
+            mouseSeen_ = true;
             if (mouseDown_) pointerEvents_.push_back({PointerKind::Move, mouseSource, mouse_});
             break;
         case SDL_FINGERDOWN:
@@ -244,6 +250,10 @@ void SdlInputSource::Poll(InputFrame& frame) {
     tapped_ = {};
     frame.acceleration = Tilt();
     frame.quitRequested = quit_;
+    frame.mousePresent = mouseSeen_;
+    frame.mousePosition = mouse_;
+    frame.typedText = std::move(typed_);
+    typed_.clear();
 }
 
 }  // namespace engine

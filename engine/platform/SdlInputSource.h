@@ -14,12 +14,14 @@
 //   Keys      Escape (and Android back) = Key::Escape, the back key; Home (and Android home) = Key::Home;
 //             arrows, Space, Return (and keypad Enter), Left Shift, Left Ctrl, A-Z, 0-9, F1-F12 as
 //             themselves. A key pressed and released within one frame counts as held for that frame.
+//   Text      Typed characters (SDL text input) for text fields; Backspace is Key::Backspace.
 //   Quit      Closing the window (or an SDL quit) sets quitRequested.
 //   Window    F11 fullscreen and F12 screenshot are handled by the window, F1 by the debug GUI; they
 //             still reach the game as keys.
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -72,6 +74,8 @@ private:
     std::array<bool, static_cast<std::size_t>(Key::Count)> held_{}, tapped_{};
     Vec2 mouse_{0.0f};  // pixels, bottom-left origin
     bool mouseDown_ = false;
+    bool mouseSeen_ = false;  // the pointer has moved over the window: hover applies
+    std::string typed_;
     Vec2 stick_{0.0f};  // right and up, [-1, 1]
     std::vector<void*> controllers_;
     bool quit_ = false;

@@ -43,8 +43,17 @@ float Camera::CullDistance(int layer) const {
     return d > 0 && d < farClipPlane ? d : farClipPlane;
 }
 
-int Camera::pixelWidth() const { return std::max(Screen::width(), 1); }
-int Camera::pixelHeight() const { return std::max(Screen::height(), 1); }
+std::array<int, 4> Camera::pixelRect() const {
+    const float w = static_cast<float>(std::max(Screen::width(), 1)), h = static_cast<float>(std::max(Screen::height(), 1));
+    const float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);
+    const float x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f), y1 = std::clamp(rect.y + rect.height, 0.0f, 1.0f);
+    const int px = static_cast<int>(std::lround(x0 * w)), py = static_cast<int>(std::lround(y0 * h));
+    return {px, py, std::max(static_cast<int>(std::lround(x1 * w)) - px, 1),
+            std::max(static_cast<int>(std::lround(y1 * h)) - py, 1)};
+}
+
+int Camera::pixelWidth() const { return pixelRect()[2]; }
+int Camera::pixelHeight() const { return pixelRect()[3]; }
 
 Mat4 Camera::cameraToWorld() const {
     const Transform& t = transform();
@@ -78,12 +87,16 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& vp) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
-    Vec3 v = WorldToViewportPoint(world);
-    return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+    const Vec3 v = WorldToViewportPoint(world);
+    const auto r = pixelRect();
+    return {static_cast<float>(r[0]) + v.x * static_cast<float>(r[2]), static_cast<float>(r[1]) + v.y * static_cast<float>(r[3]),
+            v.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const {
-    return ViewportToWorldPoint({s.x / static_cast<float>(pixelWidth()), s.y / static_cast<float>(pixelHeight()), s.z});
+    const auto r = pixelRect();
+    return ViewportToWorldPoint({(s.x - static_cast<float>(r[0])) / static_cast<float>(r[2]),
+                                 (s.y - static_cast<float>(r[1])) / static_cast<float>(r[3]), s.z});
 }
 
 }  // namespace engine

@@ -10,9 +10,18 @@ namespace engine {
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
-/// A view of the scene from the object's position, looking along its +z with +y up, over the whole
-/// screen. Screen points are in pixels with the origin at the bottom left and z the distance in front of
-/// the camera along its forward axis; viewport points are the same in [0, 1].
+/// A part of the screen in fractions of its size, from the bottom left.
+struct ViewportRect {
+    float x = 0, y = 0, width = 1, height = 1;
+    bool operator==(const ViewportRect&) const = default;
+};
+
+class CameraPass;
+
+/// A view of the scene from the object's position, looking along its +z with +y up, drawn into its
+/// viewport rectangle of the screen (the whole screen unless set). Screen points are in pixels of the
+/// whole screen with the origin at the bottom left and z the distance in front of the camera along its
+/// forward axis; viewport points are the same in [0, 1] of the camera's rectangle.
 ///
 /// Culling: a renderer is drawn (and counts as visible) when its object's layer is in `cullingMask` and
 /// its world bounds meet the view volume, whose far end for that layer is `layerCullDistances[layer]`,
@@ -32,6 +41,10 @@ public:
     Vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     /// Cameras draw in increasing depth (creation order among equals).
     float depth = 0;
+    /// The part of the screen drawn into; the clear only touches it.
+    ViewportRect rect;
+    /// Flat geometry drawn after this camera's scene objects, in its viewport (the interface's pass).
+    CameraPass* pass = nullptr;
 
     /// Width over height: the screen's unless set.
     float aspect() const;
@@ -44,8 +57,11 @@ public:
     /// The far distance used for this layer (the far plane where none is set).
     float CullDistance(int layer) const;
 
+    /// The viewport's size in pixels.
     int pixelWidth() const;
     int pixelHeight() const;
+    /// The viewport in whole pixels: x, y, width, height.
+    std::array<int, 4> pixelRect() const;
 
     /// World to view space in the OpenGL convention (right-handed, looking along -z): the scene's z is
     /// flipped here.

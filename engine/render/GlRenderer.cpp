@@ -86,6 +86,7 @@ void GlRenderer::Render(Scene& scene) {
     d.ambient = Vec3(RenderSettings::ambientLight);
     for (const auto& view : d.visibility.views()) d.DrawCamera(scene, view);
 
+    glViewport(0, 0, d.width, d.height);
     d.DrawOverlay(d.width, d.height);
     if (d.afterOverlay) d.afterOverlay();
 
@@ -146,6 +147,11 @@ void GlRenderer::Impl::ApplyShaderState(const Shader& shader) {
 
 void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& view) {
     const Camera& cam = *view.camera;
+    const std::array<int, 4> rect = cam.pixelRect();
+    glViewport(rect[0], rect[1], rect[2], rect[3]);
+    // The clear stays inside the viewport.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect[0], rect[1], rect[2], rect[3]);
     switch (cam.clearFlags) {
         case CameraClearFlags::SolidColor: {
             const Vec4& c = cam.backgroundColor;
@@ -161,6 +167,7 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
         case CameraClearFlags::Nothing:
             break;
     }
+    glDisable(GL_SCISSOR_TEST);
     viewProj = cam.viewProjectionMatrix();
     cameraPos = cam.transform().position();
     const Vec3 forward = cam.transform().forward();
@@ -221,6 +228,12 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
     DrawParticles(scene, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+
+    if (cam.pass) {
+        passBatch.Clear();
+        cam.pass->BuildPass(cam, passBatch);
+        DrawQuadBatch(passBatch, rect);
+    }
 }
 
 void GlRenderer::Impl::UseProgram(Program& p) {

@@ -17,12 +17,14 @@ struct RenderStats {
     int particles = 0;
     int overlayItems = 0;
     int textUploads = 0;  ///< text pictures rasterised and uploaded this frame
+    int textureUploads = 0;  ///< textures (interface text and art included) uploaded this frame
+    int passTriangles = 0;   ///< triangles of the cameras' flat passes (the interface)
 };
 
-/// Draws the scene with OpenGL 3.3 core on the current context: for each camera in depth order, the
-/// opaque geometry grouped by shader, material and mesh and drawn instanced, then transparent geometry
-/// back to front, then particles; after the cameras, the overlay, the after-overlay hook (the debug GUI)
-/// and any requested screenshot. The scene is left-handed; its z is flipped into OpenGL's view space,
+/// Draws the scene with OpenGL 3.3 core on the current context: for each camera in depth order, inside
+/// its viewport, the opaque geometry grouped by shader, material and mesh and drawn instanced, then
+/// transparent geometry back to front, then particles, then the camera's flat pass (the interface);
+/// after the cameras, the overlay, the after-overlay hook (the debug GUI) and any requested screenshot. The scene is left-handed; its z is flipped into OpenGL's view space,
 /// and front faces are clockwise on screen.
 class GlRenderer final : public Renderer {
 public:

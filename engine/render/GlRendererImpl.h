@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the GL renderer's source files; OpenGL names are plain unsigned integers here so that
 // this header needs no OpenGL header.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/CameraPass.h"
 #include "engine/render/GlRenderer.h"
 
 namespace engine {
@@ -78,8 +80,13 @@ struct GlRenderer::Impl {
     void DrawItems(std::size_t begin, std::size_t end);
     void ApplyShaderState(const Shader& shader);
 
-    // Overlay (GlRendererOverlay.cpp).
+    // Overlay and camera passes (GlRendererOverlay.cpp).
     void InitOverlay();
+    /// Draws flat triangles given in screen pixels, clipped to the pixel rectangle.
+    void DrawQuadBatch(const QuadBatch& batch, const std::array<int, 4>& clip);
+    /// The blended, depth-free state of flat drawing, with the vertices (8 floats each) uploaded.
+    void BeginFlat(int screenWidth, int screenHeight, const void* vertices, std::size_t bytes);
+    void EndFlat();
     void DrawOverlay(int width, int height);
     CachedText* Text(const std::string& text, int size);
     void EvictText();
@@ -98,7 +105,8 @@ struct GlRenderer::Impl {
     const Shader* stateShader = nullptr;
 
     unsigned overlayProgram = 0, overlayVao = 0, overlayVbo = 0;
-    int overlayScreen = -1;
+    int overlayScreen = -1, overlayAlphaOnly = -1;
+    QuadBatch passBatch;
     std::vector<float> overlayVertices;
     std::unordered_map<std::string, CachedText> textCache;
 

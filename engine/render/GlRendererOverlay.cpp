@@ -31,9 +31,11 @@ const char* const overlayFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform int uAlphaOnly;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTexture, vUv) * vColor;
+    vec4 t = texture(uTexture, vUv);
+    fragColor = uAlphaOnly != 0 ? vec4(vColor.rgb, vColor.a * t.a) : t * vColor;
 }
 )";
 
@@ -47,6 +49,7 @@ void GlRenderer::Impl::InitOverlay() {
     glUseProgram(overlayProgram);
     glUniform1i(glGetUniformLocation(overlayProgram, "uTexture"), 0);
     overlayScreen = glGetUniformLocation(overlayProgram, "uScreen");
+    overlayAlphaOnly = glGetUniformLocation(overlayProgram, "uAlphaOnly");
     glGenVertexArrays(1, &overlayVao);
     glGenBuffers(1, &overlayVbo);
     glBindVertexArray(overlayVao);
@@ -137,24 +140,57 @@ void GlRenderer::Impl::DrawOverlay(int screenWidth, int screenHeight) {
     EvictText();
     if (runs.empty()) return;
 
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(overlayProgram);
-    glUniform2f(overlayScreen, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-    glBindVertexArray(overlayVao);
-    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlayVertices.size() * sizeof(float)),
-                 overlayVertices.data(), GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
+    BeginFlat(screenWidth, screenHeight, overlayVertices.data(), overlayVertices.size() * sizeof(float));
     for (const Run& r : runs) {
         glBindTexture(GL_TEXTURE_2D, r.texture);
         glDrawArrays(GL_TRIANGLES, r.first, r.count);
     }
+    EndFlat();
+}
+
+void GlRenderer::Impl::BeginFlat(int screenWidth, int screenHeight, const void* vertices, std::size_t bytes) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(overlayProgram);
+    glUniform2f(overlayScreen, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    glUniform1i(overlayAlphaOnly, 0);
+    glBindVertexArray(overlayVao);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices, GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::Impl::EndFlat() {
+    glUniform1i(overlayAlphaOnly, 0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::Impl::DrawQuadBatch(const QuadBatch& batch, const std::array<int, 4>& clip) {
+    if (batch.empty()) return;
+    static_assert(sizeof(QuadVertex) == 8 * sizeof(float), "the overlay's vertex layout");
+    stats.passTriangles += static_cast<int>(batch.vertices().size() / 3);
+    // Positions are pixels of the whole screen; the camera's viewport only clips.
+    glViewport(0, 0, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clip[0], clip[1], clip[2], clip[3]);
+    BeginFlat(width, height, batch.vertices().data(), batch.vertices().size() * sizeof(QuadVertex));
+    int alphaOnly = 0;
+    for (const QuadBatch::Run& r : batch.runs()) {
+        glBindTexture(GL_TEXTURE_2D, TextureName(r.texture ? *r.texture : *Texture::White()));
+        if (alphaOnly != static_cast<int>(r.alphaOnly)) {
+            alphaOnly = static_cast<int>(r.alphaOnly);
+            glUniform1i(overlayAlphaOnly, alphaOnly);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
+    }
+    EndFlat();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace engine

@@ -318,6 +318,7 @@ unsigned GlRenderer::Impl::TextureName(const Texture& texture) {
     gl->version = texture.version();
     gl->filter = texture.filterMode;
     gl->wrap = texture.wrapMode;
+    stats.textureUploads++;
     const Image& img = texture.image();
     // Pictures are stored top row first; OpenGL's first row is texture coordinate v = 0, the bottom.
     std::vector<std::uint8_t> flipped(img.pixels.size());

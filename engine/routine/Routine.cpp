@@ -56,6 +56,7 @@ bool Routine::Ready() const {
         case promise_type::Wait::RealTime: return Time::preciseRealtime() + deadlineSlack >= p.until;
         case promise_type::Wait::Predicate: return !p.predicate || p.predicate();
         case promise_type::Wait::Other: return !isRunningHook || !isRunningHook(p.otherId);
+        case promise_type::Wait::EndOfFrame: return endOfFrame_;
     }
     return true;
 }
@@ -87,6 +88,13 @@ bool Routine::Advance(bool honourWaits) {
         return false;
     }
     return !h.done();
+}
+
+bool Routine::WaitsForEndOfFrame() const {
+    if (Done()) return false;
+    const promise_type& p = h_.promise();
+    if (p.child) return p.child->WaitsForEndOfFrame();
+    return p.wait == promise_type::Wait::EndOfFrame;
 }
 
 Routine EmptyRoutine() { co_return; }

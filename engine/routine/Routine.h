@@ -24,6 +24,8 @@ struct WaitRealSeconds {
 struct WaitUntil {
     std::function<bool()> predicate;
 };
+/// Until the frame has been drawn: resumed by the scheduler's end-of-frame phase of this frame.
+struct WaitEndOfFrame {};
 /// Until the scheduled routine with this id has ended.
 struct WaitRoutine {
     std::uint64_t id;
@@ -44,7 +46,7 @@ class Routine;
 class Routine {
 public:
     struct promise_type {
-        enum class Wait { Frame, GameTime, RealTime, Predicate, Other };
+        enum class Wait { Frame, GameTime, RealTime, Predicate, Other, EndOfFrame };
         Wait wait = Wait::Frame;
         double until = 0;
         bool running = false;   // inside Step/Tick
@@ -73,6 +75,10 @@ public:
         std::suspend_always await_transform(WaitUntil w) {
             wait = Wait::Predicate;
             predicate = std::move(w.predicate);
+            return {};
+        }
+        std::suspend_always await_transform(WaitEndOfFrame) {
+            wait = Wait::EndOfFrame;
             return {};
         }
         std::suspend_always await_transform(WaitRoutine w) {
@@ -110,8 +116,18 @@ public:
     /// Resumes once if what it waits for has come (scheduler use). Answers true while not finished.
     bool Tick() { return Advance(true); }
     bool Done() const { return !h_ || h_.done(); }
+    /// It (or the nested routine it runs) waits for the end of the frame.
+    bool WaitsForEndOfFrame() const;
     bool Valid() const { return static_cast<bool>(h_); }
     void Reset() { Destroy(); }
+
+    /// While one lives, routines waiting for the end of the frame are ready (the scheduler's last phase).
+    struct EndOfFramePhase {
+        EndOfFramePhase() { endOfFrame_ = true; }
+        ~EndOfFramePhase() { endOfFrame_ = false; }
+        EndOfFramePhase(const EndOfFramePhase&) = delete;
+        EndOfFramePhase& operator=(const EndOfFramePhase&) = delete;
+    };
 
     /// Whether a running scheduled routine with this id exists (set by the scheduler).
     static std::function<bool(std::uint64_t)> isRunningHook;
@@ -129,6 +145,7 @@ private:
         h_ = {};
     }
     Handle h_{};
+    inline static bool endOfFrame_ = false;
 };
 
 /// A routine that never suspends: for base-class `Begin` implementations and the like.

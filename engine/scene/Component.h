@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "engine/scene/Message.h"
 
 namespace engine {
 
@@ -64,6 +65,11 @@ public:
     /// Receives an operation sent by name (`GameObject::SendMessage`, animation events); answers whether
     /// this component handles it.
     virtual bool OnMessage(std::string_view /*operation*/) { return false; }
+    /// The same with the message's argument (a broadcast's sender, a value); the base form drops the
+    /// argument and answers `OnMessage`.
+    virtual bool OnMessageWith(std::string_view operation, const MessageArg& /*argument*/) {
+        return OnMessage(operation);
+    }
 
     /// Runs the routine's first step at once, then once per frame as its waits allow.
     RoutineHandle StartRoutine(Routine routine, std::string name = {});
@@ -74,6 +80,16 @@ public:
     void StopRoutine(std::string_view name);
     void StopAllRoutines();
     bool IsRunning(RoutineHandle handle) const;
+
+    /// Calls `OnMessage(operation)` on this component after `delaySeconds` of game time (as a routine:
+    /// it ends with the object's activity like any other).
+    void Invoke(std::string operation, float delaySeconds);
+    /// The same, then again every `repeatSeconds` until cancelled.
+    void InvokeRepeating(std::string operation, float delaySeconds, float repeatSeconds);
+    /// Cancels the pending calls of that operation (all pending calls without a name).
+    void CancelInvoke(std::string_view operation);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view operation) const;
 
     template <class T>
     T* GetComponent() const;

@@ -79,14 +79,52 @@ void GameObject::Wake(Component& c) {
     }
 }
 
-bool GameObject::SendMessage(std::string_view operation, SendMessageOptions options) {
+bool GameObject::Deliver(std::string_view operation, const MessageArg& argument) {
     bool handled = false;
-    if (activeInHierarchy_) {
-        for (std::size_t i = 0; i < components_.size(); ++i)
-            if (!components_[i]->destroyed_ && components_[i]->OnMessage(operation)) handled = true;
-    }
+    if (!activeInHierarchy_) return false;
+    // Indexes: a receiver may add components.
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->destroyed_ && components_[i]->OnMessageWith(operation, argument)) handled = true;
+    return handled;
+}
+
+bool GameObject::DeliverTree(std::string_view operation, const MessageArg& argument) {
+    if (!activeInHierarchy_ || destroyed_) return false;
+    bool handled = Deliver(operation, argument);
+    // A copy: a receiver may move or create children.
+    const std::vector<Transform*> children = transform_.children();
+    for (Transform* c : children) handled = c->gameObject().DeliverTree(operation, argument) || handled;
+    return handled;
+}
+
+static void ReportNoReceiver(std::string_view operation, bool handled, SendMessageOptions options,
+                             const GameObject* context) {
     if (!handled && options == SendMessageOptions::RequireReceiver)
-        Log::Error("SendMessage " + std::string(operation) + " has no receiver!", this);
+        Log::Error("SendMessage " + std::string(operation) + " has no receiver!", context);
+}
+
+bool GameObject::SendMessage(std::string_view operation, SendMessageOptions options) {
+    return SendMessage(operation, MessageArg{}, options);
+}
+
+bool GameObject::SendMessage(std::string_view operation, const MessageArg& argument, SendMessageOptions options) {
+    const bool handled = Deliver(operation, argument);
+    ReportNoReceiver(operation, handled, options, this);
+    return handled;
+}
+
+bool GameObject::BroadcastMessage(std::string_view operation, const MessageArg& argument,
+                                  SendMessageOptions options) {
+    const bool handled = DeliverTree(operation, argument);
+    ReportNoReceiver(operation, handled, options, this);
+    return handled;
+}
+
+bool GameObject::SendMessageUpwards(std::string_view operation, const MessageArg& argument,
+                                    SendMessageOptions options) {
+    bool handled = false;
+    for (Transform* t = &transform_; t; t = t->parent()) handled = t->gameObject().Deliver(operation, argument) || handled;
+    ReportNoReceiver(operation, handled, options, this);
     return handled;
 }
 

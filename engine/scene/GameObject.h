@@ -94,6 +94,15 @@ public:
     /// Calls `OnMessage(operation)` on every component of this object (nothing when inactive). With
     /// `RequireReceiver`, an operation that no component handles logs an error.
     bool SendMessage(std::string_view operation, SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    /// The same with an argument, delivered through `Component::OnMessageWith`.
+    bool SendMessage(std::string_view operation, const MessageArg& argument,
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    /// To this object and every active descendant (depth first, the object first).
+    bool BroadcastMessage(std::string_view operation, const MessageArg& argument = {},
+                          SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    /// To this object and each of its ancestors in turn.
+    bool SendMessageUpwards(std::string_view operation, const MessageArg& argument = {},
+                            SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
 private:
     friend class Transform;
@@ -104,6 +113,8 @@ private:
     void RefreshActive(bool parentActive);
     void Wake(Component& c);
     void SetSceneIndexTree(int index);
+    bool Deliver(std::string_view operation, const MessageArg& argument);
+    bool DeliverTree(std::string_view operation, const MessageArg& argument);
 
     Scene* scene_;
     Transform transform_;

@@ -414,6 +414,20 @@ bool Scene::IsRoutineRunning(std::uint64_t id) const {
     return false;
 }
 
+bool Scene::IsRoutineRunning(const Component& owner, std::string_view name) const {
+    for (const auto& e : routines_)
+        if (e.owner == &owner && e.name == name && !e.dead && !e.routine.Done()) return true;
+    return false;
+}
+
+void Scene::StopRoutinesWithPrefix(const Component& owner, std::string_view prefix) {
+    for (auto& e : routines_)
+        if (e.owner == &owner && !e.dead && std::string_view(e.name).substr(0, prefix.size()) == prefix) {
+            e.dead = true;
+            routinesDirty_ = true;
+        }
+}
+
 std::size_t Scene::runningRoutineCount() const {
     std::size_t n = 0;
     for (const auto& e : routines_) n += !e.dead && !e.routine.Done();
@@ -430,6 +444,25 @@ void Scene::RunRoutines() {
         for (std::size_t i = 0; i < n; ++i) {
             RoutineEntry& e = routines_[i];
             if (e.dead || e.startSerial == frameSerial_) continue;
+            if (!e.routine.Tick() && !e.dead) {
+                e.dead = true;
+                routinesDirty_ = true;
+            }
+        }
+    }
+    CompactRoutines();
+}
+
+void Scene::RunEndOfFrame() {
+    {
+        Depth walking(walkDepth_);
+        Depth stepping(routineDepth_);
+        Scheduling self(this);
+        Routine::EndOfFramePhase phase;
+        const std::size_t n = routines_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            RoutineEntry& e = routines_[i];
+            if (e.dead || !e.routine.WaitsForEndOfFrame()) continue;
             if (!e.routine.Tick() && !e.dead) {
                 e.dead = true;
                 routinesDirty_ = true;

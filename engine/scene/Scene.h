@@ -69,6 +69,8 @@ public:
     void RunUpdates();
     void RunRoutines();
     void RunLateUpdates();
+    /// Resumes the routines waiting for the end of the frame (`WaitEndOfFrame`), after drawing.
+    void RunEndOfFrame();
     void FlushDestroyed();
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationFocus(bool focused);
@@ -104,6 +106,10 @@ public:
     void StopRoutine(const Component& owner, std::string_view name);
     void StopAllRoutines(const Component& owner);
     bool IsRoutineRunning(std::uint64_t id) const;
+    /// Whether a routine of that name started on the component still runs.
+    bool IsRoutineRunning(const Component& owner, std::string_view name) const;
+    /// Stops the component's routines whose names start with the prefix.
+    void StopRoutinesWithPrefix(const Component& owner, std::string_view prefix);
     std::size_t runningRoutineCount() const;
 
 private:

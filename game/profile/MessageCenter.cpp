@@ -24,7 +24,8 @@ void MessageCenter::Update() {
 
 void MessageCenter::Send(std::string_view operation) {
     engine::Log::Info("Button " + std::string(operation));
-    gameObject().SendMessage(operation, engine::SendMessageOptions::RequireReceiver);
+    // Under the message centre: the screens and popups below it hear it too.
+    gameObject().BroadcastMessage(operation, {}, engine::SendMessageOptions::RequireReceiver);
 }
 
 void MessageCenter::OnDestroy() {

@@ -19,7 +19,8 @@ public:
     void OnDestroy() override;
     /// Delivers the button presses of an input script as button messages to this object.
     void Update() override;
-    /// Sends a button's message (an operation name) to the components of this object.
+    /// Sends a button's message (an operation name) to the components of this object and of every active
+    /// object below it.
     void Send(std::string_view operation);
 
 private:

@@ -13,8 +13,8 @@
 #include "game/presentation/MusicLoop.h"
 #include "game/presentation/Sky.h"
 #include "game/profile/GlobalInit.h"
+#include "game/profile/Layers.h"
 #include "game/profile/LoadScene.h"
-#include "game/profile/MessageCenter.h"
 #include "game/presentation/SoundManager.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
@@ -24,11 +24,11 @@
 #include "game/run/Running.h"
 #include "game/run/GameStats.h"
 #include "game/screens/IngameScreen.h"
-#include "game/screens/MainScreen.h"
 #include "game/screens/SaveMeManager.h"
 #include "game/track/Track.h"
 #include "game/ui/TopMenuAnimations.h"
 #include "game/ui/UIScreenController.h"
+#include "game/ui/UISceneSetup.h"
 
 namespace game {
 
@@ -66,7 +66,10 @@ void BuildGameScene() {
     cameraRig.AddComponent<engine::Animation>();
     engine::GameObject& cameraObject = scene.CreateObject("GameCamera", &cameraRig.transform());
     cameraObject.tag = "MainCamera";
-    cameraObject.AddComponent<engine::Camera>();
+    // The interface's layers are drawn by its own cameras.
+    const Layers& layers = Layers::Instance();
+    cameraObject.AddComponent<engine::Camera>().cullingMask &=
+        ~((1u << layers._2DGUI) | (1u << layers._3DGUI) | (1u << layers._2DOVERLAY));
     cameraObject.AddComponent<GameCamera>();
     // The second camera component the scene carries; nothing in the game drives it.
     cameraObject.AddComponent<CharacterCamera>();
@@ -88,11 +91,7 @@ void BuildGameScene() {
         soundManager.SetLoopPlayer(l.type, &player.AddComponent<MusicLoop>(l.clip, l.looping));
     }
 
-    engine::GameObject& ui = scene.CreateObject("UIRoot");
-    ui.AddComponent<MessageCenter>();
-    ui.AddComponent<UIScreenController>();
-    ui.AddComponent<SaveMeManager>();
-    ui.AddComponent<MainScreen>();
+    BuildInterface(scene);
 
     engine::GameObject& states = scene.CreateObject("CharacterStates");
     states.AddComponent<Running>();

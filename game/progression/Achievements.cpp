@@ -62,6 +62,9 @@ bool Achievements::CreatFile() {
 }
 
 bool Achievements::SaveFile() {
+    // Nothing loaded (no catalogue, or a file that could not be read): an empty file would only be
+    // taken for a corrupt one at the next start.
+    if (achievementArray.empty()) return false;
     JsonObject object;
     for (std::size_t i = 0; i < achievementArray.size(); ++i) {
         const std::string id = i < achievementIds.size() ? achievementIds[i] : std::to_string(i);

@@ -36,7 +36,7 @@ public:
     /// loads it. False when the catalogue asset is missing or the file cannot be written.
     static bool CreatFile();
     /// Rewrites the file from the current records (the old file stays intact until the new one is in
-    /// place).
+    /// place). With no records loaded it writes nothing and answers false.
     static bool SaveFile();
     /// Loads the weekly catalogue; a missing asset logs "The file is not exist.", an empty one or one that
     /// is no JSON object with entries "Error, the file is empty."; the table is then left unchanged.

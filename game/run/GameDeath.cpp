@@ -32,7 +32,8 @@ void Game::OnBackKey() {
     UIScreenController* ui = UIScreenController::Instance();
     const std::string popup = ui->GetCurrentPopupName();
     if (popup == "SaveMePopup" || popup == "CelebrationPopup" || popup == "EXITPopup") return;
-    ui->PushPopup("EXITPopup");
+    // One press acts once: the quit question opens only from the front screen with nothing else open.
+    if (ui->ClaimBackKeyForExitPopup()) ui->PushPopup("EXITPopup");
 }
 
 void Game::ReportDistanceAchievements(int tens) {

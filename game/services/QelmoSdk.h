@@ -40,6 +40,11 @@ public:
     void CloseBanner() {}
     /// Records the reward id the video's events will carry.
     void ShowRewardAd(int rewardId) { RewardCurID = rewardId; }
+    /// Whether a rewarded video is ready: never with no advert network, unless a test says so.
+    bool HasRewardAd() const { return rewardAdReady; }
+    bool rewardAdReady = false;
+    /// Asks for an interstitial under a tag; nothing is shown on this platform.
+    void ShowAd(const std::string& /*tag*/) {}
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/StateLabel.h"
 
+#include "engine/debug/DebugGui.h"
 #include "engine/input/Input.h"
 #include "engine/render/Overlay.h"
 #include "game/run/Game.h"
@@ -8,6 +9,8 @@
 namespace game {
 
 void StateLabel::LateUpdate() {
+    // A debug aid: only while the debug overlay is on.
+    if (!engine::DebugGui::Instance().visible()) return;
     std::string text;
     if (Game* g = Game::Instance()) text = g->currentThreadName();
     if (UIScreenController::isInstanced()) {

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// Shows, in the window's corner, which sequence or state the game is in and which screen is on top,
-/// so the state machine can be followed while the full interface is not there.
+/// Shows, in the window's corner while the debug overlay is on, which sequence or state the game is in
+/// and which screen and popup are on top.
 class StateLabel final : public engine::Component {
 public:
     void LateUpdate() override;

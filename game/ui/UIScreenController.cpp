@@ -1,17 +1,18 @@
 #include "game/ui/UIScreenController.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/Log.h"
-#include "engine/io/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
-#include "game/profile/LoadScene.h"
+#include "engine/ui/UIPanel.h"
 #include "game/progression/RewardManager.h"
-#include "game/progression/TasksManager.h"
-#include "game/screens/IngameScreen.h"
+#include "game/ui/BackBtn.h"
 #include "game/ui/UIBaseScreen.h"
+#include "game/ui/UIButtonChangeScreen.h"
+#include "game/ui/UIMessageHelper.h"
 
 namespace game {
 
@@ -26,6 +27,19 @@ namespace {
 bool GameExists() { return UIScreenController::hooks.gameExists && UIScreenController::hooks.gameExists(); }
 bool RunnerDead() { return UIScreenController::hooks.isRunnerDead && UIScreenController::hooks.isRunnerDead(); }
 
+std::string TemplatePath(const std::string& name, bool isPopup, const std::string& suffix) {
+    return std::string(isPopup ? "Prefabs/popups/" : "Prefabs/screens/") + name + suffix;
+}
+
+/// The highest depth of the screen's panels (inactive ones included); -1 without panels.
+int HighestPanelDepth(UIBaseScreen& screen) {
+    std::vector<engine::UIPanel*> panels;
+    screen.gameObject().GetComponentsInChildren<engine::UIPanel>(panels, true);
+    int d = -1;
+    for (const engine::UIPanel* p : panels) d = std::max(d, p->depth());
+    return d;
+}
+
 }  // namespace
 
 UIScreenController* UIScreenController::Instance() {
@@ -37,17 +51,6 @@ bool UIScreenController::isInstanced() { return Instance() != nullptr; }
 
 void UIScreenController::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
-}
-
-void UIScreenController::Start() {
-    if (LoadMenuOnStart) StartRoutine(FrontScreenRoutine(), "ShowMainMenu");
-    // A set whose three tasks were completed before the application last stopped advances now.
-    TasksManager& tasks = TasksManager::Instance();
-    if (tasks.taskSetCount() > 0) {
-        const auto infos = tasks.GetTaskInfo();
-        if (std::all_of(infos.begin(), infos.end(), [](const TasksManager::TaskInfo& i) { return i.complete; }))
-            tasks.SetCurrentTaskSet(tasks.currentTaskSet() + 1);
-    }
 }
 
 // ---- cache ----
@@ -62,17 +65,39 @@ const UIScreenController::Entry* UIScreenController::Find(std::string_view name)
     return it == cache_.end() ? nullptr : &it->second;
 }
 
+bool UIScreenController::HasTemplate(const std::string& name, bool isPopup) const {
+    if (const Entry* e = Find(name); e && e->screen) return true;
+    return engine::Templates::Exists(TemplatePath(name, isPopup, uiTemplateNameSuffix));
+}
+
+bool UIScreenController::CanOpen(const std::string& name, bool isPopup) {
+    if (HasTemplate(name, isPopup)) return true;
+    NoteMissing(name, isPopup);
+    return false;
+}
+
+void UIScreenController::NoteMissing(const std::string& name, bool isPopup) {
+    if (!missingLogged_.insert(name).second) return;
+    engine::Log::Warning(isPopup ? "UI: no template for the popup " + name + "; it is answered as closed"
+                                 : "UI: no template for the screen " + name + "; it stays an empty screen",
+                         &gameObject());
+}
+
 UIScreenController::Entry& UIScreenController::Load(const std::string& name, bool isPopup) {
     if (Entry* known = Find(name)) return *known;
     Entry& entry = cache_[name];
-    const std::string path = std::string(isPopup ? "Prefabs/popups/" : "Prefabs/screens/") + name;
+    entry.isPopup = isPopup;
+    const std::string path = TemplatePath(name, isPopup, uiTemplateNameSuffix);
     engine::Transform* anchor = isPopup ? popupAnchor : screenAnchor;
     if (!anchor) anchor = &transform();
-    if (engine::Templates::Exists(path))
-        if (engine::GameObject* object = engine::Templates::Instantiate(path, anchor)) {
-            entry.screen = object->GetComponent<UIBaseScreen>();
-            if (!entry.screen) engine::Log::Error("UIScreenController: the template " + path + " has no screen.");
-        }
+    if (!engine::Templates::Exists(path)) {
+        NoteMissing(name, isPopup);
+        return entry;
+    }
+    if (engine::GameObject* object = engine::Templates::Instantiate(path, anchor)) {
+        entry.screen = object->GetComponent<UIBaseScreen>();
+        if (!entry.screen) engine::Log::Error("UIScreenController: the template " + path + " has no screen.");
+    }
     if (entry.screen) {
         entry.screen->Init();
         entry.active = entry.screen->isActive();
@@ -95,6 +120,7 @@ void UIScreenController::ShowEntry(const std::string& name) {
     Entry* e = Find(name);
     if (!e) return;
     e->active = true;
+    engine::Log::Info(std::string("UI: show ") + (e->isPopup ? "popup " : "screen ") + name);
     if (e->screen) e->screen->Show();
 }
 
@@ -102,6 +128,7 @@ void UIScreenController::HideEntry(const std::string& name) {
     Entry* e = Find(name);
     if (!e) return;
     e->active = false;
+    engine::Log::Info(std::string("UI: hide ") + (e->isPopup ? "popup " : "screen ") + name);
     if (e->screen) e->screen->Hide();
 }
 
@@ -130,7 +157,18 @@ bool UIScreenController::IsPopupAlreadyQueued(std::string_view name) const {
 
 // ---- screen stack ----
 
-void UIScreenController::PushScreen(const std::string& name) {
+std::string UIScreenController::ScreenNameOf(engine::GameObject* sender) {
+    if (!sender) return {};
+    const auto* b = sender->GetComponent<UIButtonChangeScreen>();
+    return b ? b->ScreenNameToOpen : std::string();
+}
+
+void UIScreenController::PushScreen(const std::string& name) { PushScreen(nullptr, name); }
+
+void UIScreenController::PushScreen(engine::GameObject* sender, const std::string& screenOverride) {
+    std::string name = screenOverride.empty() ? ScreenNameOf(sender) : screenOverride;
+    if (sender)
+        if (const BackBtn* back = sender->GetComponent<BackBtn>()) name = back->ScreenNameToOpen;
     if (name == "FrontUI" && GetTopScreenName() == "GameoverUI") {
         GoToMainMenuFromGame();
         return;
@@ -143,6 +181,10 @@ void UIScreenController::PushScreen(const std::string& name) {
 }
 
 void UIScreenController::SwitchScreen(const std::string& name) {
+    if (name.empty()) {
+        engine::Log::Warning("UI: a screen change without a name is ignored", &gameObject());
+        return;
+    }
     if (!screenStack_.empty()) {
         const std::string top = screenStack_.back();
         screenStack_.pop_back();
@@ -159,10 +201,19 @@ void UIScreenController::BackToPrevious() {
     const std::string top = screenStack_.back();
     screenStack_.pop_back();
     HideEntry(top);
-    ShowEntry(screenStack_.back());
+    const std::string now = screenStack_.back();
+    ShowEntry(now);
+    SetBackground(std::find(screenNamesWithoutBackground_.begin(), screenNamesWithoutBackground_.end(), now) ==
+                  screenNamesWithoutBackground_.end());
+    ScreenDidChange(now);
 }
 
 void UIScreenController::ActivateScreen(const std::string& name) {
+    // A button without a name would leave an empty screen on top that nothing can leave.
+    if (name.empty()) {
+        engine::Log::Warning("UI: a screen change without a name is ignored", &gameObject());
+        return;
+    }
     if (Find(name)) {
         auto it = std::find(screenStack_.rbegin(), screenStack_.rend(), name);
         if (it != screenStack_.rend()) {
@@ -181,6 +232,8 @@ void UIScreenController::ActivateScreen(const std::string& name) {
 }
 
 void UIScreenController::ShowScreen(const std::string& name) {
+    SetBackground(std::find(screenNamesWithoutBackground_.begin(), screenNamesWithoutBackground_.end(), name) ==
+                  screenNamesWithoutBackground_.end());
     ShowEntry(name);
     if (name == "GameoverUI") {
         UIBaseScreen* screen = GetScreenFromCache(name);
@@ -193,27 +246,83 @@ void UIScreenController::ShowScreen(const std::string& name) {
     }
     OnChangedScreen.Raise(name);
     OnNavigateToScreen.Raise(name);
+    ScreenDidChange(name);
+}
+
+void UIScreenController::ScreenDidChange(const std::string& name) {
+    if (name != "IngameUI") HideCentreMessage();
+}
+
+void UIScreenController::HideCentreMessage() {
+    if (messageHelper) messageHelper->DisableShowLabel();
 }
 
 // ---- popup queue ----
 
+void UIScreenController::AnswerAsClosed(const std::string& name) {
+    OnPopupClosed.Raise(name);
+    if (name == "CelebrationPopup" && GetTopScreenName() == "GameoverUI" && hooks.gameOverSetupAfterChest)
+        hooks.gameOverSetupAfterChest(GetScreenFromCache("GameoverUI"));
+    RaiseLastPopupClosed();
+}
+
+void UIScreenController::RaiseLastPopupClosed() {
+    if (!popupQueue_.empty() || OnLastPopupClosed.Empty()) return;
+    if (ignoreLastPopupClosed)
+        ignoreLastPopupClosed = false;
+    else
+        OnLastPopupClosed.Raise();
+}
+
+bool UIScreenController::CanQueue(const std::string& name) {
+    if (name.empty()) {
+        engine::Log::Warning("UI: a popup without a name is ignored", &gameObject());
+        return false;
+    }
+    if (HasTemplate(name, true)) return true;
+    NoteMissing(name, true);
+    AnswerAsClosed(name);
+    return false;
+}
+
 void UIScreenController::QueuePopup(const std::string& popupName) {
+    HideCentreMessage();
+    if (!CanQueue(popupName)) return;
     popupQueue_.push_back(popupName);
     if (!popupActive_) ActivateNextPopup("");
 }
 
 void UIScreenController::PushPopup(const std::string& name) {
+    if (!CanQueue(name)) return;
+    int d = -1;
+    if (UIBaseScreen* head = GetScreenFromCache(GetCurrentPopupName())) d = HighestPanelDepth(*head);
+    if (UIBaseScreen* top = GetScreenFromCache(GetTopScreenName())) d = std::max(d, HighestPanelDepth(*top));
     popupQueue_.insert(popupQueue_.begin(), name);
     ActivateNextPopup(GetTopScreenName());
+    UIBaseScreen* pushed = GetScreenFromCache(name);
+    if (!pushed) return;
+    std::vector<engine::UIPanel*> panels;
+    pushed->gameObject().GetComponentsInChildren<engine::UIPanel>(panels, true);
+    if (panels.empty()) return;
+    int lowest = INT_MAX;
+    for (const engine::UIPanel* p : panels) lowest = std::min(lowest, p->depth());
+    // Its lowest panel goes exactly one above everything of the previous head and the top screen.
+    const int raise = d + 1 - lowest;
+    if (d >= 0 && raise >= 0)
+        for (engine::UIPanel* p : panels) p->SetDepth(p->depth() + raise);
 }
 
 void UIScreenController::ClosePopup(const void*) { RemovePopup(""); }
 
 void UIScreenController::ActivateNextPopup(const std::string& oldPopupName) {
     OnPopupShown.Raise();
-    if (popupQueue_.empty()) return;
+    if (popupQueue_.empty()) {
+        ActivateAnchors(true);
+        return;
+    }
     for (std::size_t i = 0; i < popupQueue_.size(); ++i)
         if (IsActive(popupQueue_[i])) Focus(popupQueue_[i], i == 0);
+    ActivateAnchors(false);
     const std::string head = popupQueue_.front();
     Load(head, true);
     if (head == "CelebrationPopup" && GetTopScreenName() == "GameoverUI")
@@ -251,12 +360,7 @@ void UIScreenController::RemovePopup(const std::string& name) {
     ActivateNextPopup("");
     if (closed == "CelebrationPopup" && GetTopScreenName() == "GameoverUI" && hooks.gameOverSetupAfterChest)
         hooks.gameOverSetupAfterChest(GetScreenFromCache("GameoverUI"));
-    if (popupQueue_.empty() && !OnLastPopupClosed.Empty()) {
-        if (ignoreLastPopupClosed)
-            ignoreLastPopupClosed = false;
-        else
-            OnLastPopupClosed.Raise();
-    }
+    RaiseLastPopupClosed();
 }
 
 void UIScreenController::QueuePopupRightAfterCurrentActivePopup(const std::string& name) {
@@ -264,6 +368,7 @@ void UIScreenController::QueuePopupRightAfterCurrentActivePopup(const std::strin
         QueuePopup(name);
         return;
     }
+    if (!CanQueue(name)) return;
     popupQueue_.insert(popupQueue_.begin() + 1, name);
 }
 
@@ -291,71 +396,6 @@ void UIScreenController::RequeueDelayedPopups() {
 
 void UIScreenController::QueueChest() {
     if (GetCurrentPopupName() != "CelebrationPopup") PushPopup("CelebrationPopup");
-}
-
-// ---- game flow ----
-
-void UIScreenController::ShowMainMenu() { StartRoutine(FrontScreenRoutine(), "ShowMainMenu"); }
-
-engine::Routine UIScreenController::FrontScreenRoutine() {
-    while (!LoadScene::finished) co_yield 0;
-    engine::Resources::UnloadUnusedAssets();
-    ActivateScreen("FrontUI");
-}
-
-void UIScreenController::GameOverTriggered() {
-    if (GetTopScreenName() == "GameoverUI") return;
-    if (hooks.runCompleted) hooks.runCompleted();
-    TasksManager::Instance().SetInRun(false);
-    ActivateScreen("GameoverUI");
-}
-
-void UIScreenController::GoToMainMenuFromGame(const void*) {
-    if (GameExists()) {
-        TasksManager::Instance().SetInRun(false);
-        if (hooks.leaveRunForMenu) hooks.leaveRunForMenu();
-        if (IngameScreen* hud = IngameScreen::instance; hud && (hud->canUserSkill || hud->inSkillTime))
-            hud->EndDoubleShield();
-    }
-    ActivateScreen("FrontUI");
-}
-
-bool UIScreenController::OnMessage(std::string_view operation) {
-    if (operation == "GoToMainMenuFromGame") {
-        GoToMainMenuFromGame(nullptr);
-        return true;
-    }
-    return false;
-}
-
-// ---- application focus and pause ----
-
-void UIScreenController::OnApplicationFocus(bool focused) {
-    gameIsFocused_ = focused;
-    if (isGetBtnPressed) return;
-    PauseApplication(!focused);
-}
-
-void UIScreenController::OnApplicationPause(bool paused) {
-    if (isGetBtnPressed) return;
-    PauseApplication(paused);
-}
-
-void UIScreenController::PauseApplication(bool paused) {
-    if (paused) {
-        if (hooks.saveProfileIfDirty) hooks.saveProfileIfDirty();
-    } else {
-        isApplicationResuming_ = true;
-    }
-}
-
-void UIScreenController::LateUpdate() {
-    if (!isApplicationResuming_) return;
-    isApplicationResuming_ = false;
-    // A run interrupted by the system comes back paused.
-    if (!screenStack_.empty() && GetTopScreenName() == "IngameUI" && (!GameExists() || !RunnerDead()))
-        PushScreen("PauseUI");
-    OnApplicationResumed.Raise();
 }
 
 }  // namespace game

@@ -32,8 +32,8 @@ RunResult RunLanerunner(const std::string& args) {
     return r;
 }
 
-// The shipped demo script: the front screen, a tap that starts a run, steering and swipes, and the
-// main-menu button that leaves the run.
+// The shipped demo script: the front screen, its start button, steering and swipes, and the main-menu
+// button that leaves the run.
 TEST(HeadlessRunTest, TheDemoScriptStartsARunAndReturnsToTheMenu) {
     tests::TempDir data;
     const RunResult r = RunLanerunner("--headless --frames 1400 --seed 7 --data-dir " + data.Path() +
@@ -67,6 +67,44 @@ TEST(HeadlessRunTest, AFixedStepWindowPlaysTheScriptAsHeadless) {
     if (window.output.find("No window could be opened") != std::string::npos) GTEST_SKIP() << "no display driver";
     EXPECT_NE(Summary(headless.output).find("state Running"), std::string::npos) << Summary(headless.output);
     EXPECT_EQ(Summary(window.output), Summary(headless.output));
+}
+
+/// Writes a script into the folder and answers its path.
+std::string Script(const tests::TempDir& dir, const std::string& text) {
+    const std::string path = dir.Path() + "/play.input";
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (f) {
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    }
+    return path;
+}
+
+// The front screen as a player meets it: the back key asks to quit, a second press or the cancel button
+// closes the question, a tap beside the start button does nothing and a tap on it starts the run.
+TEST(HeadlessRunTest, TheBackKeyAsksToQuitAndTheStartButtonStartsTheRun) {
+    tests::TempDir data;
+    const std::string script = Script(data, "400 back\n420 back\n440 back\n460 press CancelButton\n"
+                                            "480 tap 270 700\n500 tap 270 200\n");
+    const RunResult r = RunLanerunner("--headless --frames 560 --data-dir " + data.Path() + " --input " + script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::string order[] = {"UI: show screen FrontUI", "UI: show popup EXITPopup", "UI: hide popup EXITPopup",
+                                 "UI: show popup EXITPopup", "UI: press CancelButton", "UI: hide popup EXITPopup",
+                                 "Game: Intro", "UI: hide screen FrontUI"};
+    std::size_t at = 0;
+    for (const std::string& line : order) {
+        at = r.output.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << r.output;
+    }
+    EXPECT_NE(Summary(r.output).find("runs started 1"), std::string::npos) << Summary(r.output);
+}
+
+TEST(HeadlessRunTest, TheQuitButtonEndsTheProgram) {
+    tests::TempDir data;
+    const std::string script = Script(data, "400 back\n410 press QuitButton\n");
+    const RunResult r = RunLanerunner("--headless --frames 5000 --data-dir " + data.Path() + " --input " + script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(Summary(r.output).find("lanerunner: 410 frames"), std::string::npos) << Summary(r.output);
 }
 
 TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {

@@ -180,6 +180,8 @@ TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"5 hold Shift", "unknown key Shift"},
         {"5 tap 1 2 3", "unexpected 3"},
         {"5 quit now", "unexpected now"},
+        {"5 press", "press needs a widget name"},
+        {"5 ui-dump all", "unexpected all"},
         {"99999999999 quit", "expected a frame number"},
         // Frames near the integer limit would overflow where a command spans frames, or in the run after it.
         {"2147483647 swipe up", "frames go up to 1000000000"},
@@ -197,6 +199,20 @@ TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
     const auto last = ScriptedInput::Parse("1000000000 swipe up\n");
     ASSERT_TRUE(last);
     EXPECT_EQ(last->lastFrame(), 1'000'000'003);
+}
+
+TEST_F(ScriptedInputTest, WidgetPressesAndTheWidgetListLastOneFrame) {
+    Play("2 press StartButton\n2 press CancelButton\n3 ui-dump\n");
+    Poll();
+    EXPECT_TRUE(Input::scriptedWidgetPresses().empty());
+    Poll();
+    EXPECT_EQ(Input::scriptedWidgetPresses(), (std::vector<std::string>{"StartButton", "CancelButton"}));
+    EXPECT_FALSE(Input::scriptedUiDump());
+    Poll();
+    EXPECT_TRUE(Input::scriptedWidgetPresses().empty());
+    EXPECT_TRUE(Input::scriptedUiDump());
+    Poll();
+    EXPECT_FALSE(Input::scriptedUiDump());
 }
 
 TEST_F(ScriptedInputTest, LoadsFromAFile) {

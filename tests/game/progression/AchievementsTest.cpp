@@ -59,6 +59,18 @@ TEST_F(AchievementsTest, SaveThenLoadKeepsRecordsIdsAndOrder) {
     EXPECT_EQ(Achievements::achievementArray[0]->ToJson(), saved);
 }
 
+// The front screen saves the achievements each time it shows; with nothing loaded that must not leave a
+// file that the next start takes for a corrupt one.
+TEST_F(AchievementsTest, NothingLoadedWritesNoFile) {
+    EXPECT_FALSE(Achievements::SaveFile());
+    EXPECT_FALSE(Files::ReadAll(Achievements::FilePath()));
+    ASSERT_TRUE(Achievements::CreatFile());
+    const auto before = Files::ReadAll(Achievements::FilePath());
+    Achievements::achievementArray.clear();
+    EXPECT_FALSE(Achievements::SaveFile());
+    EXPECT_EQ(Files::ReadAll(Achievements::FilePath()), before) << "the file on disk stays as it was";
+}
+
 TEST_F(AchievementsTest, UnreadableFileLeavesTheTablesAndCanBeMadeAgain) {
     ASSERT_TRUE(Achievements::CreatFile());
     for (const char* content : {"not base64 at all", "", "QUJD"}) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
@@ -8,6 +9,9 @@
 #include "game/run/GameStats.h"
 #include "game/run/Running.h"
 #include "game/track/Track.h"
+#include "engine/scene/Templates.h"
+#include "game/profile/LoadScene.h"
+#include "game/ui/UIBaseScreen.h"
 #include "game/ui/UIScreenController.h"
 #include "tests/game/run/GameTestFixture.h"
 
@@ -88,22 +92,38 @@ TEST_F(GameSceneTest, MegaheadstartAfterDeathDoesNothingAndDuringAHeadstartOnlyR
     EXPECT_EQ(raised, 2);
 }
 
-TEST_F(GameSceneTest, TheBackKeyOpensTheExitPopupUnlessAGuardedPopupIsShowing) {
+// One press acts once: the quit question opens only from the front screen with nothing else open, and
+// the press that closes it opens nothing.
+TEST_F(GameSceneTest, TheBackKeyOpensTheExitPopupOnlyFromTheFrontScreenWithNothingOpen) {
     auto pressBack = [&] {
         auto script = engine::ScriptedInput::Parse("1 back\n");
         ASSERT_TRUE(script);
         engine::Input::SetSource(std::make_unique<engine::ScriptedInput>(std::move(*script)));
         Frames(2);
     };
-    Frames(1);
+    engine::Templates::Register("Prefabs/popups/SaveMePopup", [](engine::Transform* parent) -> engine::GameObject& {
+        engine::GameObject& o = engine::Scene::Current().CreateObject("SaveMePopup", parent);
+        o.AddComponent<UIBaseScreen>();
+        return o;
+    });
+    LoadScene::finished = true;
+    Frames(2);
     UIScreenController* ui = UIScreenController::Instance();
     ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->GetTopScreenName(), "FrontUI");
     ui->QueuePopup("SaveMePopup");
     pressBack();
-    EXPECT_EQ(ui->GetCurrentPopupName(), "SaveMePopup");
+    EXPECT_THAT(ui->popupQueue(), ::testing::ElementsAre("SaveMePopup"));
     ui->ClosePopup(nullptr);
     pressBack();
-    EXPECT_EQ(ui->GetCurrentPopupName(), "EXITPopup");
+    EXPECT_THAT(ui->popupQueue(), ::testing::ElementsAre("EXITPopup"));
+    pressBack();
+    EXPECT_TRUE(ui->popupQueue().empty()) << "its back key closed it, and the same press opened nothing";
+    game->StartNewRun(false);
+    ui->PushScreen("IngameUI");
+    pressBack();
+    EXPECT_TRUE(ui->popupQueue().empty()) << "no quit question over a run";
+    LoadScene::finished = false;
 }
 
 TEST_F(GameSceneTest, OnTheTutorialTrackTheRampAndTheRunClockStandStill) {

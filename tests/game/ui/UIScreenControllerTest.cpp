@@ -70,6 +70,7 @@ protected:
 };
 
 TEST_F(UIScreenControllerTest, QueuedPopupsShowOneAtATimeInOrder) {
+    for (const char* name : {"A", "B", "C"}) RegisterPopup(name);
     EXPECT_EQ(ui->GetCurrentPopupName(), "");
     ui->QueuePopup("A");
     ui->QueuePopup("B");
@@ -88,6 +89,7 @@ TEST_F(UIScreenControllerTest, QueuedPopupsShowOneAtATimeInOrder) {
 }
 
 TEST_F(UIScreenControllerTest, PushedPopupGoesAheadOfTheQueue) {
+    for (const char* name : {"A", "B", "X", "Y"}) RegisterPopup(name);
     ui->QueuePopup("A");
     ui->QueuePopup("B");
     ui->PushPopup("X");
@@ -118,6 +120,8 @@ TEST_F(UIScreenControllerTest, PushedPopupTakesTheFocusAndGivesItBack) {
 TEST_F(UIScreenControllerTest, LastPopupCloseRefocusesTheTopScreen) {
     int lastClosed = 0;
     engine::Connection c = ui->OnLastPopupClosed.Add([&] { ++lastClosed; });
+    RegisterPopup("A");
+    RegisterPopup("B");
     ui->PushScreen("FrontUI");
     ui->QueuePopup("A");
     ui->ClosePopup();

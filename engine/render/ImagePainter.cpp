@@ -1,0 +1,117 @@
+#include "engine/render/ImagePainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// Coverage of a pixel by a shape whose signed distance (negative inside) at the pixel centre is d.
+float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+
+float RoundedRectDistance(Vec2 p, Vec2 min, Vec2 max, float radius) {
+    const Vec2 centre = (min + max) * 0.5f;
+    const Vec2 half = (max - min) * 0.5f;
+    radius = std::min({radius, half.x, half.y});
+    const Vec2 q = glm::abs(p - centre) - half + Vec2(radius);
+    return glm::length(glm::max(q, Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(p - (a + ab * t));
+}
+
+}  // namespace
+
+void ImagePainter::Blend(int x, int y, const Vec4& c, float coverage) {
+    if (x < 0 || y < 0 || x >= image_.width || y >= image_.height || coverage <= 0) return;
+    std::uint8_t* px = &image_.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
+                                       static_cast<std::size_t>(x)) * 4];
+    const float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
+    const float da = px[3] / 255.0f;
+    const float oa = sa + da * (1 - sa);
+    for (int i = 0; i < 3; ++i) {
+        const float sc = std::clamp(c[i], 0.0f, 1.0f), dc = px[i] / 255.0f;
+        const float oc = oa > 0 ? (sc * sa + dc * da * (1 - sa)) / oa : 0.0f;
+        px[i] = static_cast<std::uint8_t>(std::lround(oc * 255));
+    }
+    px[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+}
+
+void ImagePainter::Clear(const Vec4& c) {
+    for (std::size_t i = 0; i + 3 < image_.pixels.size(); i += 4)
+        for (int k = 0; k < 4; ++k) image_.pixels[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255));
+}
+
+void ImagePainter::FillCircle(Vec2 centre, float radius, const Vec4& colour) { FillRing(centre, radius, -1, colour); }
+
+void ImagePainter::FillRing(Vec2 centre, float outer, float inner, const Vec4& colour) {
+    const int x0 = static_cast<int>(std::floor(centre.x - outer - 1)), x1 = static_cast<int>(std::ceil(centre.x + outer + 1));
+    const int y0 = static_cast<int>(std::floor(centre.y - outer - 1)), y1 = static_cast<int>(std::ceil(centre.y + outer + 1));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const float r = glm::length(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - centre);
+            float cover = Coverage(r - outer);
+            if (inner >= 0) cover = std::min(cover, Coverage(inner - r));
+            Blend(x, y, colour, cover);
+        }
+}
+
+void ImagePainter::FillRoundedRect(Vec2 min, Vec2 max, float radius, const Vec4& colour) {
+    FillRoundedRectGradient(min, max, radius, colour, colour);
+}
+
+void ImagePainter::FillRoundedRectGradient(Vec2 min, Vec2 max, float radius, const Vec4& top, const Vec4& bottom) {
+    const int x0 = static_cast<int>(std::floor(min.x)) - 1, x1 = static_cast<int>(std::ceil(max.x)) + 1;
+    const int y0 = static_cast<int>(std::floor(min.y)) - 1, y1 = static_cast<int>(std::ceil(max.y)) + 1;
+    const float span = std::max(max.y - min.y, 1.0f);
+    for (int y = y0; y <= y1; ++y) {
+        const float t = std::clamp((static_cast<float>(y) + 0.5f - min.y) / span, 0.0f, 1.0f);
+        const Vec4 c = top + (bottom - top) * t;
+        for (int x = x0; x <= x1; ++x) {
+            const Vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            Blend(x, y, c, Coverage(RoundedRectDistance(p, min, max, radius)));
+        }
+    }
+}
+
+void ImagePainter::FillPolygon(const std::vector<Vec2>& pts, const Vec4& colour) {
+    if (pts.size() < 3) return;
+    Vec2 lo = pts[0], hi = pts[0];
+    for (const Vec2& p : pts) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    constexpr int samples = 4;  // per axis
+    for (int y = static_cast<int>(std::floor(lo.y)); y <= static_cast<int>(std::ceil(hi.y)); ++y)
+        for (int x = static_cast<int>(std::floor(lo.x)); x <= static_cast<int>(std::ceil(hi.x)); ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < samples; ++sy)
+                for (int sx = 0; sx < samples; ++sx) {
+                    const Vec2 p(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / samples,
+                                 static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / samples);
+                    bool in = false;
+                    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                        const Vec2 &a = pts[i], &b = pts[j];
+                        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+                    }
+                    inside += in ? 1 : 0;
+                }
+            Blend(x, y, colour, static_cast<float>(inside) / (samples * samples));
+        }
+}
+
+void ImagePainter::StrokeLine(Vec2 a, Vec2 b, float width, const Vec4& colour) {
+    const float r = width * 0.5f;
+    const Vec2 lo = glm::min(a, b) - Vec2(r + 1), hi = glm::max(a, b) + Vec2(r + 1);
+    for (int y = static_cast<int>(std::floor(lo.y)); y <= static_cast<int>(std::ceil(hi.y)); ++y)
+        for (int x = static_cast<int>(std::floor(lo.x)); x <= static_cast<int>(std::ceil(hi.x)); ++x) {
+            const Vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            Blend(x, y, colour, Coverage(SegmentDistance(p, a, b) - r));
+        }
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "game/ui/ScreenTemplates.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "game/profile/Layers.h"
+#include "game/profile/Strings.h"
+#include "game/screens/EXITPopup.h"
+#include "game/screens/MainScreen.h"
+#include "game/ui/BackBtn.h"
+#include "game/ui/UIBuild.h"
+#include "game/ui/UIScreenController.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::UIAnchor;
+using engine::Vec2;
+using engine::Vec4;
+using namespace uibuild;
+
+Vec4 Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+
+const Vec4 ink = Rgb(44, 48, 72);
+const Vec4 gold = Rgb(255, 226, 110);
+
+/// The root object of a template: on the layer of its camera, with its panel and screen component.
+template <class Screen>
+GameObject& Root(Transform* parent, const char* name, int layer, int depth, Screen*& screen) {
+    GameObject& o = engine::Scene::Current().CreateObject(name, parent);
+    o.SetLayer(layer);
+    Panel(o, depth);
+    screen = &o.AddComponent<Screen>();
+    return o;
+}
+
+UIScreenController* Controller() { return UIScreenController::Instance(); }
+
+GameObject& FrontScreen(Transform* parent) {
+    MainScreen* screen = nullptr;
+    GameObject& root = Root(parent, "FrontUI", Layers::Instance()._2DGUI, 2, screen);
+    Transform& t = root.transform();
+
+    // The wallet along the top edge.
+    Transform& top = Anchored(t, "TopBar", UIAnchor::Side::Top).transform();
+    Sprite(top, "Bar", {"white", {0, -36}, {1200, 72}, 0, Vec4(0.05f, 0.07f, 0.12f, 0.6f)});
+    Sprite(top, "CoinIcon", {"coin", {-196, -36}, {46, 46}, 2});
+    screen->coinsLabel = &Label(top, "CoinsLabel", {"0", {-98, -36}, {140, 44}, 32, 3, gold, engine::FontFace::Bold,
+                                                    engine::TextAlign::Left, 0.6f});
+    Sprite(top, "KeyIcon", {"key", {40, -36}, {46, 46}, 2});
+    screen->keysLabel = &Label(top, "KeysLabel", {"0", {138, -36}, {140, 44}, 32, 3, Rgb(150, 225, 255),
+                                                  engine::FontFace::Bold, engine::TextAlign::Left, 0.6f});
+
+    Transform& title = Anchored(t, "Title", UIAnchor::Side::Top, {0, -170}).transform();
+    Label(title, "TitleLabel", {"LANE RUNNER", {0, 0}, {460, 90}, 66, 5, gold, engine::FontFace::Bold,
+                                engine::TextAlign::Center, 0.8f});
+    Label(title, "Tagline", {"Run, jump, roll and turn!", {0, -62}, {440, 40}, 26, 5, Vec4(1.0f), engine::FontFace::Bold,
+                             engine::TextAlign::Center, 0.8f});
+
+    Transform& best = Anchored(t, "HighScore", UIAnchor::Side::Top, {0, -310}).transform();
+    Sprite(best, "Card", {"panel", {0, 0}, {330, 70}, 1, Vec4(0.08f, 0.1f, 0.18f, 0.72f), engine::UISpriteType::Sliced});
+    Sprite(best, "Trophy", {"trophy", {-128, 0}, {44, 44}, 2});
+    screen->highScoreLabel = &Label(best, "HighScoreLabel", {"", {22, 0}, {250, 44}, 30, 3, Vec4(1.0f),
+                                                              engine::FontFace::Bold, engine::TextAlign::Center, 0.6f});
+
+    // Shown once the tutorial is done.
+    GameObject& gift = Anchored(t, "FreeGift", UIAnchor::Side::Right, {-78, 40});
+    ButtonSpec giftSpec;
+    giftSpec.size = {104, 104};
+    giftSpec.type = UIButtonOverlayOff::ButtonType::Tertiary;
+    giftSpec.icon = "video";
+    giftSpec.depth = 10;
+    Button(gift.transform(), "FreeVideoButton", giftSpec, [screen] { screen->FreeViewOnClick(); });
+    Label(gift.transform(), "FreeGiftLabel",
+          {Strings::Get(LanguageKey::BREADCRUMB_FREE_GIFT_LINE1) + " " + Strings::Get(LanguageKey::BREADCRUMB_FREE_GIFT_LINE2),
+           {0, -72}, {150, 34}, 24, 14, Vec4(1.0f), engine::FontFace::Bold, engine::TextAlign::Center, 0.8f});
+    screen->objectsToTween.push_back(&gift);
+
+    Transform& start = Anchored(t, "Start", UIAnchor::Side::Bottom, {0, 200}).transform();
+    ButtonSpec play;
+    play.text = Strings::Get(LanguageKey::GAMEOVER_UI_PLAY);
+    play.size = {320, 112};
+    play.icon = "play";
+    play.fontSize = 50;
+    Button(start, "StartButton", play, [screen] { screen->TapStartOnClick(); });
+    return root;
+}
+
+/// The card every popup shows its content on, over a blocker that dims and stops everything behind.
+Transform& PopupCard(Transform& t, Vec2 size) {
+    Blocker(t, 0, 0.6f);
+    Sprite(t, "CardShadow", {"button_shadow", {0, -8}, size + Vec2(30, 30), 1, Vec4(1.0f), engine::UISpriteType::Sliced});
+    return Sprite(t, "Card", {"panel", {0, 0}, size, 2, Vec4(1.0f), engine::UISpriteType::Sliced}).transform();
+}
+
+GameObject& ExitPopup(Transform* parent) {
+    EXITPopup* popup = nullptr;
+    GameObject& root = Root(parent, "EXITPopup", Layers::Instance()._2DOVERLAY, 20, popup);
+    Transform& t = root.transform();
+    PopupCard(t, {420, 310});
+    Label(t, "Title", {Strings::Get(LanguageKey::QUIT_NATIVE_POPUP_TITLE), {0, 100}, {360, 60}, 46, 5, ink});
+    Label(t, "Question", {Strings::Get(LanguageKey::QUIT_NATIVE_POPUP_TEXT), {0, 25}, {360, 80}, 28, 5, ink,
+                          engine::FontFace::Regular, engine::TextAlign::Center, 0, 2});
+    ButtonSpec cancel;
+    cancel.text = Strings::Get(LanguageKey::QUIT_NATIVE_POPUP_BTN_RETURN);
+    cancel.position = {-96, -88};
+    cancel.size = {180, 84};
+    cancel.fontSize = 28;
+    Button(t, "CancelButton", cancel, [popup] { popup->Close(); });
+    ButtonSpec quit = cancel;
+    quit.text = Strings::Get(LanguageKey::QUIT_NATIVE_POPUP_BTN_QUIT);
+    quit.position = {96, -88};
+    quit.type = UIButtonOverlayOff::ButtonType::Custom;
+    quit.fill = Rgb(214, 64, 52);
+    Button(t, "QuitButton", quit, [popup] { popup->EXit(); });
+    root.AddComponent<BackBtn>().screenChangeType = BackBtn::ScreenChangeType::ClosePopup;
+    return root;
+}
+
+GameObject& WatchVideoPopup(Transform* parent) {
+    WatchFreeViewPopup* popup = nullptr;
+    GameObject& root = Root(parent, "WatchVideoPopup", Layers::Instance()._2DOVERLAY, 20, popup);
+    Transform& t = root.transform();
+    PopupCard(t, {420, 420});
+    Label(t, "Title", {Strings::Get(LanguageKey::BREADCRUMB_FREE_GIFT_LINE1) + " " +
+                           Strings::Get(LanguageKey::BREADCRUMB_FREE_GIFT_LINE2),
+                       {0, 160}, {360, 60}, 46, 5, ink});
+    Sprite(t, "GiftIcon", {"gift", {0, 60}, {110, 110}, 5});
+    Label(t, "Text", {Strings::Get(LanguageKey::LOCAL_NOTIFICATION_MESSAGE_DAILY_VIDEO), {0, -40}, {360, 80}, 28, 5, ink,
+                      engine::FontFace::Regular, engine::TextAlign::Center, 0, 2});
+    ButtonSpec watch;
+    watch.text = Strings::Get(LanguageKey::BOARD_SCREEN_FREE);
+    watch.position = {0, -140};
+    watch.size = {240, 88};
+    watch.icon = "video";
+    watch.type = UIButtonOverlayOff::ButtonType::Tertiary;
+    Button(t, "WatchButton", watch, [popup] { popup->OnFreeViewClick(); });
+    ButtonSpec close;
+    close.position = {180, 180};
+    close.size = {72, 72};
+    close.icon = "close";
+    close.type = UIButtonOverlayOff::ButtonType::Custom;
+    close.fill = Rgb(214, 64, 52);
+    Button(t, "CloseButton", close, [] {
+        if (UIScreenController* ui = Controller()) ui->ClosePopup();
+    });
+    root.AddComponent<BackBtn>().screenChangeType = BackBtn::ScreenChangeType::ClosePopup;
+    return root;
+}
+
+/// The shared background: ruled notebook paper with a margin.
+GameObject& NotebookPanel(Transform* parent) {
+    UIBaseScreen* screen = nullptr;
+    GameObject& root = Root(parent, "NotebookPanel", Layers::Instance()._2DGUI, -10, screen);
+    Transform& t = root.transform();
+    Sprite(t, "Paper", {"white", {0, 0}, {2400, 2400}, 0, Rgb(250, 246, 232)});
+    for (int i = -30; i <= 30; ++i)
+        Sprite(t, "Rule" + std::to_string(i + 30), {"white", {0, static_cast<float>(i) * 38.0f}, {2400, 2}, 1, Rgb(150, 190, 230)});
+    Sprite(t, "Margin", {"white", {-180, 0}, {3, 2400}, 2, Rgb(230, 110, 110)});
+    return root;
+}
+
+}  // namespace
+
+void ScreenTemplates::RegisterAll() {
+    engine::Templates::Register("Prefabs/screens/FrontUI", FrontScreen);
+    engine::Templates::Register("Prefabs/popups/EXITPopup", ExitPopup);
+    engine::Templates::Register("Prefabs/popups/WatchVideoPopup", WatchVideoPopup);
+    engine::Templates::Register("Prefabs/Screens/NotebookPanel", NotebookPanel);
+}
+
+}  // namespace game

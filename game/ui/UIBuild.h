@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/render/TextRasterizer.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIAnchor.h"
+#include "engine/ui/UISprite.h"
+#include "game/ui/UIButtonOverlayOff.h"
+
+namespace engine {
+class GameObject;
+class UIButton;
+class UILabel;
+class UIPanel;
+}  // namespace engine
+
+namespace game {
+
+/// Helpers that author the screen and popup templates in code: objects placed in UI units, on their
+/// parent's layer, with the menus' sprites.
+namespace uibuild {
+
+/// A child object at a local position, on the parent's layer.
+engine::GameObject& Node(engine::Transform& parent, std::string name, engine::Vec2 position = {});
+/// A child kept at a side of the screen (`pixelOffset` in screen pixels from that side).
+engine::GameObject& Anchored(engine::Transform& parent, std::string name, engine::UIAnchor::Side side,
+                             engine::Vec2 pixelOffset = {});
+engine::UIPanel& Panel(engine::GameObject& object, int depth);
+
+struct SpriteSpec {
+    const char* sprite = "white";
+    engine::Vec2 position{0.0f};
+    engine::Vec2 size{0.0f};  // 0: the sprite's own size
+    int depth = 0;
+    engine::Vec4 colour{1.0f};
+    engine::UISpriteType type = engine::UISpriteType::Simple;
+};
+engine::UISprite& Sprite(engine::Transform& parent, std::string name, const SpriteSpec& spec);
+
+struct LabelSpec {
+    std::string text;
+    engine::Vec2 position{0.0f};
+    engine::Vec2 size{400, 60};
+    int fontSize = 30;
+    int depth = 0;
+    engine::Vec4 colour{1.0f};
+    engine::FontFace font = engine::FontFace::Bold;
+    engine::TextAlign align = engine::TextAlign::Center;
+    /// A drop shadow of this alpha (0: none).
+    float shadow = 0;
+    int maxLines = 1;
+};
+engine::UILabel& Label(engine::Transform& parent, std::string name, const LabelSpec& spec);
+
+struct ButtonSpec {
+    std::string text;
+    engine::Vec2 position{0.0f};
+    engine::Vec2 size{300, 96};
+    int depth = 10;
+    UIButtonOverlayOff::ButtonType type = UIButtonOverlayOff::ButtonType::Primary;
+    /// A designed fill for `Custom` buttons.
+    engine::Vec4 fill{1.0f};
+    const char* icon = nullptr;
+    int fontSize = 36;
+    engine::Vec4 textColour{1.0f};
+};
+struct ButtonParts {
+    engine::GameObject* object = nullptr;
+    engine::UISprite* fill = nullptr;
+    engine::UILabel* label = nullptr;
+    engine::UIButton* button = nullptr;
+    UIButtonOverlayOff* colours = nullptr;
+};
+/// A button with the menus' look: a shadow, the fill in its scheme's colour, a highlight, an optional
+/// icon left of the text; it takes clicks over the fill and calls `onClick`.
+ButtonParts Button(engine::Transform& parent, std::string name, const ButtonSpec& spec, std::function<void()> onClick);
+
+/// A full-screen dimmer that takes every touch not taken by what lies above it.
+engine::UISprite& Blocker(engine::Transform& parent, int depth, float alpha);
+
+}  // namespace uibuild
+}  // namespace game

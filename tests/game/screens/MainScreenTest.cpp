@@ -1,0 +1,127 @@
+// The front screen's first-visit popups, its start button and the quit popup.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/ui/UILabel.h"
+#include "game/profile/DateTime.h"
+#include "game/profile/PlayerInfo.h"
+#include "game/screens/EXITPopup.h"
+#include "game/screens/MainScreen.h"
+#include "game/services/QelmoSdk.h"
+#include "tests/game/ui/InterfaceFixture.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+class MainScreenTest : public testing::InterfaceTest {
+protected:
+    void TearDown() override {
+        MainScreen::hooks = {};
+        InterfaceTest::TearDown();
+    }
+    MainScreen* Front() { return dynamic_cast<MainScreen*>(ui->GetScreenFromCache("FrontUI")); }
+};
+
+TEST_F(MainScreenTest, FirstVisitPopupsOpenByTheProfileAndTheDay) {
+    struct Case {
+        const char* what;
+        bool tutorial, installedToday, bonusDue, videoReady, taskReminder, characterShop;
+        int shows;  // of the front screen, the last one with the case's profile
+        std::vector<std::string> queue;
+        std::string top;
+        int counted;  // shows counted
+    };
+    const Case cases[] = {
+        {"no tutorial: nothing", false, false, true, true, true, true, 2, {}, "FrontUI", 2},
+        {"first show with a login bonus due: only the bonus", true, false, true, true, true, true, 1,
+         {"DailyChallengePopup"}, "FrontUI", 0},
+        {"install day: neither the video offer nor the reminder, but the character shop", true, true, false, true,
+         true, true, 2, {}, "CharacterScreen", 2},
+        {"a later day, second show: the video offer and the character shop, not the reminder", true, false, false, true,
+         true, true, 2, {"WatchVideoPopup"}, "CharacterScreen", 2},
+        {"no video ready: the reminder stops the show", true, false, false, false, true, true, 2, {"Task_Popup"},
+         "FrontUI", 1},
+        {"only the character shop", true, false, false, false, false, true, 1, {}, "CharacterScreen", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Stub("DailyChallengePopup", true);
+        Stub("Task_Popup", true);
+        Stub("CharacterScreen", false);
+        PlayerInfo& p = PlayerInfo::Instance();
+        // The earlier shows came before the tutorial was done: they only count.
+        for (int i = 0; i + 1 < c.shows; ++i) ui->PushScreen("FrontUI");
+        p.SetTutorialCompleted(c.tutorial);
+        p.SetFirstInstallDate(c.installedToday ? DateTime::UtcNow() : DateTime::UtcNow().AddDays(-3));
+        p.SetLastShowWatchVideoPopupDate(DateTime::UtcNow().AddDays(-2));
+        p.SetShouldShowTask1Popup(c.taskReminder);
+        p.SetShouldShowPlayerMenuPopup(c.characterShop);
+        QelmoSdk::Instance().rewardAdReady = c.videoReady;
+        MainScreen::hooks.canOpenDailyLanding = [&c] { return c.bonusDue; };
+        ui->PushScreen("FrontUI");
+        EXPECT_THAT(ui->popupQueue(), ElementsAreArray(c.queue));
+        EXPECT_EQ(ui->GetTopScreenName(), c.top);
+        EXPECT_EQ(Front()->showTimes(), c.counted);
+        if (c.top == "CharacterScreen") {
+            EXPECT_TRUE(p.hasShownPlayerMenuPopup());
+            EXPECT_FALSE(p.shouldShowPlayerMenuPopup());
+        }
+    }
+}
+
+TEST_F(MainScreenTest, PopupsOfLaterScreensAreSkippedWithoutUsingUpTheirFlags) {
+    PlayerInfo& p = PlayerInfo::Instance();
+    p.SetTutorialCompleted(true);
+    p.SetFirstInstallDate(DateTime::UtcNow().AddDays(-3));
+    p.SetShouldShowTask1Popup(true);
+    p.SetShouldShowPlayerMenuPopup(true);
+    ui->PushScreen("FrontUI");
+    EXPECT_TRUE(ui->popupQueue().empty());
+    EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
+    EXPECT_TRUE(p.shouldShowTask1Popup()) << "kept for when the task popup exists";
+    EXPECT_FALSE(p.hasShownPlayerMenuPopup());
+}
+
+TEST_F(MainScreenTest, TheQuitPopupQuitsOrHandsARunToThePauseScreen) {
+    ui->PushScreen("FrontUI");
+    ui->PushPopup("EXITPopup");
+    auto* popup = dynamic_cast<EXITPopup*>(ui->GetScreenFromCache("EXITPopup"));
+    ASSERT_NE(popup, nullptr);
+    popup->Close();
+    EXPECT_TRUE(ui->IsPopupQueueEmpty());
+    EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
+
+    // Over a run: the run stands still while it shows and goes on when it is cancelled.
+    bool alive = true;
+    UIScreenController::hooks.gameExists = [] { return true; };
+    UIScreenController::hooks.isRunnerDead = [&] { return !alive; };
+    ui->PushScreen("IngameUI");
+    ui->PushPopup("EXITPopup");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    popup->Close();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "with no pause screen yet the run goes on at once";
+
+    ui->PushPopup("EXITPopup");
+    popup->EXit();
+    EXPECT_TRUE(ui->IsPopupQueueEmpty());
+    Frames(1);
+    EXPECT_TRUE(app.quitting());
+}
+
+TEST_F(MainScreenTest, TheFrontScreenShowsTheBalancesAndTheBestScore) {
+    PlayerInfo& p = PlayerInfo::Instance();
+    p.SetAmountOfCoins(1234567);
+    ui->PushScreen("FrontUI");
+    EXPECT_EQ(Front()->coinsLabel->textValue(), "1,234,567");
+    p.SetAmountOfKeys(12);
+    EXPECT_EQ(Front()->keysLabel->textValue(), "12") << "it follows the balance while shown";
+    EXPECT_NE(Front()->highScoreLabel->textValue().find("High Score"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
