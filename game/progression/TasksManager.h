@@ -112,6 +112,9 @@ public:
 
     /// Writes msg to the log at error level.
     static void LogError(const std::string& msg);
+    /// "currentTemplates == null", once per process: the run reports to the task manager many times a
+    /// frame, and a missing catalogue would otherwise fill the log.
+    static void LogMissingTemplates();
 
 private:
     /// The current set's tasks; none when the set index names no set.

@@ -53,6 +53,7 @@ int PointCount(const TrackPiece& piece) { return static_cast<int>(piece.PathInUs
 }  // namespace
 
 void Character::MoveForwardMixture() {
+    if (!caveColliders.empty() || !underpassColliders.empty()) PruneVolumes();
     if (currentTrackPiece && currentTrackPiece->IsSingleChain() && rendering_) rendering_->ChangeToSingleChain(true);
     previousPosition = currentPosition;
     const float previousPathY = previousPosition.y;

@@ -62,12 +62,30 @@ const UIScreenController::Entry* UIScreenController::Find(std::string_view name)
     return it == cache_.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+std::string TemplatePath(std::string_view name, bool isPopup) {
+    return std::string(isPopup ? "Prefabs/popups/" : "Prefabs/screens/") + std::string(name);
+}
+
+}  // namespace
+
+bool UIScreenController::HasTemplate(std::string_view name, bool isPopup) {
+    return engine::Templates::Exists(TemplatePath(name, isPopup));
+}
+
 UIScreenController::Entry& UIScreenController::Load(const std::string& name, bool isPopup) {
     if (Entry* known = Find(name)) return *known;
     Entry& entry = cache_[name];
-    const std::string path = std::string(isPopup ? "Prefabs/popups/" : "Prefabs/screens/") + name;
+    const std::string path = TemplatePath(name, isPopup);
     engine::Transform* anchor = isPopup ? popupAnchor : screenAnchor;
     if (!anchor) anchor = &transform();
+    if (!engine::Templates::Exists(path) &&
+        std::find(missingLogged_.begin(), missingLogged_.end(), name) == missingLogged_.end()) {
+        missingLogged_.push_back(name);
+        engine::Log::Warning("UIScreenController: no template " + path +
+                             (isPopup ? "; the popup is answered as closed." : "; the screen is a plain entry."));
+    }
     if (engine::Templates::Exists(path))
         if (engine::GameObject* object = engine::Templates::Instantiate(path, anchor)) {
             entry.screen = object->GetComponent<UIBaseScreen>();
@@ -216,6 +234,11 @@ void UIScreenController::ActivateNextPopup(const std::string& oldPopupName) {
         if (IsActive(popupQueue_[i])) Focus(popupQueue_[i], i == 0);
     const std::string head = popupQueue_.front();
     Load(head, true);
+    if (!HasTemplate(head, true)) {
+        // No one can answer a popup that was never made.
+        RemovePopup(head);
+        return;
+    }
     if (head == "CelebrationPopup" && GetTopScreenName() == "GameoverUI")
         RewardManager::canShowMultipleQueuedCelebrations = true;
     if (popupQueue_.size() == 1 && !screenStack_.empty()) Focus(screenStack_.back(), false);
@@ -308,6 +331,8 @@ void UIScreenController::GameOverTriggered() {
     if (hooks.runCompleted) hooks.runCompleted();
     TasksManager::Instance().SetInRun(false);
     ActivateScreen("GameoverUI");
+    // A game-over screen that was never made is answered as closed: back to the front screen.
+    if (!HasTemplate("GameoverUI", false)) PushScreen("FrontUI");
 }
 
 void UIScreenController::GoToMainMenuFromGame(const void*) {

@@ -19,8 +19,10 @@ class UIBaseScreen;
 
 /// Owns the screens and popups of the interface, addressed by name: keeps the visible screens on a stack
 /// (the last is on top) and the popups in a queue whose head is on display. Each name is loaded once from
-/// its template ("Prefabs/screens/<name>", "Prefabs/popups/<name>") and kept; a name without a template
-/// is kept as a plain entry, so navigation works before every screen exists.
+/// its template ("Prefabs/screens/<name>", "Prefabs/popups/<name>") and kept. A name without a template is
+/// logged once: a screen is kept as a plain entry, so navigation works before every screen exists; a
+/// popup is answered as closed at once (its queue must not wait for an answer no one can give), and a
+/// game-over screen as closed (back to the front screen).
 class UIScreenController final : public engine::Component {
 public:
     /// What the controller needs from the run and the profile; wired by the run core and the profile.
@@ -96,6 +98,8 @@ public:
     bool GameIsFocused() const { return gameIsFocused_; }
     const std::vector<std::string>& screenStack() const { return screenStack_; }
     const std::vector<std::string>& popupQueue() const { return popupQueue_; }
+    /// Whether the screen or popup of that name has a template.
+    static bool HasTemplate(std::string_view name, bool isPopup);
     /// Always true: the video buttons ask it before a rewarded video.
     static bool CheckNetwork() { return true; }
 
@@ -163,6 +167,8 @@ private:
     std::vector<std::string> screenStack_;
     std::vector<std::string> popupQueue_;
     std::vector<std::string> delayedPopups_;
+    /// Names whose missing template was logged.
+    std::vector<std::string> missingLogged_;
     bool popupActive_ = false;
     bool gameIsFocused_ = true;
     bool isApplicationResuming_ = false;

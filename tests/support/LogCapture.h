@@ -25,6 +25,12 @@ public:
         for (const auto& line : lines_) n += line.first == level ? 1 : 0;
         return n;
     }
+    /// Lines of this level that contain text.
+    int Count(engine::LogLevel level, std::string_view text) const {
+        int n = 0;
+        for (const auto& line : lines_) n += line.first == level && line.second.find(text) != std::string::npos;
+        return n;
+    }
     /// True when a line of this level contains text.
     bool Has(engine::LogLevel level, std::string_view text) const {
         for (const auto& line : lines_)

@@ -8,6 +8,7 @@
 #include "game/run/GameStats.h"
 #include "game/run/Running.h"
 #include "game/track/Track.h"
+#include "game/ui/UIBaseScreen.h"
 #include "game/ui/UIScreenController.h"
 #include "tests/game/run/GameTestFixture.h"
 
@@ -95,6 +96,12 @@ TEST_F(GameSceneTest, TheBackKeyOpensTheExitPopupUnlessAGuardedPopupIsShowing) {
         engine::Input::SetSource(std::make_unique<engine::ScriptedInput>(std::move(*script)));
         Frames(2);
     };
+    for (const char* name : {"SaveMePopup", "EXITPopup"})
+        engine::Templates::Register(std::string("Prefabs/popups/") + name, [name](engine::Transform* parent) -> engine::GameObject& {
+            engine::GameObject& o = engine::Scene::Current().CreateObject(name, parent);
+            o.AddComponent<UIBaseScreen>();
+            return o;
+        });
     Frames(1);
     UIScreenController* ui = UIScreenController::Instance();
     ASSERT_NE(ui, nullptr);
@@ -146,6 +153,7 @@ TEST_F(GameSceneTest, SpeedRampFollowsTheBaseDuration) {
 // Leaving high speed blends the field of view back to the running state's, divided by the camera's aspect
 // ratio: the one of the window as it is, not the one it opened with.
 TEST_F(GameSceneTest, LeavingHighSpeedEndsAtTheRunFieldOfViewOverTheCamerasAspect) {
+    clearTrack = true;
     engine::Screen::SetSize(960, 540);
     Frames(1);
     game->StartNewRun(false);
