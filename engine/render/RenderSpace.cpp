@@ -62,6 +62,19 @@ void RenderSpace::Queue(std::uint32_t slot) {
     queued_.push_back(slot);
 }
 
+void RenderSpace::SweepEmptyCells() {
+    for (auto it = cellOf_.begin(); it != cellOf_.end();) {
+        if (cells_[it->second].members.empty()) {
+            cells_[it->second].coord[1] = -0x7FFFFFFF;
+            freeCells_.push_back(it->second);
+            it = cellOf_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    emptyCells_ = 0;
+}
+
 void RenderSpace::Update() {
     Transform::TakeStaleTransforms(stale_);
     for (const Transform* t : stale_)
@@ -77,6 +90,7 @@ void RenderSpace::Update() {
         Place(slot);
     }
     queued_.clear();
+    if (emptyCells_ > kMaxEmptyCells) SweepEmptyCells();
 }
 
 void RenderSpace::Place(std::uint32_t slot) {
@@ -102,6 +116,7 @@ void RenderSpace::Place(std::uint32_t slot) {
             for (int z = lo[2]; z <= hi[2]; ++z) {
                 const std::uint64_t key = Key(x, y, z);
                 auto it = cellOf_.find(key);
+                if (it != cellOf_.end() && cells_[it->second].members.empty()) --emptyCells_;
                 if (it == cellOf_.end()) {
                     std::uint32_t index;
                     if (!freeCells_.empty()) {
@@ -138,12 +153,9 @@ void RenderSpace::Unplace(std::uint32_t slot) {
                     *at = members.back();
                     members.pop_back();
                 }
-                if (members.empty()) {
-                    // Kept for reuse, but no longer listed under its key.
-                    cells_[it->second].coord[1] = -0x7FFFFFFF;
-                    freeCells_.push_back(it->second);
-                    cellOf_.erase(it);
-                }
+                // An empty cell stays listed: the track comes back to the same places, and a cell made and
+                // dropped on every lay would allocate each time. Empty cells are swept once they pile up.
+                if (members.empty()) ++emptyCells_;
             }
     e.cellMin[0] = e.cellMin[1] = e.cellMin[2] = 0;
     e.cellMax[0] = e.cellMax[1] = e.cellMax[2] = -1;

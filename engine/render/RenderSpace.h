@@ -21,6 +21,8 @@ public:
     static constexpr float kCellSize = 256;
     /// A renderer spanning more cells than this is tested every time instead.
     static constexpr int kMaxCells = 64;
+    /// Empty cells kept listed before they are swept.
+    static constexpr std::size_t kMaxEmptyCells = 4096;
 
     static RenderSpace& Instance();
 
@@ -57,6 +59,7 @@ private:
     void Place(std::uint32_t slot);
     void Unplace(std::uint32_t slot);
     void Queue(std::uint32_t slot);
+    void SweepEmptyCells();
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_;
@@ -68,6 +71,7 @@ private:
     std::vector<const Transform*> stale_;
     std::vector<RenderComponent*> visible_;
     std::uint64_t stamp_ = 0;
+    std::size_t emptyCells_ = 0;
 };
 
 }  // namespace engine

@@ -25,18 +25,29 @@ Bounds ViewBox(const Camera& camera, float far) {
 }  // namespace
 
 void VisibilitySystem::Step(Scene& scene) {
-    views_.clear();
     entries_.clear();
     changed_.clear();
     ++step_;
 
-    std::vector<Frustum> frusta;
+    // The views and their lists are kept from step to step, so that a step in the steady state allocates
+    // nothing.
+    std::size_t count = 0;
     for (Camera* c : Camera::All())
-        if (&c->gameObject().scene() == &scene && c->isActiveAndEnabled()) views_.push_back({c, {}});
-    std::stable_sort(views_.begin(), views_.end(),
-                     [](const View& a, const View& b) { return a.camera->depth < b.camera->depth; });
-    frusta.reserve(views_.size());
-    for (const View& v : views_) frusta.emplace_back(*v.camera);
+        if (&c->gameObject().scene() == &scene && c->isActiveAndEnabled()) {
+            if (count == views_.size()) views_.push_back({c, {}});
+            views_[count].camera = c;
+            views_[count].visible.clear();
+            ++count;
+        }
+    views_.resize(count);
+    // In depth order, creation order among equals; an insertion sort, which needs no buffer (there are few
+    // cameras).
+    for (std::size_t i = 1; i < views_.size(); ++i)
+        for (std::size_t j = i; j > 0 && views_[j].camera->depth < views_[j - 1].camera->depth; --j)
+            std::swap(views_[j], views_[j - 1]);
+    frusta_.clear();
+    for (const View& v : views_) frusta_.emplace_back(*v.camera);
+    const std::vector<Frustum>& frusta = frusta_;
 
     RenderSpace& space = RenderSpace::Instance();
     space.Update();

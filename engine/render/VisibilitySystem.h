@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics/Bounds.h"
+#include "engine/render/Frustum.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ private:
     std::vector<View> views_;
     std::vector<Entry> entries_;
     std::vector<RenderComponent*> changed_;
+    std::vector<Frustum> frusta_;
     /// Per renderer slot of the render space: the step that last saw it and where it is in `entries_`.
     std::vector<std::uint64_t> seenStep_;
     std::vector<std::uint32_t> entryOf_;
