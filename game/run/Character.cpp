@@ -155,6 +155,7 @@ void Character::Restart() {
     lastcharacterPosition = transform().position();
     verticalSpeed = 0;
     moveBack = inAirJump = IsJumping = IsRolling = IsFalling = false;
+    backToCheckPointZ.reset();
     startedJumpFromGround = false;
     jumpHeight = jumpHeightNormal;
     IsGrounded.SetValue(false);

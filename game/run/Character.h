@@ -336,6 +336,9 @@ public:
     void MoveCharacterToRevivePosition();
     /// Glide back to the last checkpoint on the tutorial track over `zoomTime` seconds.
     void SetBackToCheckPoint(float zoomTime);
+    /// Track z the glide back ends at: the last checkpoint before the crash (the game notes it when the
+    /// crash happens; none: the checkpoint before the runner when the glide starts).
+    std::optional<float> backToCheckPointZ;
     /// A routine that holds the runner out of play for `time` seconds (no caller in the game).
     engine::Routine MoveCharacterToPosition(float time);
     /// Makes `piece` current (ignores none and the current piece), raising `OnChangeOnTrackPiece`.
@@ -509,6 +512,8 @@ private:
     void ApplyVerticalAndHorizontal(float previousPathY);
     void StartLaneChange(int move, float duration);
     engine::Routine GlideBackToCheckPoint(float zoomTime);
+    /// While gliding back: the speed that reaches the checkpoint in the glide's time.
+    float glideBackSpeed_ = 0;
     engine::Routine ResumeFromCheckPoint();
 
     // CharacterTurns.cpp

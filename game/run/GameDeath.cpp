@@ -210,6 +210,8 @@ engine::Routine Game::DelayGameOverScreen() {
 
 engine::Routine Game::BackToCheckPointSequence() {
     goingBackToCheckpoint = true;
+    // The checkpoint before the crash: the runner may run on past another while it waits.
+    if (character && track) character->backToCheckPointZ = track->GetLastCheckPoint(character->z);
     ChangeState(nullptr);
     co_await engine::WaitSeconds{backToCheckpointDelayTime};
     if (IsInGame.Value() && character) {
