@@ -125,7 +125,9 @@ TEST_F(CharacterCollisionTest, TheEnterRulesApplyInTheirOrder) {
         runner->OnCharacterColliderEnter(box);
         EXPECT_EQ(seen, c.want) << c.what;
         EXPECT_EQ(ShieldStop(), c.shieldStop) << c.what;
-        if (c.name == "fall" && !c.want.empty()) EXPECT_FALSE(runner->IsOverGround) << c.what;
+        if (c.name == "fall" && !c.want.empty()) {
+            EXPECT_FALSE(runner->IsOverGround) << c.what;
+        }
         // Back to a running runner for the next case (a death ended the running state).
         runner->stopColliding = false;
         game->isDead = game->canRevive = false;
@@ -222,9 +224,10 @@ TEST_F(CharacterCollisionTest, AShieldedRunnerRollsUnderJumpsOverOrClearsTheWay)
         EXPECT_EQ(runner->IsRolling, c.rolls) << c.what;
         EXPECT_EQ(jumps, c.jumps ? 1 : 0) << c.what;
         EXPECT_EQ(box.enabled(), !c.disabled) << c.what;
-        if (c.jumps)
+        if (c.jumps) {
             EXPECT_NEAR(runner->verticalSpeed, std::sqrt(2 * 74 * runner->gravity), 1e-2f)
                 << "top 59 above: a take-off of a 74-high jump";
+        }
         EXPECT_TRUE(seen.empty()) << c.what << ": no death";
         game->attachment->Update();
         if (runner->IsRolling) runner->EndRoll();

@@ -119,8 +119,9 @@ TEST_F(GameDeathTest, AReviveTakesTheRunnerToACheckpointOnAClearedRoadAndOnlyACr
     ASSERT_TRUE(Until([&] { return game->isDead; }));
     const bool fell = game->dieType == DieType::FixedPoint;
     ASSERT_TRUE(Until([&] { return game->currentThreadName() == "DieSequence"; }));
-    for (MovingTrain* t : MovingTrain::activeTrains)
+    for (MovingTrain* t : MovingTrain::activeTrains) {
         if (fell) EXPECT_FALSE(t->autoPilot) << "a fall sets no train going";
+    }
     float placedZ = -1;
     engine::Connection placed = ::game::Revive::Instance()->OnRevive.Add([&] { placedZ = runner->z; });
     SaveMeButton::ReviveGameSuc();
@@ -145,7 +146,9 @@ TEST_F(GameDeathTest, AReviveTakesTheRunnerToACheckpointOnAClearedRoadAndOnlyACr
         p->gameObject().GetComponentsInChildren(flags, false);
         for (FlagObject* f : flags) {
             const float at = p->StartZ() + p->transform().InverseTransformPoint(f->transform().position()).z;
-            if (at > runner->z + 20 && at < reach) EXPECT_LT(f->transform().position().y, -1000) << f->gameObject().name;
+            if (at > runner->z + 20 && at < reach) {
+                EXPECT_LT(f->transform().position().y, -1000) << f->gameObject().name;
+            }
         }
     }
 }
