@@ -7,6 +7,22 @@
 
 namespace engine {
 
+namespace {
+
+/// A free index of `items` (a new one at the end when none is free).
+template <class T>
+std::uint32_t Take(std::vector<T>& items, std::vector<std::uint32_t>& free) {
+    if (!free.empty()) {
+        const std::uint32_t i = free.back();
+        free.pop_back();
+        return i;
+    }
+    items.emplace_back();
+    return static_cast<std::uint32_t>(items.size() - 1);
+}
+
+}  // namespace
+
 RenderSpace& RenderSpace::Instance() {
     static RenderSpace space;
     return space;
@@ -19,14 +35,7 @@ std::uint64_t RenderSpace::Key(int x, int y, int z) {
 }
 
 void RenderSpace::Add(RenderComponent& r) {
-    std::uint32_t slot;
-    if (!free_.empty()) {
-        slot = free_.back();
-        free_.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(entries_.size());
-        entries_.emplace_back();
-    }
+    const std::uint32_t slot = Take(entries_, free_);
     entries_[slot] = Entry{};
     entries_[slot].renderer = &r;
     r.spaceSlot_ = slot;
@@ -118,14 +127,7 @@ void RenderSpace::Place(std::uint32_t slot) {
                 auto it = cellOf_.find(key);
                 if (it != cellOf_.end() && cells_[it->second].members.empty()) --emptyCells_;
                 if (it == cellOf_.end()) {
-                    std::uint32_t index;
-                    if (!freeCells_.empty()) {
-                        index = freeCells_.back();
-                        freeCells_.pop_back();
-                    } else {
-                        index = static_cast<std::uint32_t>(cells_.size());
-                        cells_.emplace_back();
-                    }
+                    const std::uint32_t index = Take(cells_, freeCells_);
                     cells_[index].coord[0] = x;
                     cells_[index].coord[1] = y;
                     cells_[index].coord[2] = z;

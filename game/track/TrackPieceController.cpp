@@ -21,8 +21,8 @@ TrackPieceController& TrackPieceController::Instance() { return engine::Services
 void TrackPieceController::AddToChunks(TrackPiece* newPiece) {
     if (!newPiece) return;
     std::vector<TrackPiece*>& list = trackPieces[newPiece->pieceType];
-    const auto at =
-        std::find_if(list.begin(), list.end(), [&](const TrackPiece* p) { return p->zMinimum >= newPiece->zMinimum; });
+    const auto at = std::find_if(list.begin(), list.end(),
+                                 [&](const TrackPiece* p) { return p->zMinimum >= newPiece->zMinimum; });
     list.insert(at, newPiece);
 }
 
@@ -41,15 +41,11 @@ void TrackPieceController::Initialize(float /*z*/) {
 
 PieceType TrackPieceController::StraightOf(int env) {
     switch (static_cast<EnvType>(env)) {
-        case EnvType::Mine:
-            return PieceType::ZMineStaight;
-        case EnvType::Rock:
-            return PieceType::ZRockStaight;
-        case EnvType::Snow:
-            return PieceType::ZSnowStaight;
+        case EnvType::Mine: return PieceType::ZMineStaight;
+        case EnvType::Rock: return PieceType::ZRockStaight;
+        case EnvType::Snow: return PieceType::ZSnowStaight;
         case EnvType::Forest:
-        case EnvType::None:
-            break;
+        case EnvType::None: break;
     }
     return PieceType::ZForestStaight;
 }
@@ -97,42 +93,42 @@ PieceType TrackPieceController::MoveForward(TrackPiece* previousPiece, float z, 
         turnDue = turnDue && allowTurn;
         junctionDue = junctionDue && allowTurn;
     }
-    auto gather = [&](bool needTurn, bool needJunction) {
-        const bool mustChange = !needTurn && !needJunction && canChange && dE > static_cast<float>(e->maxLength);
-        activePieceTypes.clear();
-        for (int i = 0; i < kPieceTypeCount; ++i) {
-            const auto type = static_cast<PieceType>(i);
-            const auto registered = trackPieces.find(type);
-            if (registered == trackPieces.end() || registered->second.empty()) continue;
-            const PieceTypeDefine* d = TrackDatas::FindDefineByType(type);
-            if (!d || !d->isNormal) continue;
-            const bool transition = d->IsTransition();
-            const bool anyTurn = d->IsTurnLeft || d->IsTurnRight || d->IsJunction;
-            if (mustChange && !(transition && d->LastEnvType == env)) continue;
-            if (needTurn && !(d->IsTurnLeft || d->IsTurnRight)) continue;
-            if (needJunction) {
-                if (!d->IsJunction) continue;
-            } else if (limitTurns && d->IsJunction) {
-                continue;
-            }
-            if (transition &&
-                !(canChange && d->LastEnvType == env &&
-                  std::find(e->postEnvSets.begin(), e->postEnvSets.end(), d->EnvType) != e->postEnvSets.end()))
-                continue;
-            if (!turnOk && anyTurn) continue;
-            if (!(allowTurn && turn < 3) && (d->IsTurnLeft || d->IsJunction)) continue;
-            if (!(allowTurn && turn >= -2) && (d->IsTurnRight || d->IsJunction)) continue;
-            if (!transition && d->EnvType != env) continue;
-            activePieceTypes.push_back(type);
+    // A fork turns both ways: once the chain has turned too far one way, no fork fits the balance, and a
+    // fork due then gives way to the ordinary choice (a turn back among its candidates) rather than to a
+    // content error with the straight.
+    if (junctionDue && !(turn < 3 && turn >= -2)) {
+        junctionDue = false;
+        turnDue = turnOk && dT >= static_cast<float>(maxTurns);
+    }
+    const bool mustChange = !turnDue && !junctionDue && canChange && dE > static_cast<float>(e->maxLength);
+
+    activePieceTypes.clear();
+    for (int i = 0; i < kPieceTypeCount; ++i) {
+        const auto type = static_cast<PieceType>(i);
+        const auto registered = trackPieces.find(type);
+        if (registered == trackPieces.end() || registered->second.empty()) continue;
+        const PieceTypeDefine* d = TrackDatas::FindDefineByType(type);
+        if (!d || !d->isNormal) continue;
+        const bool transition = d->IsTransition();
+        const bool anyTurn = d->IsTurnLeft || d->IsTurnRight || d->IsJunction;
+        if (mustChange && !(transition && d->LastEnvType == env)) continue;
+        if (turnDue && !(d->IsTurnLeft || d->IsTurnRight)) continue;
+        if (junctionDue) {
+            if (!d->IsJunction) continue;
+        } else if (limitTurns && d->IsJunction) {
+            continue;
         }
-    };
-    gather(turnDue, junctionDue);
-    // A fork is due, but the chain has turned too far one way for any fork: the choice goes on as if none
-    // were due (a turn back is then among the candidates), rather than reporting a content error.
-    if (activePieceTypes.empty() && junctionDue) gather(turnOk && dT >= static_cast<float>(maxTurns), false);
+        if (transition && !(canChange && d->LastEnvType == env &&
+                            std::find(e->postEnvSets.begin(), e->postEnvSets.end(), d->EnvType) != e->postEnvSets.end()))
+            continue;
+        if (!turnOk && anyTurn) continue;
+        if (!(allowTurn && turn < 3) && (d->IsTurnLeft || d->IsJunction)) continue;
+        if (!(allowTurn && turn >= -2) && (d->IsTurnRight || d->IsJunction)) continue;
+        if (!transition && d->EnvType != env) continue;
+        activePieceTypes.push_back(type);
+    }
     if (activePieceTypes.empty()) {
-        engine::Log::Error("Cannot Find a valid piece at distance " + QelmoJson::Serializer::FormatSingle(z) +
-                           " in world");
+        engine::Log::Error("Cannot Find a valid piece at distance " + QelmoJson::Serializer::FormatSingle(z) + " in world");
         return StraightOf(static_cast<int>(env));
     }
     Recalculate();
@@ -192,8 +188,8 @@ void TrackPieceController::Recalculate() {
 
 PieceType TrackPieceController::GetRandomActive() {
     const int draw = engine::Random::RangeInt(0, static_cast<int>(randomSpace.size()));
-    const int index =
-        randomSpace.empty() ? static_cast<int>(activePieceTypes.size()) : randomSpace[static_cast<std::size_t>(draw)];
+    const int index = randomSpace.empty() ? static_cast<int>(activePieceTypes.size())
+                                          : randomSpace[static_cast<std::size_t>(draw)];
     if (index >= static_cast<int>(activePieceTypes.size())) {
         engine::Log::Error("None of TrackPiece can be Selected.");
         return PieceType::ZMaxx;
