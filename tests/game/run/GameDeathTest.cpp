@@ -119,8 +119,8 @@ TEST_F(GameDeathTest, AReviveTakesTheRunnerToACheckpointOnAClearedRoadAndOnlyACr
     ASSERT_TRUE(Until([&] { return game->isDead; }));
     const bool fell = game->dieType == DieType::FixedPoint;
     ASSERT_TRUE(Until([&] { return game->currentThreadName() == "DieSequence"; }));
-    for (MovingTrain* t : MovingTrain::activeTrains) {
-        if (fell) EXPECT_FALSE(t->autoPilot) << "a fall sets no train going";
+    if (fell) {
+        for (MovingTrain* t : MovingTrain::activeTrains) EXPECT_FALSE(t->autoPilot) << "a fall sets no train going";
     }
     float placedZ = -1;
     engine::Connection placed = ::game::Revive::Instance()->OnRevive.Add([&] { placedZ = runner->z; });
