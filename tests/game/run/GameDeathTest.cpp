@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/input/ScriptedInput.h"
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         GameSceneTest::SetUp();
         WireHooks();
+        engine::Random::InitState(20240612);
         // The front screen shows once loading is over.
         LoadScene::finished = true;
         auto script = engine::ScriptedInput::Parse("");
@@ -109,19 +111,17 @@ TEST_F(GameDeathTest, ARunNobodySteersEndsInADeathThenGameOverAndTheMenuAndTheNe
     EXPECT_EQ(GameStats::Instance().score(), 0) << "a new run scores from 0";
 }
 
-// A revive after a fall puts the runner at a checkpoint of its piece, in a lane, with the obstacles ahead
-// hidden; no train went on by itself. After a crash the trains near the runner move on by themselves.
-TEST_F(GameDeathTest, AReviveTakesTheRunnerToACheckpointOnAClearedRoadAndOnlyACrashSetsTrainsGoing) {
+// A revive after a fall puts the runner at a checkpoint of its piece, in one of the lanes; no train went
+// on by itself.
+TEST_F(GameDeathTest, AReviveAfterAFallPutsTheRunnerAtACheckpointInALane) {
     PlayerInfo::Instance().SetTutorialCompleted(true);
     track->tutorial = false;
+    clearTrack = true;  // nothing to crash into: the first square corner is a fall
     StartFromTheFrontScreen();
-    // Nobody steers: the first square corner or obstacle ends the run.
     ASSERT_TRUE(Until([&] { return game->isDead; }));
-    const bool fell = game->dieType == DieType::FixedPoint;
+    ASSERT_EQ(game->dieType, DieType::FixedPoint);
     ASSERT_TRUE(Until([&] { return game->currentThreadName() == "DieSequence"; }));
-    if (fell) {
-        for (MovingTrain* t : MovingTrain::activeTrains) EXPECT_FALSE(t->autoPilot) << "a fall sets no train going";
-    }
+    for (MovingTrain* t : MovingTrain::activeTrains) EXPECT_FALSE(t->autoPilot) << "a fall sets no train going";
     float placedZ = -1;
     engine::Connection placed = ::game::Revive::Instance()->OnRevive.Add([&] { placedZ = runner->z; });
     SaveMeButton::ReviveGameSuc();
@@ -129,28 +129,41 @@ TEST_F(GameDeathTest, AReviveTakesTheRunnerToACheckpointOnAClearedRoadAndOnlyACr
     EXPECT_FALSE(game->isDead);
     const float x = runner->NextCharPos.x;
     EXPECT_TRUE(x == -30 || x == 0 || x == 30) << x;
-    EXPECT_GE(runner->trackIndex, 0);
-    EXPECT_LE(runner->trackIndex, 2);
+    EXPECT_EQ(runner->trackIndex, 1);
     TrackPiece* piece = runner->OnTrackPiece();
     ASSERT_NE(piece, nullptr);
-    if (fell) {
-        ASSERT_FALSE(piece->CheckPoints.empty());
-        const TrackPiece::TrackCheckPoint* cp = piece->NextCheckPoint(runner->z);
-        // The placement counts z on by the move it made, as written; the next step measures it on the path.
-        EXPECT_NEAR(placedZ, piece->StartZ() + cp->Z, 10.0f) << "at the checkpoint";
-    }
-    // Nothing flagged as an obstacle stands within the cleared distance ahead.
+    ASSERT_FALSE(piece->CheckPoints.empty());
+    // The placement counts z on by the move it made, as written; the next step measures it on the path.
+    EXPECT_NEAR(placedZ, piece->StartZ() + piece->NextCheckPoint(placedZ)->Z, 10.0f) << "at the checkpoint";
+    EXPECT_TRUE(Until([&] { return runner->z > placedZ + 100; }, 60)) << "running on";
+}
+
+// A revive after a crash leaves the runner where it was, with the obstacles ahead hidden.
+TEST_F(GameDeathTest, AReviveAfterACrashClearsTheRoadAhead) {
+    PlayerInfo::Instance().SetTutorialCompleted(true);
+    track->tutorial = false;
+    StartFromTheFrontScreen();
+    ASSERT_TRUE(Until([&] { return game->isDead; }));
+    ASSERT_EQ(game->dieType, DieType::Hit) << "this seed's first run ends in a crash";
+    const float deathZ = runner->z;
+    ASSERT_TRUE(Until([&] { return game->currentThreadName() == "DieSequence"; }));
+    SaveMeButton::ReviveGameSuc();
+    ASSERT_TRUE(Until([&] { return Running(); }, 120));
+    EXPECT_NEAR(runner->z, deathZ, 1.0f);
     const float reach = runner->z + 250;
+    int hidden = 0;
     for (TrackPiece* p : track->ActiveTrackPieces()) {
         std::vector<FlagObject*> flags;
         p->gameObject().GetComponentsInChildren(flags, false);
         for (FlagObject* f : flags) {
-            const float at = p->StartZ() + p->transform().InverseTransformPoint(f->transform().position()).z;
-            if (at > runner->z + 20 && at < reach) {
-                EXPECT_LT(f->transform().position().y, -1000) << f->gameObject().name;
-            }
+            const engine::Vec3 local = p->transform().InverseTransformPoint(f->transform().position());
+            const float at = p->StartZ() + local.z;
+            if (at <= runner->z - 10 || at >= reach) continue;
+            EXPECT_LT(f->transform().position().y, -1000) << f->gameObject().name << " at " << at;
+            ++hidden;
         }
     }
+    EXPECT_GT(hidden, 0) << "the obstacle crashed into, at least";
 }
 
 TEST_F(GameDeathTest, AfterACrashTheTrainsAheadGoOnByThemselvesAndAfterAFallTheyDoNot) {
