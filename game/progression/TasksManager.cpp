@@ -254,9 +254,8 @@ void TasksManager::SetInRun(bool value) {
 void TasksManager::LogError(const std::string& msg) { engine::Log::Error(msg); }
 
 void TasksManager::LogMissingTemplates() {
-    static bool logged = false;
-    if (logged) return;
-    logged = true;
+    if (missingTemplatesLogged_) return;
+    missingTemplatesLogged_ = true;
     LogError("currentTemplates == null");
 }
 

@@ -24,6 +24,8 @@ protected:
 };
 
 TEST_F(GameStatsTest, TheScoreIsHeldMaskedAndNeverBelowZero) {
+    EXPECT_EQ(stats.score(), 0);
+    EXPECT_EQ(stats.coins(), 0) << "fresh statistics hold no coins (not the mask itself)";
     struct Case {
         int set, want;
     };
