@@ -1,9 +1,14 @@
-// The game's frames in the steady state of the top menu and of the running state (steered through every
-// corner and fork): time per frame and the heap allocations made over 600 frames, on the headless devices
-// with the fixed step. The target is 0 in the menu; running, only laying new track may allocate.
+// The game's frames in the steady state of the top menu and of the running state on the shipped track with
+// its obstacles and trains (the autopilot plays, without misjudging), the visibility pass included (the
+// headless renderer runs it as the game does): time per frame, median and 90th percentile of the frames
+// spent running, and the heap allocations made per 600 frames. Targets: running median at most 0.25 ms;
+// 0 allocations in the menu, and running only laying new track may allocate.
+// Run: build/<dir>/bench_game_frame_bench
 #include <benchmark/benchmark.h>
 
-#include <optional>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchSupport.h"
@@ -13,13 +18,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleUpdater.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/profile/LoadScene.h"
 #include "game/profile/SceneSetup.h"
+#include "game/run/Autopilot.h"
 #include "game/run/Game.h"
 #include "game/run/Running.h"
-#include "tests/support/RunnerAutopilot.h"
 
 namespace {
 
@@ -27,7 +35,6 @@ struct GameWorld {
     engine::Scene scene;
     std::unique_ptr<engine::Application> app;
     game::Game* game = nullptr;
-    std::optional<tests::RunnerAutopilot> pilot;
 
     GameWorld() {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
@@ -35,6 +42,7 @@ struct GameWorld {
         engine::Time::SetFixedStep(true);
         engine::Time::Reset();
         engine::Services::Reset();
+        engine::Input::Reset();
         engine::Application::Devices devices;
         auto physics = std::make_unique<engine::Physics>();
         engine::Physics::SetInstance(physics.get());
@@ -42,6 +50,7 @@ struct GameWorld {
         devices.animation = std::make_unique<engine::AnimationSystem>();
         devices.particles = std::make_unique<engine::ParticleUpdater>();
         devices.audio = std::make_unique<engine::MutedAudioDevice>();
+        devices.renderer = std::make_unique<engine::HeadlessRenderer>();
         app = std::make_unique<engine::Application>(scene, std::move(devices));
         game::WireHooks();
         game::BuildGameScene();
@@ -52,30 +61,48 @@ struct GameWorld {
         engine::Physics::SetInstance(nullptr);
         engine::Scene::SetCurrent(nullptr);
         engine::Services::Reset();
+        engine::Input::Reset();
+        game::LoadScene::finished = false;
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            app->RunFrame();
-            if (pilot) pilot->Steer(*game);
-        }
-    }
-    void StartRunning() {
-        bench::StartRunning(*app, *game);
-        pilot.emplace(77);
+    bool Running() const { return game->GetCharacterState() == static_cast<game::CharacterState*>(game->GetRunning()); }
+    /// Lets the autopilot play from the front screen (it starts every run itself).
+    void Autopilot() {
+        game::LoadScene::finished = true;
+        engine::Input::SetSource(std::make_unique<game::Autopilot>(77, 0.0f));
     }
 };
 
+double Percentile(std::vector<double>& v, double p) {
+    if (v.empty()) return 0;
+    const auto k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1));
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+    return v[k];
+}
+
 void MeasureSteadyState(benchmark::State& state, bool running) {
     GameWorld world;
-    world.Frames(120);
-    if (running) world.StartRunning();
-    world.Frames(120);  // settle: pools, caches and first-use tables fill here
+    for (int i = 0; i < 120; ++i) world.app->RunFrame();
+    if (running) {
+        world.Autopilot();
+        // The first run is the tutorial: it and the start are not the steady state.
+        for (int i = 0; i < 1200; ++i) world.app->RunFrame();
+    } else {
+        for (int i = 0; i < 120; ++i) world.app->RunFrame();  // settle: pools, caches and first-use tables fill
+    }
     std::uint64_t total = 0;
     std::int64_t frames = 0;
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(state.max_iterations) * 600);
     for (auto _ : state) {
         alloc_count::allocations = 0;
         alloc_count::counting = true;
-        world.Frames(600);
+        for (int i = 0; i < 600; ++i) {
+            const bool measured = !running || world.Running();
+            const auto t0 = std::chrono::steady_clock::now();
+            world.app->RunFrame();
+            const auto t1 = std::chrono::steady_clock::now();
+            if (measured) micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        }
         alloc_count::counting = false;
         total += alloc_count::allocations.load();
         frames += 600;
@@ -84,6 +111,8 @@ void MeasureSteadyState(benchmark::State& state, bool running) {
         benchmark::Counter(static_cast<double>(total) * 600.0 / static_cast<double>(frames));
     state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate |
                                                                                      benchmark::Counter::kInvert);
+    state.counters["median_us"] = Percentile(micros, 0.5);
+    state.counters["p90_us"] = Percentile(micros, 0.9);
 }
 
 void BM_TopMenuFrames(benchmark::State& state) { MeasureSteadyState(state, false); }
@@ -92,5 +121,5 @@ void BM_RunningFrames(benchmark::State& state) { MeasureSteadyState(state, true)
 }  // namespace
 
 BENCHMARK(BM_TopMenuFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RunningFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RunningFrames)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_MAIN();

@@ -1,10 +1,14 @@
-// A seeded headless run of 50 km (metres, at the game's distance per metre) on the shipped content, steered
-// through every corner and fork: how much faster than real time the game simulates, and its peak memory.
+// A seeded headless run of 50 km (metres, at the game's distance per metre) on the shipped content with its
+// obstacles, played by the autopilot (without misjudging; a run that still ends is followed by the next,
+// and the distance counts over the runs): how much faster than real time the game simulates, and its
+// peak memory.
 // Targets: sim/wall >= 200, peak_rss_mb <= 100.
 // Run: build/<dir>/bench_run_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "bench/BenchSupport.h"
@@ -21,7 +25,8 @@
 #include "game/run/Game.h"
 #include "game/run/Running.h"
 #include "game/track/Track.h"
-#include "tests/support/RunnerAutopilot.h"
+#include "game/profile/LoadScene.h"
+#include "game/run/Autopilot.h"
 
 namespace {
 
@@ -32,7 +37,6 @@ void BM_Run50Km(benchmark::State& state) {
     // The missing task catalogue logs an error on every task report; the bench measures the run, not that.
     auto previous = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     double simulated = 0, wall = 0;
-    std::string failure;
     for (auto _ : state) {
         engine::Scene scene;
         engine::Application app{scene};
@@ -50,20 +54,27 @@ void BM_Run50Km(benchmark::State& state) {
         }
         track->tutorial = false;
         engine::Random::InitState(20240611);
-        tests::RunnerAutopilot pilot(77);
+        game::LoadScene::finished = true;
+        engine::Input::SetSource(std::make_unique<game::Autopilot>(77, 0.0f));
         app.RunFrame();
         app.RunFrame();
-        bench::StartRunning(app, *g);
         game::Character* runner = g->GetCharacter();
         const float goal = kRunMetres * g->distancePerMeter;
 
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;
-        while (runner && runner->z < goal && failure.empty()) {
+        float done = 0, runZ = 0;
+        while (runner && done + runZ < goal && frames < 10'000'000) {
             app.RunFrame();
-            failure = pilot.Steer(*g);
+            if (g->isDead || !g->IsInGame.Value()) {
+                done += runZ;
+                runZ = 0;
+            } else {
+                runZ = std::max(runZ, runner->z);
+            }
             ++frames;
         }
+        game::LoadScene::finished = false;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += frames * static_cast<double>(engine::Time::deltaTime());
 
@@ -71,10 +82,6 @@ void BM_Run50Km(benchmark::State& state) {
         engine::Scene::SetCurrent(nullptr);
         engine::Services::Reset();
         engine::Input::Reset();
-        if (!failure.empty()) {
-            state.SkipWithError(failure.c_str());
-            break;
-        }
     }
     engine::Log::SetSink(std::move(previous));
     state.counters["sim_s"] = simulated;

@@ -1,35 +1,37 @@
-// Records an input script of a steered run: plays a seeded headless run from a fresh profile, lets the
-// autopilot take every corner and fork through the input (arrow keys for corners, tilt to pick a curved
-// fork's side and to steer back to the middle), and writes every command it gave. The script replays the
-// same run in a window with `lanerunner --fixed-step --input FILE` (same seed, fresh data folder).
+// Records an input script of a run played by the autopilot: plays a seeded headless run from a fresh
+// profile with the autopilot as the input (it never misjudges here), and writes every command it gave,
+// at the frames it gave them. The script replays the same run in a window with
+// `lanerunner --fixed-step --input FILE` (same seed, fresh data folder).
 //
 //   tool_record_run --out FILE [--seed S] [--pilot-seed P] [--metres M] [--before-transition UNITS]
 //
 // It stops after M metres, or, with --before-transition, once the start of the first environment
-// transition is at most UNITS ahead of the runner; it prints that frame (the one to capture).
+// transition is at most UNITS ahead of the runner; it prints that frame (the one to capture). A run that
+// ends in a death before the goal is a failure: try another pilot seed.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "game/profile/GameMain.h"
+#include "game/run/Autopilot.h"
 #include "game/run/Character.h"
+#include "game/run/CharacterState.h"
 #include "game/run/Game.h"
+#include "game/run/Running.h"
 #include "game/track/TrackPiece.h"
-#include "tests/support/RunnerAutopilot.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: tool_record_run --out FILE [--seed S] [--pilot-seed P] [--metres M] [--before-transition UNITS]\n";
-/// The front screen's start button, clicked once the loading screen's hold is over.
-constexpr const char* kStartTap = "451 press StartButton";
 
 struct Options {
     std::string out;
@@ -80,8 +82,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(o.out);
     out << "# Recorded by tool_record_run --seed " << o.seed << " --pilot-seed " << o.pilotSeed
-        << ": replay with lanerunner --seed " << o.seed << " on a fresh data folder.\n"
-        << kStartTap << "\n";
+        << ": replay with lanerunner --seed " << o.seed << " on a fresh data folder.\n";
     out.flush();
     if (!out) {
         std::fprintf(stderr, "tool_record_run: cannot write %s\n", o.out.c_str());
@@ -96,52 +97,37 @@ int main(int argc, char** argv) {
     launch.seed = o.seed;
     launch.seedGiven = true;
     launch.dataDir = data.string();
-    launch.inputScript = o.out;
     launch.frames = 1'000'000;
 
-    tests::RunnerAutopilot pilot(o.pilotSeed);
-    float tilt = 0;
-    std::int64_t lastTurnKey = -10;
     std::int64_t stopFrame = 0;
     std::string failure;
-    auto give = [&](std::int64_t frame, const std::string& command) {
-        const std::string line = std::to_string(frame) + " " + command;
-        std::string error;
-        auto* script = dynamic_cast<engine::ScriptedInput*>(engine::Input::source());
-        if (!script || !script->Append(line, &error)) {
-            failure = "cannot add '" + line + "': " + error;
-            return;
-        }
-        out << line << "\n";
-    };
+    bool installed = false;
     const int code = game::RunGame(launch, [&] {
+        if (!installed) {
+            // From the next frame on the autopilot plays; its frames count from there.
+            installed = true;
+            const std::int64_t offset = engine::Time::frameCount();
+            auto pilot = std::make_unique<game::Autopilot>(o.pilotSeed, 0.0f);
+            pilot->onCommand = [&out, offset](const std::string& line) {
+                std::istringstream in(line);
+                std::int64_t frame = 0;
+                std::string rest;
+                in >> frame;
+                std::getline(in, rest);
+                out << frame + offset << rest << "\n";
+            };
+            engine::Input::SetSource(std::move(pilot));
+            return true;
+        }
         game::Game* g = game::Game::Instance();
-        if (!g || !g->GetCharacter() || g->GetCharacterState() != g->GetRunning()) return true;
-        const game::Character& runner = *g->GetCharacter();
-        const std::int64_t next = engine::Time::frameCount() + 1;
-        const auto decision = pilot.Decide(*g);
-        if (!decision.offRoad.empty()) {
-            failure = decision.offRoad;
+        if (!g || !g->GetCharacter()) return true;
+        if (g->isDead) {
+            failure = "the runner died at frame " + std::to_string(engine::Time::frameCount()) +
+                      " before the goal; try another --pilot-seed";
             return false;
         }
-        using game::SwipeDir;
-        float wantTilt = 0;
-        if (decision.swipe == SwipeDir::Left || decision.swipe == SwipeDir::Right) {
-            // A key must come up between two presses to be pressed again.
-            if (next - lastTurnKey >= 2) {
-                give(next, decision.swipe == SwipeDir::Left ? "key Left" : "key Right");
-                lastTurnKey = next;
-            }
-        } else if (decision.swipe == SwipeDir::LeftLean) {
-            wantTilt = -0.5f;
-        } else if (decision.swipe == SwipeDir::RightLean) {
-            wantTilt = 0.5f;
-        }
-        if (wantTilt != tilt) {
-            give(next, wantTilt == 0 ? "tilt 0" : (wantTilt < 0 ? "tilt -0.5" : "tilt 0.5"));
-            tilt = wantTilt;
-        }
-        if (!failure.empty()) return false;
+        if (g->GetCharacterState() != static_cast<game::CharacterState*>(g->GetRunning())) return true;
+        const game::Character& runner = *g->GetCharacter();
         const bool far = o.metres > 0 && runner.z >= o.metres * g->distancePerMeter;
         const float ahead = o.beforeTransition >= 0 ? TransitionAhead(runner) : -1;
         if (far || (ahead >= 0 && ahead <= o.beforeTransition)) {

@@ -177,12 +177,12 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
     for (std::size_t index : view.visible) {
         const VisibilitySystem::Entry& e = entries[index];
         auto* r = dynamic_cast<MeshRenderer*>(e.renderer);
-        if (!r || !r->mesh) continue;
-        MeshBuffers* buffers = Buffers(*r->mesh);
+        if (!r || !r->mesh()) continue;
+        MeshBuffers* buffers = Buffers(*r->mesh());
         if (!buffers) continue;
         const float depth = glm::dot(e.bounds.center() - cameraPos, forward);
         const auto& mats = r->sharedMaterials();
-        const int subs = r->mesh->subMeshCount();
+        const int subs = r->mesh()->subMeshCount();
         for (std::size_t i = 0; i < mats.size(); ++i) {
             const Material* m = mats[i].get();
             if (!m) continue;
@@ -190,7 +190,7 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
             if (buffers->counts[static_cast<std::size_t>(sub)] == 0) continue;
             Program& p = ProgramFor(m->shader());
             if (p.failed) continue;
-            items.push_back({r->mesh.get(), buffers, sub, m, &p, &e.localToWorld, depth, m->renderQueue()});
+            items.push_back({r->mesh().get(), buffers, sub, m, &p, &e.localToWorld, depth, m->renderQueue()});
         }
     }
     auto firstBlended =

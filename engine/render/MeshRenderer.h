@@ -11,12 +11,19 @@ namespace engine {
 class MeshRenderer final : public RenderComponent {
 public:
     MeshRenderer() = default;
-    explicit MeshRenderer(std::shared_ptr<Mesh> m) : mesh(std::move(m)) {}
+    explicit MeshRenderer(std::shared_ptr<Mesh> m) : mesh_(std::move(m)) {}
 
-    std::shared_ptr<Mesh> mesh;
+    const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<Mesh> m) {
+        mesh_ = std::move(m);
+        GeometryChanged();
+    }
 
     Bounds BoundsFor(const Mat4& localToWorld) const override;
-    bool HasGeometry() const override { return mesh && !mesh->vertices().empty(); }
+    bool HasGeometry() const override { return mesh_ && !mesh_->vertices().empty(); }
+
+private:
+    std::shared_ptr<Mesh> mesh_;
 };
 
 }  // namespace engine

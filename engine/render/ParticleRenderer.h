@@ -16,6 +16,7 @@ class ParticleRenderer final : public RenderComponent {
 public:
     Bounds BoundsFor(const Mat4& localToWorld) const override;
     bool HasGeometry() const override;
+    bool DynamicBounds() const override { return true; }
     ParticleSystem* system() const;
 
     /// The shared "Particles/Additive" material.

@@ -205,7 +205,7 @@ GameObject& Primitives::CreateObject(Scene& scene, PrimitiveType type, std::stri
                                      std::shared_ptr<Material> material, Transform* parent) {
     GameObject& o = scene.CreateObject(name.empty() ? Get(type)->name : std::move(name), parent);
     auto& r = o.AddComponent<MeshRenderer>();
-    r.mesh = Get(type);
+    r.SetMesh(Get(type));
     if (!material) material = Material::Default();
     r.SetSharedMaterial(std::move(material));
     return o;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Material.h"
+#include "engine/render/RenderSpace.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ RenderComponent::RenderComponent() {
 }
 
 RenderComponent::~RenderComponent() {
+    if (spaceSlot_ != kNoSlot) RenderSpace::Instance().Remove(*this);
     auto& all = Registry();
     RenderComponent* last = all.back();
     all[registryIndex_] = last;
@@ -27,6 +29,18 @@ RenderComponent::~RenderComponent() {
 }
 
 const std::vector<RenderComponent*>& RenderComponent::All() { return Registry(); }
+
+void RenderComponent::Awake() {
+    if (spaceSlot_ == kNoSlot) RenderSpace::Instance().Add(*this);
+}
+
+void RenderComponent::OnDestroy() {
+    if (spaceSlot_ != kNoSlot) RenderSpace::Instance().Remove(*this);
+}
+
+void RenderComponent::GeometryChanged() {
+    if (spaceSlot_ != kNoSlot) RenderSpace::Instance().Touch(*this);
+}
 
 Bounds RenderComponent::TransformBounds(const Bounds& local, const Mat4& m) {
     const Vec3 centre(m * Vec4(local.center(), 1.0f)), e = local.extents();

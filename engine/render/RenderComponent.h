@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
 
     /// World-space bounds for the given local-to-world matrix.
     virtual Bounds BoundsFor(const Mat4& localToWorld) const = 0;
+    /// True when the bounds change without the transform changing (particles): such renderers are
+    /// tested every frame.
+    virtual bool DynamicBounds() const { return false; }
     /// False when there is nothing to draw (no mesh, no live particle); such renderers are never visible.
     virtual bool HasGeometry() const = 0;
     /// World-space bounds at the object's current pose.
@@ -56,8 +60,20 @@ public:
     /// Every renderer alive, in no particular order.
     static const std::vector<RenderComponent*>& All();
 
+    /// Joins the render space (where the visibility pass looks for it).
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    /// The geometry changed: the visibility pass must read the bounds again.
+    void GeometryChanged();
+
 private:
     friend class VisibilitySystem;
+    friend class RenderSpace;
+    static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
+    std::uint32_t spaceSlot_ = kNoSlot;
+    std::uint32_t visibleIndex_ = kNoSlot;
     std::vector<std::shared_ptr<Material>> materials_;
     bool ownsMaterials_ = false;
     bool visible_ = false;

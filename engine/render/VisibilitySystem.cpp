@@ -1,47 +1,105 @@
 #include "engine/render/VisibilitySystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/RenderComponent.h"
+#include "engine/render/RenderSpace.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
+namespace {
+
+/// The box around the part of the camera's view volume that reaches `far`.
+Bounds ViewBox(const Camera& camera, float far) {
+    Bounds box{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+    for (float depth : {camera.nearClipPlane, far})
+        for (float x : {0.0f, 1.0f})
+            for (float y : {0.0f, 1.0f}) box.Encapsulate(camera.ViewportToWorldPoint({x, y, depth}));
+    return box;
+}
+
+}  // namespace
+
 void VisibilitySystem::Step(Scene& scene) {
-    views_.clear();
     entries_.clear();
     changed_.clear();
+    ++step_;
 
-    std::vector<Frustum> frusta;
+    // The views and their lists are kept from step to step, so that a step in the steady state allocates
+    // nothing.
+    std::size_t count = 0;
     for (Camera* c : Camera::All())
-        if (&c->gameObject().scene() == &scene && c->isActiveAndEnabled()) views_.push_back({c, {}});
-    std::stable_sort(views_.begin(), views_.end(),
-                     [](const View& a, const View& b) { return a.camera->depth < b.camera->depth; });
-    frusta.reserve(views_.size());
-    for (const View& v : views_) frusta.emplace_back(*v.camera);
+        if (&c->gameObject().scene() == &scene && c->isActiveAndEnabled()) {
+            if (count == views_.size()) views_.push_back({c, {}});
+            views_[count].camera = c;
+            views_[count].visible.clear();
+            ++count;
+        }
+    views_.resize(count);
+    // In depth order, creation order among equals; an insertion sort, which needs no buffer (there are few
+    // cameras).
+    for (std::size_t i = 1; i < views_.size(); ++i)
+        for (std::size_t j = i; j > 0 && views_[j].camera->depth < views_[j - 1].camera->depth; --j)
+            std::swap(views_[j], views_[j - 1]);
+    frusta_.clear();
+    for (const View& v : views_) frusta_.emplace_back(*v.camera);
+    const std::vector<Frustum>& frusta = frusta_;
 
-    for (RenderComponent* r : RenderComponent::All()) {
-        if (r->destroyed() || &r->gameObject().scene() != &scene) continue;
-        bool seen = false;
-        if (r->isActiveAndEnabled() && r->HasGeometry()) {
-            const Mat4 m = r->transform().localToWorldMatrix();
-            const Bounds b = r->BoundsFor(m);
-            const int layer = r->gameObject().layer();
-            const std::size_t index = entries_.size();
-            for (std::size_t i = 0; i < views_.size(); ++i) {
-                const Camera& cam = *views_[i].camera;
-                if (!(cam.cullingMask & (1u << layer)) || !frusta[i].Intersects(b, cam.CullDistance(layer))) continue;
-                if (!seen) entries_.push_back({r, m, b});
-                seen = true;
-                views_[i].visible.push_back(index);
+    RenderSpace& space = RenderSpace::Instance();
+    space.Update();
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const Camera& cam = *views_[i].camera;
+        float reach = 0;
+        for (int layer = 0; layer < 32; ++layer)
+            if (cam.cullingMask & (1u << layer)) reach = std::max(reach, cam.CullDistance(layer));
+        if (reach <= 0) continue;
+        space.Query(ViewBox(cam, reach), [&](RenderComponent& r, const Bounds& b) {
+            if (r.destroyed() || &r.gameObject().scene() != &scene || !r.isActiveAndEnabled() || !r.HasGeometry()) return;
+            const int layer = r.gameObject().layer();
+            if (!(cam.cullingMask & (1u << layer)) || !frusta[i].Intersects(b, cam.CullDistance(layer))) return;
+            const std::uint32_t slot = r.spaceSlot_;
+            if (slot >= seenStep_.size()) {
+                seenStep_.resize(slot + 1, 0);
+                entryOf_.resize(slot + 1, 0);
             }
+            if (seenStep_[slot] != step_) {
+                seenStep_[slot] = step_;
+                entryOf_[slot] = static_cast<std::uint32_t>(entries_.size());
+                entries_.push_back({&r, r.transform().localToWorldMatrix(), b});
+            }
+            views_[i].visible.push_back(entryOf_[slot]);
+        });
+    }
+
+    // Seen now and not before, seen before and not now; the others keep their state.
+    auto seenNow = [&](const RenderComponent& r) {
+        return r.spaceSlot_ < seenStep_.size() && seenStep_[r.spaceSlot_] == step_;
+    };
+    std::vector<RenderComponent*>& visible = space.visible();
+    for (std::size_t i = 0; i < visible.size();) {
+        RenderComponent* r = visible[i];
+        if (&r->gameObject().scene() != &scene || seenNow(*r)) {
+            ++i;
+            continue;
         }
-        if (seen != r->visible_) {
-            r->visible_ = seen;
-            changed_.push_back(r);
-        }
+        r->visible_ = false;
+        r->visibleIndex_ = RenderComponent::kNoSlot;
+        changed_.push_back(r);
+        visible[i] = visible.back();
+        if (visible[i] != r) visible[i]->visibleIndex_ = static_cast<std::uint32_t>(i);
+        visible.pop_back();
+    }
+    for (const Entry& e : entries_) {
+        RenderComponent* r = e.renderer;
+        if (r->visible_) continue;
+        r->visible_ = true;
+        r->visibleIndex_ = static_cast<std::uint32_t>(visible.size());
+        visible.push_back(r);
+        changed_.push_back(r);
     }
 
     // Calls come after the pass so that handlers may create or enable renderers freely; objects are

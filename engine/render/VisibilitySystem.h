@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/Bounds.h"
+#include "engine/render/Frustum.h"
 
 namespace engine {
 
@@ -13,6 +15,10 @@ class Scene;
 /// of the scene it finds the renderers it sees; then every renderer whose seen state changed gets
 /// `OnBecameVisible` or `OnBecameInvisible` called on each component of its object. A renderer that is
 /// disabled, inactive or has nothing to draw counts as unseen.
+///
+/// Cost: the renderers come from the render space (`RenderSpace`), which keeps their bounds in a grid
+/// and reads them again only for renderers that changed; each camera tests only the renderers in the
+/// cells its view volume reaches, so a frame costs what moves and what is near, not the size of the scene.
 class VisibilitySystem {
 public:
     struct Entry {
@@ -35,6 +41,11 @@ private:
     std::vector<View> views_;
     std::vector<Entry> entries_;
     std::vector<RenderComponent*> changed_;
+    std::vector<Frustum> frusta_;
+    /// Per renderer slot of the render space: the step that last saw it and where it is in `entries_`.
+    std::vector<std::uint64_t> seenStep_;
+    std::vector<std::uint32_t> entryOf_;
+    std::uint64_t step_ = 0;
 };
 
 }  // namespace engine

@@ -56,6 +56,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& o = *owned;
     o.sceneIndex_ = activeSceneIndex_;
+    byId_.emplace(o.id_, &o);
     objects_.push_back(std::move(owned));
     if (parent) o.transform().SetParent(parent, false);
     return o;
@@ -234,8 +235,10 @@ void Scene::CompactComponents() {
     std::vector<std::unique_ptr<GameObject>> dying;
     std::size_t w = 0;
     for (std::size_t r = 0; r < objects_.size(); ++r) {
-        if (objects_[r]->destroyed_)
+        if (objects_[r]->destroyed_) {
+            byId_.erase(objects_[r]->id_);
             dying.push_back(std::move(objects_[r]));
+        }
         else if (w++ != r)
             objects_[w - 1] = std::move(objects_[r]);
     }
@@ -356,9 +359,8 @@ std::vector<GameObject*> Scene::RootObjects() const {
 }
 
 GameObject* Scene::FindById(std::uint64_t id) const {
-    for (const auto& o : objects_)
-        if (o->id_ == id && !o->destroyed_) return o.get();
-    return nullptr;
+    const auto it = byId_.find(id);
+    return it != byId_.end() && !it->second->destroyed_ ? it->second : nullptr;
 }
 
 RoutineHandle Scene::StartRoutine(Component& owner, Routine routine, std::string name) {

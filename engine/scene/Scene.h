@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -98,6 +99,7 @@ public:
         return out;
     }
     std::size_t objectCount() const { return objects_.size(); }
+    /// The live object with this id (ids are never reused); none once it is destroyed.
     GameObject* FindById(std::uint64_t id) const;
 
     // ---- routines ----
@@ -135,6 +137,7 @@ private:
     void CompactComponents();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<std::uint64_t, GameObject*> byId_;
     std::vector<Component*> components_;  // update order: order of creation
     // The components whose class may have per-frame work; those that turn out to have none leave.
     std::vector<Component*> updaters_;

@@ -107,7 +107,31 @@ void Transform::MarkTreeDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
     inverseDirty_ = true;
+    if (worldWatched_) QueueStale();
     for (Transform* c : children_) c->MarkTreeDirty();
+}
+
+Transform::~Transform() {
+    if (staleQueued_) std::erase(stale_, this);
+}
+
+void Transform::QueueStale() const {
+    if (staleQueued_) return;
+    staleQueued_ = true;
+    stale_.push_back(this);
+}
+
+void Transform::WatchWorld() const {
+    worldWatched_ = true;
+    // A stale transform's descendants are stale too, and nothing marks them again until they are read:
+    // one already stale joins now.
+    if (worldDirty_) QueueStale();
+}
+
+void Transform::TakeStaleTransforms(std::vector<const Transform*>& out) {
+    out.swap(stale_);
+    stale_.clear();
+    for (const Transform* t : out) t->staleQueued_ = false;
 }
 
 const Mat4& Transform::localToWorldMatrix() const {

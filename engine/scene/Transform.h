@@ -23,6 +23,7 @@ using Mat4 = glm::mat4;
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -114,6 +115,15 @@ public:
     /// The part of that count made by changes of this transform.
     std::uint64_t ownWatchedChanges() const { return ownWatchedChanges_; }
 
+    /// Systems that keep world-space data of a transform (render bounds) hear when its world pose goes
+    /// stale: once watched, the transform joins the stale list whenever its cached world matrix goes out
+    /// of date (its own change or an ancestor's), until that list is taken. It joins at once when it is
+    /// stale already.
+    void WatchWorld() const;
+    void UnwatchWorld() const { worldWatched_ = false; }
+    /// Hands over the watched transforms whose world pose went stale since the last call (each once).
+    static void TakeStaleTransforms(std::vector<const Transform*>& out);
+
     static Quat QuatFromEuler(const Vec3& degrees);
     static Vec3 EulerFromQuat(const Quat& q);
     /// Rotation whose +z is `forward` and whose +y leans to `up`. With `up` along `forward`, the shortest
@@ -136,6 +146,10 @@ private:
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     mutable std::uint32_t watchers_ = 0;
+    mutable bool worldWatched_ = false;
+    mutable bool staleQueued_ = false;
+    inline static std::vector<const Transform*> stale_;
+    void QueueStale() const;
     std::uint64_t ownWatchedChanges_ = 0;
     inline static std::uint64_t watchedChanges_ = 0;
     std::vector<Transform*> children_;

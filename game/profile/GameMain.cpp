@@ -28,8 +28,10 @@
 #include "engine/scene/SceneManager.h"
 #include "game/profile/LoadScene.h"
 #include "game/profile/SceneSetup.h"
+#include "game/run/Autopilot.h"
 #include "game/run/Game.h"
 #include "game/run/GameStats.h"
+#include "game/run/Revive.h"
 #include "game/ui/StateLabel.h"
 #include "game/ui/UIScreenController.h"
 
@@ -37,7 +39,7 @@ namespace game {
 
 const char* LaunchUsage() {
     return "usage: lanerunner [--headless] [--frames N] [--seed S] [--data-dir DIR] [--content-dir DIR]\n"
-           "                  [--input FILE] [--screenshot FILE] [--fixed-step]\n";
+           "                  [--input FILE] [--screenshot FILE] [--fixed-step] [--autopilot]\n";
 }
 
 namespace {
@@ -82,6 +84,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
             o.headless = true;
         } else if (a == "--fixed-step") {
             o.fixedStep = true;
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
@@ -143,6 +147,8 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
         }
         if (frames == 0 && options.headless) frames = script->lastFrame() + 60;
         input = std::make_unique<engine::ScriptedInput>(std::move(*script));
+    } else if (options.autopilot) {
+        input = std::make_unique<Autopilot>(options.seed);
     }
 
     engine::Application::Devices devices;
@@ -186,8 +192,10 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
         label.AddComponent<StateLabel>();
     }
 
-    int runsStarted = 0;
+    int runsStarted = 0, deaths = 0;
+    const int revivesBefore = Revive::RevivesCarriedOut();
     engine::Connection started = Game::OnGameStarted.Add([&] { ++runsStarted; });
+    engine::Connection ended = Game::OnGameEnded.Add([&] { ++deaths; });
     if (afterFrame) {
         for (std::int64_t n = 0; !app.quitting() && (frames <= 0 || n < frames); ++n) {
             app.Run(1);
@@ -199,11 +207,13 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
 
     Game* game = Game::Instance();
     UIScreenController* ui = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
-    std::printf("lanerunner: %lld frames, state %s, screen %s, runs started %d, meters %.0f, errors %d\n",
+    const GameStats& stats = GameStats::Instance();
+    std::printf("lanerunner: %lld frames, state %s, screen %s, runs started %d, meters %.0f, deaths %d, revives %d, "
+                "score %d, coins %d, errors %d\n",
                 static_cast<long long>(engine::Time::frameCount()),
                 game ? game->currentThreadName().c_str() : "none",
                 ui && !ui->GetTopScreenName().empty() ? ui->GetTopScreenName().c_str() : "none", runsStarted,
-                GameStats::Instance().meters, engine::Log::ErrorCount());
+                stats.meters, deaths, Revive::RevivesCarriedOut() - revivesBefore, stats.score(), stats.coins(), engine::Log::ErrorCount());
     // Frames ran out rather than the player quitting: the components still hear of the end.
     app.Quit();
     app.Run(0);

@@ -20,6 +20,8 @@ struct LaunchOptions {
     /// A window steps by the fixed 1/60 s too, as fast as it draws, so a script plays the same run there
     /// as headless (for screen captures).
     bool fixedStep = false;
+    /// The autopilot plays (seeded with `seed`) in place of the devices.
+    bool autopilot = false;
 };
 
 /// False, with the reason in error, for an unknown option, a missing or empty value, or a number that is

@@ -17,8 +17,8 @@ int PlayerInfo::rawMultiplier() const {
 int PlayerInfo::scoreMultiplier() const {
     const GameStats& run = GameStats::Instance();
     int multiplier = rawMultiplier();
-    if (run.characterDayEventActivated) multiplier += 5;
-    if (run.scoreBoosterActivated) multiplier += 5;
+    if (run.characterDayEventActivated()) multiplier += 5;
+    if (run.scoreBoosterActivated()) multiplier += 5;
     return doubleScore_ ? multiplier * 2 : multiplier;
 }
 

@@ -2,7 +2,11 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -17,7 +21,9 @@
 #include "game/profile/LoadScene.h"
 #include "game/presentation/SoundManager.h"
 #include "game/run/Character.h"
+#include "game/run/CharacterStats.h"
 #include "game/run/Game.h"
+#include "game/run/OnTriggerObject.h"
 #include "game/run/CharacterCamera.h"
 #include "game/run/GameCamera.h"
 #include "game/run/Revive.h"
@@ -56,6 +62,21 @@ void BuildGameScene() {
     body.transform().SetLocalPosition({0, Character::Defaults::capsuleCenterY, 0});
     body.transform().SetLocalScale({2 * Character::Defaults::capsuleRadius, Character::Defaults::capsuleHeight / 2,
                                     2 * Character::Defaults::capsuleRadius});
+    if (auto* look = body.GetComponent<engine::MeshRenderer>()) {
+        auto suit = std::make_shared<engine::Material>("Lit", "RunnerSuit");
+        suit->SetColor({0.95f, 0.45f, 0.10f, 1});
+        look->SetSharedMaterial(std::move(suit));
+    }
+    // The hit capsule: a trigger carried with the model (so with the steering), a little inside the
+    // movement capsule; its relay brings what it meets to the collision rules.
+    engine::GameObject& hitBody = scene.CreateObject("HitCapsule", &carrier.transform());
+    auto& hitCapsule = hitBody.AddComponent<engine::CapsuleCollider>();
+    hitCapsule.SetTrigger(true);
+    hitCapsule.SetCenter({0, Character::Defaults::hitCapsuleCenterY, 0});
+    hitCapsule.SetHeight(Character::Defaults::hitCapsuleHeight);
+    hitCapsule.SetRadius(Character::Defaults::hitCapsuleRadius);
+    hitBody.AddComponent<OnTriggerObject>();
+    characterObject.AddComponent<CharacterStats>();
 
     engine::GameObject& trackObject = scene.CreateObject("Track");
     trackObject.AddComponent<Track>();
@@ -68,11 +89,30 @@ void BuildGameScene() {
     cameraObject.tag = "MainCamera";
     // The interface's layers are drawn by its own cameras.
     const Layers& layers = Layers::Instance();
-    cameraObject.AddComponent<engine::Camera>().cullingMask &=
-        ~((1u << layers._2DGUI) | (1u << layers._3DGUI) | (1u << layers._2DOVERLAY));
+    engine::Camera& mainCamera = cameraObject.AddComponent<engine::Camera>();
+    mainCamera.cullingMask &= ~((1u << layers._2DGUI) | (1u << layers._3DGUI) | (1u << layers._2DOVERLAY));
+    mainCamera.backgroundColor = {0.56f, 0.74f, 0.93f, 1};
     cameraObject.AddComponent<GameCamera>();
     // The second camera component the scene carries; nothing in the game drives it.
     cameraObject.AddComponent<CharacterCamera>();
+    // The tutorial's arrow, hidden until a hint shows it.
+    engine::GameObject& arrow =
+        engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube, "Arrow", nullptr, &cameraObject.transform());
+    arrow.transform().SetLocalScale({0.6f, 2.0f, 0.1f});
+    if (auto* look = arrow.GetComponent<engine::MeshRenderer>()) {
+        auto paint = std::make_shared<engine::Material>("Unlit", "TutorialArrow");
+        paint->SetColor({1.0f, 0.85f, 0.1f, 1});
+        look->SetSharedMaterial(std::move(paint));
+    }
+    arrow.SetActive(false);
+
+    // The sun: from high up behind the runner's right shoulder, so the faces that meet the runner are lit.
+    engine::GameObject& sun = scene.CreateObject("Sun");
+    sun.transform().SetEulerAngles({50, -30, 0});
+    auto& light = sun.AddComponent<engine::Light>();
+    light.color = {1.0f, 0.96f, 0.88f, 1};
+    light.intensity = 0.85f;
+    engine::RenderSettings::ambientLight = {0.42f, 0.44f, 0.48f, 1};
 
     engine::GameObject& sky = scene.CreateObject("Sky");
     sky.AddComponent<Sky>();
@@ -126,7 +166,11 @@ void WireHooks() {
     IngameScreen::hooks.resumeGame = [] {
         if (Game* g = Game::Instance()) g->TriggerPause(false, false);
     };
-    IngameScreen::hooks.calculateScore = [] { return GameStats::Instance().score; };
+    IngameScreen::hooks.calculateScore = [] {
+        GameStats& stats = GameStats::Instance();
+        stats.CalculateScore();
+        return stats.score();
+    };
     SaveMeManager::sendRevive = [] {
         if (Revive* r = Revive::Instance()) r->SendRevive();
     };

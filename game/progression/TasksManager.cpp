@@ -82,7 +82,7 @@ void TasksManager::SetRunProgress(int slot, int value, TaskTarget target) {
 void TasksManager::PlayerDidThis(TaskTarget myTask, int magnitude, int taskToIgnore, bool isWatchComplete) {
     const auto templates = Templates();
     if (!templates) {
-        LogError("currentTemplates == null");
+        LogMissingTemplates();
         return;
     }
     const TasksData::TaskSet set = *CombinedArray();
@@ -166,7 +166,7 @@ void TasksManager::Complete(int task, float completedFactor, bool) {
 void TasksManager::RemoveProgressForThis(TaskTarget myTask) {
     const auto templates = Templates();
     if (!templates) {
-        LogError("currentTemplates == null");
+        LogMissingTemplates();
         return;
     }
     const TasksData::TaskSet set = *CombinedArray();
@@ -252,5 +252,11 @@ void TasksManager::SetInRun(bool value) {
 }
 
 void TasksManager::LogError(const std::string& msg) { engine::Log::Error(msg); }
+
+void TasksManager::LogMissingTemplates() {
+    if (missingTemplatesLogged_) return;
+    missingTemplatesLogged_ = true;
+    LogError("currentTemplates == null");
+}
 
 }  // namespace game

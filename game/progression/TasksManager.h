@@ -112,6 +112,9 @@ public:
 
     /// Writes msg to the log at error level.
     static void LogError(const std::string& msg);
+    /// "currentTemplates == null", once: the run reports to the task manager many times a frame, and a
+    /// missing catalogue would otherwise fill the log with the line.
+    void LogMissingTemplates();
 
 private:
     /// The current set's tasks; none when the set index names no set.
@@ -124,6 +127,7 @@ private:
 
     MemoryTaskProgress memory_;
     TaskProgressStore* store_ = &memory_;
+    bool missingTemplatesLogged_ = false;
     std::optional<std::vector<TasksData::TaskSet>> tasks_;
     std::optional<std::array<int, 3>> runProgress_;
 };

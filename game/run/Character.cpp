@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -19,6 +20,7 @@
 #include "game/progression/TasksManager.h"
 #include "game/run/Game.h"
 #include "game/run/GameCamera.h"
+#include "game/run/OnTriggerObject.h"
 #include "game/run/Revive.h"
 #include "game/run/Running.h"
 #include "game/track/Track.h"
@@ -54,6 +56,10 @@ void Character::Awake() {
 }
 
 void Character::Start() { Restart(); }
+
+void OnTrigger::OnTriggerEnter(engine::Collider& other) {
+    engine::Log::Info(gameObject().name + " __" + other.gameObject().name);
+}
 
 void Character::OnDestroy() {
     connections_.Clear();
@@ -104,6 +110,18 @@ void Character::Initialize() {
         movementCapsule_ = CapsuleSize{characterController->center(), characterController->height()};
     if (characterCollider) hitCapsule_ = CapsuleSize{characterCollider->center(), characterCollider->height()};
     if (tramcarCapsule_) tramcarCapsuleSize_ = CapsuleSize{tramcarCapsule_->center(), tramcarCapsule_->height()};
+    // The capsules' trigger relays bring every volume they meet to the collision rules.
+    auto relayOn = [this](engine::Collider* capsule) -> OnTriggerObject* {
+        if (!capsule) return nullptr;
+        engine::GameObject& o = capsule->gameObject();
+        OnTriggerObject* relay = o.GetComponent<OnTriggerObject>();
+        if (!relay) relay = &o.AddComponent<OnTriggerObject>();
+        connections_ += relay->OnEnter.Add([this](engine::Collider& c) { OnCharacterColliderEnter(c); });
+        connections_ += relay->OnExit.Add([this](engine::Collider& c) { OnCharacterColliderExit(c); });
+        return relay;
+    };
+    hitRelay = relayOn(characterCollider);
+    tramcarCollider = relayOn(tramcarCapsule_);
 
     connections_ +=
         OnLanding.Add([](engine::Transform& t) { TasksManager::Instance().OnChangeIsCharacterOnGround(t); });
@@ -137,6 +155,7 @@ void Character::Restart() {
     lastcharacterPosition = transform().position();
     verticalSpeed = 0;
     moveBack = inAirJump = IsJumping = IsRolling = IsFalling = false;
+    backToCheckPointZ.reset();
     startedJumpFromGround = false;
     jumpHeight = jumpHeightNormal;
     IsGrounded.SetValue(false);
@@ -144,8 +163,12 @@ void Character::Restart() {
     isTurning = false;
     dirctionFlag = 1;
     sameLaneTimeStamp = engine::Time::time();
+    // Volumes of the last chain must not outlive it.
     caveColliders.clear();
-    isInsideCave = false;
+    underpassColliders.clear();
+    isInsideCave = isInsideUnderpass = false;
+    lastHitTag.clear();
+    lastObstacleTriggerType = ObstacleType::None;
     currentTrackPiece = nullptr;
     // The segment belongs to the piece: a new chain starts at its root's first segment.
     CurrentSegment = 0;
@@ -166,16 +189,6 @@ void Character::DelegateIsInGame(bool isInGame) {
     immuneToCriticalHit = false;
     SetControllerEnabled(true);
     stopColliding = false;
-}
-
-void Character::StopStumble() {
-    IsStumbling = false;
-    OnStopStumble.Raise();
-}
-
-void Character::ForceLeaveCave() {
-    caveColliders.clear();
-    isInsideCave = false;
 }
 
 bool Character::ControllerEnabled() const { return characterController && characterController->isActiveAndEnabled(); }

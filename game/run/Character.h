@@ -1,8 +1,10 @@
 #pragma once
 #include <concepts>
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -17,15 +19,19 @@
 namespace engine {
 class Animation;
 class AnimationClip;
+struct Bounds;
 class CapsuleCollider;
 class CharacterController;
 class Collider;
+struct ControllerColliderHit;
 }  // namespace engine
 
 namespace game {
 
 class CharacterRendering;
 class Game;
+class IPickup;
+class OnTriggerObject;
 class GameCamera;
 class Running;
 class Track;
@@ -42,7 +48,8 @@ class TrackPiece;
 ///
 /// The class is split by concern: set-up, events and small operations (Character.cpp), the movement
 /// step and lanes (CharacterMovement.cpp), the walk along the chain of pieces (CharacterTrack.cpp), jump,
-/// roll and gravity (CharacterJump.cpp), turns and junctions (CharacterTurns.cpp).
+/// roll and gravity (CharacterJump.cpp), turns and junctions (CharacterTurns.cpp), collisions, stumble and
+/// death (CharacterCollision.cpp).
 class Character final : public engine::Component {
 public:
     /// The runner's scene values, in one place. The movement capsule stands on the transform's point:
@@ -63,6 +70,10 @@ public:
         static constexpr float capsuleHeight = 50;
         static constexpr float capsuleCenterY = 25;
         static constexpr float capsuleRadius = 6;
+        /// Hit capsule (a trigger): from 2 up to the movement capsule's top, a little narrower.
+        static constexpr float hitCapsuleHeight = 48;
+        static constexpr float hitCapsuleCenterY = 26;
+        static constexpr float hitCapsuleRadius = 5;
         /// Highest ledge the runner steps onto without jumping.
         static constexpr float capsuleStepOffset = 4;
         /// Where the camera stands while the runner is dead, relative to the runner.
@@ -235,12 +246,28 @@ public:
     /// A fork turn is under way; cleared at the end of the turn piece.
     bool isTurning = false;
 
-    // ---- volumes (kept by the collision rules) ----
-    std::vector<engine::Collider*> caveColliders;
-    std::vector<engine::Collider*> underpassColliders;
+    // ---- collisions (kept by the collision rules) ----
+    /// A volume the runner is inside, with its object's id: a volume that is destroyed, switched off or
+    /// unloaded never reports the runner leaving, so entries are checked against the scene.
+    struct Volume {
+        engine::Collider* collider = nullptr;
+        std::uint64_t objectId = 0;
+    };
+    /// Volumes tagged "Cave" and "Underpass" the runner is inside.
+    std::vector<Volume> caveColliders;
+    std::vector<Volume> underpassColliders;
     bool isInsideCave = false;
     bool isInsideUnderpass = false;
+    /// Top of the last cave or underpass volume entered, minus 3.
     float caveMaxY = 0;
+    /// Tag of the last collider touched on an obstacle layer; decides the critical-hit type.
+    std::string lastHitTag;
+    /// Type and lane of the last obstacle trigger entered on the default layer.
+    ObstacleType lastObstacleTriggerType = ObstacleType::None;
+    int lastObstacleTriggerTrackIndex = 0;
+    /// The trigger relays of the hit capsule and of the mine-cart capsule (none when the scene has none).
+    OnTriggerObject* hitRelay = nullptr;
+    OnTriggerObject* tramcarCollider = nullptr;
 
     // ---- events ----
     OnTurnDelegate OnTurn;
@@ -309,6 +336,9 @@ public:
     void MoveCharacterToRevivePosition();
     /// Glide back to the last checkpoint on the tutorial track over `zoomTime` seconds.
     void SetBackToCheckPoint(float zoomTime);
+    /// Track z the glide back ends at: the last checkpoint before the crash (the game notes it when the
+    /// crash happens; none: the checkpoint before the runner when the glide starts).
+    std::optional<float> backToCheckPointZ;
     /// A routine that holds the runner out of play for `time` seconds (no caller in the game).
     engine::Routine MoveCharacterToPosition(float time);
     /// Makes `piece` current (ignores none and the current piece), raising `OnChangeOnTrackPiece`.
@@ -362,6 +392,44 @@ public:
     /// The lane that counts for forks: the target while a lane step is under way, else the lane.
     int EffectiveTrackIndex() const { return trackMovement != 0 ? trackIndexTarget : trackIndex; }
 
+    // ---- collisions, stumble and death (CharacterCollision.cpp) ----
+    /// Everything the runner touches: special volumes by name, caves and underpasses by tag, pickups,
+    /// obstacle triggers for the passed-obstacle event, then passing, stumbling or dying.
+    void OnCharacterColliderEnter(engine::Collider& collider);
+    /// Leaving a volume: the side-run capsule, caves and underpasses, passed obstacles and roll guards.
+    void OnCharacterColliderExit(engine::Collider& collider);
+    /// Solid contacts of the movement capsule go to `OnCharacterColliderEnter` (not those on layer 22).
+    void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;
+    /// Hands a pickup (when there is one) its notification.
+    void NotifyPickup(IPickup* pickup);
+    /// "RollBarrier", "JumpBarrier", "JumpTrain" name their types; anything else is None.
+    static ObstacleType ObstacleTypeByTag(std::string_view tag);
+    /// The critical-hit type of an obstacle tag: "HitReal" Scene, "HitOne/Two/Three" Gear,
+    /// "HitMovingTrain" MovingTrain, "FallCliff"/"FallSide" Fall, anything else None.
+    static CriticalHitType CriticalHitTypeByTag(std::string_view tag);
+    /// The death animation of a solid obstacle's tag ("HitMovingTrain" HitMoving, "DeathOne/Two/Three"
+    /// One/Two/Three, anything else Two).
+    static DeathAnimationType DeathTypeByTag(std::string_view tag);
+    /// Nothing in the sprint, the jetpack or without a state; otherwise raises `OnStumble` and starts a
+    /// stumble that ends by itself after `stumbleDecayTime`.
+    void HandleStumble(StumbleType type, StumbleHorizontalHit horizontal, StumbleVerticalHit vertical,
+                       const std::string& colliderName);
+    void StartStumble();
+    /// Nothing in the sprint, the jetpack or without a state; otherwise raises `OnDeath`, then
+    /// `NotifyCriticalHit`.
+    void HandleDeath(DeathAnimationType type, const std::string& colliderName);
+    /// Raises `OnCriticalHit` with the type of `lastHitTag` (square-turn flags cleared, direction reset).
+    void NotifyCriticalHit();
+    /// The shield's answer to a solid obstacle: rolls under an overhead one, jumps over a low one, and
+    /// clears the way (or goes to the next checkpoint) at a tall one.
+    void HandleShieldDisplace(engine::Collider& collider);
+    /// Impact classification of a contact (no caller in the game: the rules decide by tag and name).
+    ImpactX GetImpactX(const engine::Bounds& characterBounds, const engine::Bounds& colliderBounds) const;
+    ImpactY GetImpactY(const engine::Bounds& characterBounds, const engine::Bounds& colliderBounds) const;
+    ImpactZ GetImpactZ(const engine::Bounds& characterBounds, const engine::Bounds& colliderBounds) const;
+    /// The shield worn power-up is active.
+    bool IsShieldActive() const;
+
     // ---- lean and stumble notices ----
     /// Raise `OnLeftLean` / `OnRightLean` (nothing in the game calls them).
     void LeftLean() { OnLeftLean.Raise(); }
@@ -372,6 +440,8 @@ public:
     void StopStumble();
     /// Empties the cave set.
     void ForceLeaveCave();
+    /// Drops the cave and underpass entries whose volume no longer exists or is switched off.
+    void PruneVolumes();
 
     // ---- capsule ----
     /// Ground contact: the movement capsule's report while it is enabled; otherwise (disabled, or no
@@ -442,12 +512,22 @@ private:
     void ApplyVerticalAndHorizontal(float previousPathY);
     void StartLaneChange(int move, float duration);
     engine::Routine GlideBackToCheckPoint(float zoomTime);
+    /// While gliding back: the speed that reaches the checkpoint in the glide's time.
+    float glideBackSpeed_ = 0;
     engine::Routine ResumeFromCheckPoint();
 
     // CharacterTurns.cpp
     /// The square-turn check of the forward step.
     void CheckSquareTurn(engine::Vec3& point, engine::Vec3& direction);
     void FinishSquareTurn(TrackPiece& piece, const engine::Vec3& n, bool left);
+
+    // CharacterCollision.cpp
+    /// Adds a cave or underpass volume and recomputes its flag and `caveMaxY`.
+    void EnterVolume(std::vector<Volume>& set, bool& inside, engine::Collider& collider);
+    void LeaveVolume(std::vector<Volume>& set, bool& inside, const engine::Collider& collider);
+    engine::Routine StumbleDecay();
+    /// The effects of the named volumes (whatever their layer); nothing for any other name.
+    void EnterNamedVolume(const std::string& name);
 
     // CharacterJump.cpp
     bool InTransitionFromHeight() const;
@@ -474,6 +554,9 @@ private:
     engine::CapsuleCollider* tramcarCapsule_ = nullptr;
     std::optional<CapsuleSize> tramcarCapsuleSize_;
     engine::RoutineHandle laneChange_;
+    /// The stumble's end, on the model component (stopping the runner's own routines must not cancel it).
+    engine::Component* stumbleHost_ = nullptr;
+    engine::RoutineHandle stumbleDecay_;
     bool initialized_ = false;
     engine::ConnectionSet connections_;
     static Character* instance;

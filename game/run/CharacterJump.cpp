@@ -135,9 +135,12 @@ void Character::EndRoll() {
 }
 
 void Character::DelegateSqueeze(bool squeeze) {
+    // The movement capsule stays on the steering offset: back on the path line, it would meet what stands
+    // in the middle lane while the runner is in another.
+    const float steer = NextCharPos.x;
     if (squeeze && !(game_ && game_->isInMine)) {
         if (characterController && movementCapsule_) {
-            characterController->SetCenter({0, kSqueezedCenterY, movementCapsule_->center.z});
+            characterController->SetCenter({steer, kSqueezedCenterY, movementCapsule_->center.z});
             characterController->SetHeight(kSqueezedHeight);
         }
         if (characterCollider && hitCapsule_) {
@@ -151,7 +154,7 @@ void Character::DelegateSqueeze(bool squeeze) {
         return;
     }
     if (characterController && movementCapsule_) {
-        characterController->SetCenter(movementCapsule_->center);
+        characterController->SetCenter(movementCapsule_->center + engine::Vec3(steer, 0, 0));
         characterController->SetHeight(movementCapsule_->height);
     }
     if (characterCollider && hitCapsule_) {

@@ -53,6 +53,7 @@ int PointCount(const TrackPiece& piece) { return static_cast<int>(piece.PathInUs
 }  // namespace
 
 void Character::MoveForwardMixture() {
+    if (!caveColliders.empty() || !underpassColliders.empty()) PruneVolumes();
     if (currentTrackPiece && currentTrackPiece->IsSingleChain() && rendering_) rendering_->ChangeToSingleChain(true);
     previousPosition = currentPosition;
     const float previousPathY = previousPosition.y;
@@ -157,7 +158,9 @@ bool Character::CalcPointBackAlongTrackPiece(float previousPathY) {
     }
 
     const float dt = engine::Time::deltaTime();
-    const float speed = game_ ? game_->currentSpeed : 0;
+    float speed = game_ ? game_->currentSpeed : 0;
+    // A glide back to a checkpoint goes just as far as the checkpoint.
+    if (backToCheckPointZ) speed = dt > 0 ? std::clamp(z - *backToCheckPointZ, 0.0f, glideBackSpeed_ * dt) / dt : 0.0f;
     engine::Vec3 direction = currentDirection;
     const engine::Vec3 position = transform().position();
     engine::Vec3 point = engine::Vec3(position.x, previousPathY, position.z) - direction * (speed * dt);
@@ -275,14 +278,23 @@ engine::Routine Character::GlideBackToCheckPoint(float zoomTime) {
     immuneToCriticalHit = moveBack = stopColliding = true;
     SetControllerEnabled(false);
     OnTutorialMoveBackToCheckPoint.Raise(zoomTime);
+    // As written the glide runs back at the run's speed for its time, which overshoots the checkpoint (or
+    // stops short of it): it goes to the checkpoint, in the middle lane, in that time.
+    if (!backToCheckPointZ && track_) backToCheckPointZ = track_->GetLastCheckPoint(z);
+    if (backToCheckPointZ) glideBackSpeed_ = zoomTime > 0 ? std::max(z - *backToCheckPointZ, 0.0f) / zoomTime * 1.05f : 0.0f;
     const float startX = x;
     const float endX = LaneX(initialTrackIndex);
-    co_await myTween::To(zoomTime, [this, startX, endX](float t) { x = FollowMath::SmoothStep(startX, endX, t); });
+    const float startOffset = NextCharPos.x;
+    co_await myTween::To(zoomTime, [this, startX, endX, startOffset](float t) {
+        x = FollowMath::SmoothStep(startX, endX, t);
+        NextCharPos.x = FollowMath::SmoothStep(startOffset, 0.0f, t);
+    });
     StartRoutine(ResumeFromCheckPoint(), "ResumeFromCheckPoint");
 }
 
 engine::Routine Character::ResumeFromCheckPoint() {
     co_await engine::WaitSeconds{0.3f};
+    backToCheckPointZ.reset();
     immuneToCriticalHit = moveBack = false;
     SetControllerEnabled(true);
     OnTutorialStartFromCheckPoint.Raise();

@@ -1,5 +1,6 @@
 #include "game/run/Game.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "game/run/GameCamera.h"
 #include "game/run/GameStats.h"
 #include "game/run/Running.h"
+#include "game/screens/IngameScreen.h"
 #include "game/track/Track.h"
 #include "game/track/TrackPiece.h"
 
@@ -73,12 +75,20 @@ void Game::StepCurrentThread() {
 
 void Game::SetCurrentThread(engine::Routine routine) { SetThread(std::move(routine), "custom"); }
 
+namespace {
+
+std::string StateName(const CharacterState* state) { return state ? Utils::TypeName(typeid(*state)) : "none"; }
+
+}  // namespace
+
 void Game::ChangeState(CharacterState* state) {
+    if (state != characterState) engine::Log::Info("Character state: " + StateName(state));
     characterState = state;
-    if (state) SetThread(state->Begin(), Utils::TypeName(typeid(*state)));
+    if (state) SetThread(state->Begin(), StateName(state));
 }
 
 void Game::ChangeState(CharacterState* state, engine::Routine routine) {
+    if (state != characterState) engine::Log::Info("Character state: " + StateName(state));
     characterState = state;
     SetThread(std::move(routine), state ? Utils::TypeName(typeid(*state)) : "custom");
 }
@@ -137,7 +147,8 @@ void Game::StartSprint() {
 
 void Game::PickupSprint() {
     StartSprint();
-    GameStats::Instance().sprintPickups += 1;
+    GameStats& stats = GameStats::Instance();
+    stats.SetSprintPickups(stats.sprintPickups() + 1);
 }
 
 void Game::Megaheadstart() {
@@ -158,11 +169,16 @@ void Game::OnInvincibleShowChange(bool enable, bool force) {
 
 void Game::UpdateMeters() {
     if (!character) return;
+    // Forward progress only: running back along the path (a wrong turn, a glide back, a revive behind the
+    // spot of the crash) neither adds meters nor takes them away.
+    furthestZ_ = std::max(furthestZ_, character->z);
     // Half-way values go to the even neighbour.
-    const float m = std::nearbyint(character->z / distancePerMeter);
+    const float m = std::nearbyint(furthestZ_ / distancePerMeter);
     GameStats& s = GameStats::Instance();
     s.meters = m;
     ReportDistanceAchievements(static_cast<int>(m) / 10);
+    // The in-run screen scores the meters each frame; without one the score still follows them.
+    if (!IngameScreen::instance) s.CalculateScore();
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ class CharacterRendering;
 class CharacterState;
 class Flypack;
 class GameCamera;
+class Revive;
 class GameStats;
 class Running;
 class Sky;
@@ -217,8 +218,11 @@ public:
     void SetCurrentThread(engine::Routine routine);
     /// Names the sequence that is current ("GameIntro", "TopMenu", "Intro", the state's name, ...).
     const std::string& currentThreadName() const { return currentThreadName_; }
+    /// Track z the run has reached: meters count forward progress only.
+    float furthestZ() const { return furthestZ_; }
 
 private:
+    friend class ::game::Revive;
     engine::Routine GameIntro();
     engine::Routine TopMenu();
     engine::Routine Intro();
@@ -252,6 +256,11 @@ private:
     engine::Connection sprintStartConnection_;
     engine::Connection sprintEndConnection_;
     engine::Connection adEventConnection_;
+    float furthestZ_ = 0;
+    /// The crash that led to the current death (for the log).
+    int lastCrashType_ = 4;
+    /// A revive was asked for during this death (the missing offer then declines nothing).
+    bool reviveStarted_ = false;
     static Game* instance;
 };
 

@@ -1,11 +1,13 @@
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "game/powerups/CharacterAttachmentCollection.h"
 #include "game/powerups/Helmet.h"
+#include "game/powerups/Shield.h"
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/CharacterRendering.h"
 #include "game/presentation/SoundManager.h"
@@ -15,13 +17,30 @@
 #include "game/run/Game.h"
 #include "game/run/GameCamera.h"
 #include "game/run/GameStats.h"
+#include "game/run/Revive.h"
 #include "game/run/Running.h"
 #include "game/screens/IngameScreen.h"
 #include "game/screens/SaveMeManager.h"
+#include "game/track/MovingTrain.h"
 #include "game/track/Track.h"
 #include "game/ui/UIScreenController.h"
 
 namespace game {
+
+namespace {
+
+const char* CrashName(Character::CriticalHitType t) {
+    switch (t) {
+        case Character::CriticalHitType::Scene: return "scenery";
+        case Character::CriticalHitType::Gear: return "obstacle";
+        case Character::CriticalHitType::MovingTrain: return "moving train";
+        case Character::CriticalHitType::Fall: return "fall";
+        case Character::CriticalHitType::None: break;
+    }
+    return "crash";
+}
+
+}  // namespace
 
 bool Game::FrozenRunClock() const {
     return SaveMeManager::IS_PURCHASE_RUNNING_INGAME || (track && track->IsRunningOnTutorialTrack());
@@ -37,7 +56,7 @@ void Game::OnBackKey() {
 }
 
 void Game::ReportDistanceAchievements(int tens) {
-    if (GameStats::Instance().coins == 0) {
+    if (GameStats::Instance().coins() == 0) {
         AchievesManager& a = AchievesManager::Instance();
         a.DidAchivements(AchieveType::Stingy, tens);
         a.DidAchivements(AchieveType::MiserRun, tens);
@@ -49,6 +68,7 @@ void Game::ReportDistanceAchievements(int tens) {
 void Game::OnCriticalHit(int type) {
     if (!characterState) return;
     const auto t = static_cast<Character::CriticalHitType>(type);
+    lastCrashType_ = type;
     if (SoundManager* sm = SoundManager::Instance()) {
         const bool girl = characterRendering && characterRendering->CharacterModel() &&
                           characterRendering->CharacterModel()->IsGirl;
@@ -73,11 +93,21 @@ void Game::Die() {
         return;
     }
     GameStats& stats = GameStats::Instance();
-    stats.RemoveShieldPowerup();
+    if (Shield* shield = Shield::Instance(); attachment->IsActive(*shield)) {
+        shield->stop = CharacterAttachment::STOP_NO_EFFECTS;
+        stats.RemoveShieldPowerup();
+    }
     canRevive = true;
+    reviveStarted_ = false;
     stats.pausePowerups = true;
     isDead = true;
+    // A fall stops nothing on the track: only a crash sends the movers on without the runner.
+    if (dieType == DieType::Hit || dieType == DieType::Stumble) MovingTrain::ActivateAutoPilot();
     stats.duration = engine::Time::time() - startTime;
+    const std::string tag = character && !character->lastHitTag.empty() ? " (" + character->lastHitTag + ")" : "";
+    engine::Log::Info("Death: " + std::string(CrashName(static_cast<Character::CriticalHitType>(lastCrashType_))) + tag +
+                      " at " +
+                      std::to_string(static_cast<int>(stats.meters)) + " m, score " + std::to_string(stats.score()));
     OnGameEnded.Raise();
     StopAllRoutines();
     SetThread(SwitchToDieStateWhenGrounded(), "SwitchToDieStateWhenGrounded");
@@ -103,7 +133,8 @@ engine::Routine Game::DieSequence() {
     while (engine::Time::time() < t0 + 0.5f) co_yield 0;
     TasksManager::Instance().PlayerDidThis(TaskTarget::TimeDeath, static_cast<int>(engine::Time::time() - startTime), -1,
                                            false);
-    if (UIScreenController::isInstanced()) UIScreenController::Instance()->QueuePopup("SaveMePopup");
+    UIScreenController* ui = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+    if (ui) ui->QueuePopup("SaveMePopup");
     for (;;) {
         if (engine::Time::time() >= t0 + waitTimeBeforeScreen) break;
         if (engine::Input::touchCount() > 0) {
@@ -112,9 +143,16 @@ engine::Routine Game::DieSequence() {
         }
         co_yield 0;
     }
+    // Without a revive offer to answer, the offer counts as declined once the wait is over (unless a
+    // revive was started meanwhile).
+    if (canRevive && isDead && !reviveStarted_ && !(ui && ui->HasTemplate("SaveMePopup", true)))
+        if (::game::Revive* revive = ::game::Revive::Instance()) revive->SendSkipRevive();
 }
 
 void Game::Revive() {
+    engine::Log::Info("Revive: at " + std::to_string(static_cast<int>(GameStats::Instance().meters)) + " m, lane " +
+                      (character ? std::to_string(character->NextCharPos.x > 1 ? 2 : (character->NextCharPos.x < -1 ? 0 : 1))
+                                 : std::string("none")));
     userSideAnimation = isRunHua = isRunSide = isLeftSide = isRightSide = checkSideFall = false;
     if (character && character->IsStumbling) character->StopStumble();
     // The movement capsule comes back; the hit capsule follows the character's own rules.
@@ -132,13 +170,20 @@ void Game::Revive() {
     canRevive = false;
     isDead = false;
     dieType = DieType::None;
+    reviveStarted_ = false;
+    // INTEGRATION: the revive shield (`Shield::Revive` = true, then added to the worn power-ups) comes with
+    // the shield's timer and effects.
     StartRoutine(InvincibleShow(), "OnInvincibleShowChange");
 }
 
 engine::Routine Game::PauseGame() {
     co_await engine::WaitSeconds{0.1f};
     TriggerPause(true, false);
-    if (IngameScreen::instance) IngameScreen::instance->ReviveInit();
+    if (IngameScreen::instance)
+        IngameScreen::instance->ReviveInit();
+    else
+        // No in-run screen to count down and resume: the run resumes at once.
+        TriggerPause(false, false);
 }
 
 engine::Routine Game::InvincibleShow() {
@@ -151,6 +196,9 @@ engine::Routine Game::InvincibleShow() {
 engine::Routine Game::SkipRevive() {
     canRevive = false;
     co_await engine::WaitSeconds{0.1f};
+    GameStats& stats = GameStats::Instance();
+    engine::Log::Info("Game over: " + std::to_string(static_cast<int>(stats.meters)) + " m, score " +
+                      std::to_string(stats.score()) + ", coins " + std::to_string(stats.coins()));
     SetThread(TopMenu(), "TopMenu");
     ChangeState(nullptr);
     StartRoutine(DelayGameOverScreen(), "DelayGameOverScreen");
@@ -163,6 +211,8 @@ engine::Routine Game::DelayGameOverScreen() {
 
 engine::Routine Game::BackToCheckPointSequence() {
     goingBackToCheckpoint = true;
+    // The checkpoint before the crash: the runner may run on past another while it waits.
+    if (character && track) character->backToCheckPointZ = track->GetLastCheckPoint(character->z);
     ChangeState(nullptr);
     co_await engine::WaitSeconds{backToCheckpointDelayTime};
     if (IsInGame.Value() && character) {

@@ -173,11 +173,13 @@ void Game::StartNewRun(bool) {
     SetThread(Intro(), "Intro");
     ChangeState(nullptr);
     OnGameStarted.Raise();
-    GameStats::Instance().characterDayEventActivated = false;
+    GameStats::Instance().SetCharacterDayEventActivated(false);
 }
 
 engine::Routine Game::Intro() {
     isInMine = false;
+    furthestZ_ = 0;
+    reviveStarted_ = false;
     GameStats::Instance().Reset();
     attachment->Stop();
     attachment->Update();
@@ -186,7 +188,11 @@ engine::Routine Game::Intro() {
         sm->BackgroundSoundChange(false);
     }
     isDead = false;
+    // A speed set left half-blended by a death or a revive ends with the run that had it.
+    currentSpeedInfo = speed;
     currentLevelSpeed = Speed(0, currentSpeedInfo);
+    // Set from the first step: pieces coming to life divide by it.
+    currentSpeed = currentLevelSpeed;
     startTime = internalStartTime = engine::Time::time();
     if (character) character->Restart();
     if (track) {

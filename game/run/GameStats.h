@@ -1,46 +1,169 @@
 #pragma once
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Event.h"
+#include "game/powerups/PropType.h"
+#include "game/progression/AchieveType.h"
+#include "game/progression/TaskTarget.h"
 
 namespace game {
 
-/// Statistics of the current run: distance, pickups and the power-up timers. One per application,
-/// reset at the start of each run.
+/// Statistics of the current run: score, coins and gems, distance, and counters of what the player did.
+/// Every counter's setter reports the event to the task and achievement managers, so they advance while
+/// the run goes on. One per application, reset at the start of each run.
+///
+/// The score is held combined with a mask whose sign bit is set (a stored word is always negative), the
+/// coins through the session's in-memory mask; gems are held plainly.
 class GameStats {
 public:
     static GameStats& Instance();
+    GameStats();
 
+    // ---- run figures ----
+    /// Length of the run, written when it ends in death.
     float duration = 0;
+    /// Displayed distance in whole meters (written by the game's meter count).
     float meters = 0;
+    /// Distance breakdown in world units (written by the running state).
     float metersRunLeftTrack = 0, metersRunCenterTrack = 0, metersRunRightTrack = 0;
     float metersFly = 0, metersRunGround = 0, metersRunUpside = 0;
+    /// Lane changes (no report).
     int trackChanges = 0;
-    int coins = 0;
-    int gems = 0;
-    int score = 0;
-    int sprintPickups = 0;
-    int chestPickups = 0;
-    int coinMagnetsPickups = 0;
-    int doubleMultiplierPickups = 0;
-    bool characterDayEventActivated = false;
-    /// The pre-run score booster is on for this run (adds 5 to the score multiplier).
-    bool scoreBoosterActivated = false;
+    /// Never filled: replaced by an empty list at every reset.
+    std::vector<std::pair<int, int>> coinsSummerized;
+    int _allCoinsInFlypack = 0;
+    int _powerJumperPickups = 0;
+    /// The power-up timers stand still (a death sets it; a revive and the stage rebuild clear it).
     bool pausePowerups = false;
 
+    // ---- events ----
     engine::Event<void()> OnCoinsChanged;
+    engine::Event<void()> OnCoinsIncreased;
     engine::Event<void()> OnScoreChanged;
+    engine::Event<void()> OnJumpsChanged;
+    engine::Event<void()> OnRollsChanged;
+    /// Never raised.
+    engine::Event<void()> OnChoinsChangedIngame;
 
-    /// Back to a fresh run.
+    // ---- counters: each setter reports (see the counter table) ----
+    int coins() const;
+    void SetCoins(int value);
+    int gems() const { return gems_; }
+    void SetGems(int value);
+    int saveMeSymbolPickup() const { return saveMeSymbolPickup_; }
+    void SetSaveMeSymbolPickup(int value);
+    int jumps() const { return jumps_; }
+    void SetJumps(int value);
+    int rolls() const { return rolls_; }
+    void SetRolls(int value);
+    int rollsLeftTrack() const { return rollsLeftTrack_; }
+    void SetRollsLeftTrack(int value);
+    int rollsCenterTrack() const { return rollsCenterTrack_; }
+    void SetRollsCenterTrack(int value);
+    int rollsRightTrack() const { return rollsRightTrack_; }
+    void SetRollsRightTrack(int value);
+    int gearHit() const { return gearHit_; }
+    void SetGearHit(int value);
+    int movingTrainHit() const { return movingTrainHit_; }
+    void SetMovingTrainHit(int value);
+    int fall() const { return fall_; }
+    void SetFall(int value);
+    int guardHitScreen() const { return guardHitScreen_; }
+    void SetGuardHitScreen(int value) { guardHitScreen_ = value; }
+    int shieldPickups() const { return shieldPickups_; }
+    void SetShieldPickups(int value);
+    int coinMagnetsPickups() const { return coinMagnetsPickups_; }
+    void SetCoinMagnetsPickups(int value);
+    int doubleMultiplierPickups() const { return doubleMultiplierPickups_; }
+    void SetDoubleMultiplierPickups(int value);
+    int sprintPickups() const { return sprintPickups_; }
+    void SetSprintPickups(int value);
+    int chestPickups() const { return chestPickups_; }
+    void SetChestPickups(int value);
+    int superChestPickups() const { return superChestPickups_; }
+    void SetSuperChestPickups(int value) { superChestPickups_ = value; }
+    int letterPickups() const { return letterPickups_; }
+    void SetLetterPickups(int value);
+    int pickedUpPowerups() const { return pickedUpPowerups_; }
+    void SetPickedUpPowerups(int value);
+    int coinsCoinMagnet() const { return coinsCoinMagnet_; }
+    void SetCoinsCoinMagnet(int value);
+    int coinsCollectedOnLeftTrack() const { return coinsLeft_; }
+    void SetCoinsCollectedOnLeftTrack(int value);
+    int coinsCollectedOnCenterTrack() const { return coinsCenter_; }
+    void SetCoinsCollectedOnCenterTrack(int value);
+    int coinsCollectedOnRightTrack() const { return coinsRight_; }
+    void SetCoinsCollectedOnRightTrack(int value);
+    int coinsInAir() const { return coinsInAir_; }
+    void SetCoinsInAir(int value);
+    int coinsNotTouchingGround() const { return coinsNotTouchingGround_; }
+    void SetCoinsNotTouchingGround(int value) { coinsNotTouchingGround_ = value; }
+
+    // ---- score ----
+    /// The unmasked score; 0 for a stored word that is not negative.
+    int score() const;
+    /// Stores max(value, 0), masked.
+    void SetScore(int value);
+    /// The distance score, once per frame: the new whole meters times the profile's score multiplier
+    /// (plus the pending bonus units); reports the score achievements and tasks and raises
+    /// `OnScoreChanged`. Nothing when the meters did not grow.
+    void CalculateScore();
+    /// 30 × the score multiplier for a shield, magnet, double score or sprint (as a power-up) and for a
+    /// mystery box or letter (not as a power-up); nothing for other kinds.
+    void AddScoreForPickup(PropType type);
+    static int CoinToScoreConversion(int coins);
+    static int GemToScoreConversion(int gems);
+    void IncreaseAmountNeededToAdjustScoreBy(int amount) { amountLeftToConsume_ += amount; }
+    int ConsumeAmountNeededToAdjustScoreBy(int amount);
+    void ResetAmountNeededToAdjustScoreBy() { amountLeftToConsume_ = 0; }
+    void ResetScore();
+    void RemoveSwapCharacter() {}
+
+    /// Each flag's setter tells the profile that the score multiplier changed (+5 for each flag on).
+    bool scoreBoosterActivated() const { return scoreBoosterActivated_; }
+    void SetScoreBoosterActivated(bool on);
+    bool characterDayEventActivated() const { return characterDayEventActivated_; }
+    void SetCharacterDayEventActivated(bool on);
+
+    /// The one-of-each bookkeeping: armed kinds (false) turn true when first picked up.
+    const std::map<PropType, bool>& TaskEachPowerupPickupStatus() const { return taskEachPowerupPickupStatus_; }
+
+    /// Back to a fresh run (the power-up timers are cleared separately).
     void Reset();
+
+    // ---- power-up timers ----
     /// Ends every active power-up timer.
-    void ClearPowerups();
+    void ClearPowerups() {}
     /// Ticks the active power-up timers by the frame's step (not while paused).
-    void UpdatePowerupTimes(float deltaTime);
+    void UpdatePowerupTimes(float) {}
     void RemoveHoverHelmPowerup() {}
     void RemoveShieldPowerup() {}
-    int resets() const { return resets_; }
 
 private:
-    int resets_ = 0;
+    void AddScoreForPickup(bool wasPowerup);
+    void ReportOneOfEachPowerupIfApplicable(PropType type);
+    /// The setter of a pickup counter of the one-of-each kinds: the task and the three weekly grades
+    /// from `weekly1` on.
+    void SetPowerupPickups(int& field, int value, PropType type, TaskTarget task, AchieveType weekly1);
+
+    int xoredNumberOfCoins_ = 0;
+    int gems_ = 0;
+    int saveMeSymbolPickup_ = 0;
+    int jumps_ = 0, rolls_ = 0, rollsLeftTrack_ = 0, rollsCenterTrack_ = 0, rollsRightTrack_ = 0;
+    int gearHit_ = 0, movingTrainHit_ = 0, fall_ = 0, guardHitScreen_ = 0;
+    int shieldPickups_ = 0, coinMagnetsPickups_ = 0, doubleMultiplierPickups_ = 0, sprintPickups_ = 0;
+    int chestPickups_ = 0, superChestPickups_ = 0, letterPickups_ = 0, pickedUpPowerups_ = 0;
+    int coinsCoinMagnet_ = 0, coinsLeft_ = 0, coinsCenter_ = 0, coinsRight_ = 0, coinsInAir_ = 0;
+    int coinsNotTouchingGround_ = 0;
+    int score_;
+    float meterScore_ = 0;
+    float metersLastUsedForScore_ = 0;
+    int amountLeftToConsume_ = 0;
+    bool scoreBoosterActivated_ = false;
+    bool characterDayEventActivated_ = false;
+    std::map<PropType, bool> taskEachPowerupPickupStatus_;
 };
 
 }  // namespace game

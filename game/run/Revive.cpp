@@ -28,7 +28,10 @@ void Revive::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Revive::SendRevive() { StartRoutine(ReviveNow(), "ReviveNow"); }
+void Revive::SendRevive() {
+    if (game) game->reviveStarted_ = true;
+    StartRoutine(ReviveNow(), "ReviveNow");
+}
 
 void Revive::SendSkipRevive() {
     if (game) StartRoutine(game->SkipRevive(), "SkipRevive");
@@ -52,6 +55,7 @@ engine::Routine Revive::ReviveNow() {
         character->MoveCharacterToRevivePosition();
     else if (track)
         track->LayEmptyPieces(character->z, RemoveObstaclesDistance * game->NormalizedGameSpeed());
+    ++revives_;
     OnRevive.Raise();
     game->Revive();
     if (!Tramcar::IsActive()) OnSwitchToRunning.Raise();

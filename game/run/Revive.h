@@ -30,10 +30,13 @@ public:
     void SendRevive();
     /// Runs the refusal of the revive offer on this component's scheduler.
     void SendSkipRevive();
+    /// Revives carried out since the process started.
+    static int RevivesCarriedOut() { return revives_; }
 
 private:
     engine::Routine ReviveNow();
     static Revive* instance;
+    static inline int revives_ = 0;
 };
 
 }  // namespace game

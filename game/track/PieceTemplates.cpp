@@ -15,12 +15,51 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "game/profile/Layers.h"
+#include "game/run/Tutorial.h"
 #include "game/track/CheckPoint.h"
+#include "game/track/FlagObject.h"
+#include "game/track/MovingTrain.h"
+#include "game/track/PiecePalette.h"
 #include "game/track/Track.h"
 #include "game/track/TrackPiece.h"
 #include "game/track/TrackPieceData.h"
 
 namespace game {
+
+namespace pieces {
+
+const std::array<engine::Vec4, kRoles>& Palette(EnvType env) {
+    // The road is light and plain, the walls and props darker and apart from it; obstacles wear colours
+    // that no scenery of their environment has (red barriers with white stripes, bright trains), so they
+    // stand out against road and sky in every environment.
+    static const std::array<std::array<engine::Vec4, kRoles>, 4> kPalette{{
+        // Mine: packed earth, timber, lamps; dark teal trains.
+        {{{0.58f, 0.47f, 0.36f, 1}, {0.52f, 0.42f, 0.32f, 1}, {0.34f, 0.31f, 0.30f, 1}, {0.50f, 0.34f, 0.18f, 1},
+          {0.65f, 0.55f, 0.20f, 1}, {0.98f, 0.80f, 0.22f, 1}, {0.86f, 0.12f, 0.10f, 1}, {0.97f, 0.97f, 0.93f, 1},
+          {0.22f, 0.20f, 0.22f, 1}, {0.10f, 0.55f, 0.55f, 1}, {0.97f, 0.85f, 0.25f, 1}, {0.62f, 0.64f, 0.66f, 1},
+          {0.93f, 0.78f, 0.30f, 1}}},
+        // Rock: sandstone, boulders, red cliffs; yellow trains.
+        {{{0.84f, 0.68f, 0.50f, 1}, {0.78f, 0.62f, 0.45f, 1}, {0.55f, 0.42f, 0.33f, 1}, {0.58f, 0.54f, 0.50f, 1},
+          {0.70f, 0.38f, 0.22f, 1}, {0.95f, 0.55f, 0.15f, 1}, {0.80f, 0.08f, 0.12f, 1}, {0.98f, 0.98f, 0.95f, 1},
+          {0.36f, 0.20f, 0.16f, 1}, {0.96f, 0.78f, 0.10f, 1}, {0.15f, 0.20f, 0.45f, 1}, {0.58f, 0.58f, 0.60f, 1},
+          {0.95f, 0.85f, 0.45f, 1}}},
+        // Forest: a sandy path between hedges and trees; blue trains.
+        {{{0.76f, 0.66f, 0.48f, 1}, {0.70f, 0.60f, 0.43f, 1}, {0.16f, 0.40f, 0.15f, 1}, {0.40f, 0.26f, 0.14f, 1},
+          {0.20f, 0.56f, 0.22f, 1}, {0.95f, 0.90f, 0.30f, 1}, {0.88f, 0.12f, 0.10f, 1}, {0.98f, 0.98f, 0.95f, 1},
+          {0.28f, 0.28f, 0.32f, 1}, {0.14f, 0.34f, 0.82f, 1}, {0.97f, 0.90f, 0.30f, 1}, {0.60f, 0.62f, 0.66f, 1},
+          {0.93f, 0.80f, 0.32f, 1}}},
+        // Snow: snow, ice walls, mounds, ice pillars; red trains.
+        {{{0.90f, 0.93f, 0.97f, 1}, {0.82f, 0.87f, 0.94f, 1}, {0.55f, 0.70f, 0.88f, 1}, {0.97f, 0.97f, 1.00f, 1},
+          {0.50f, 0.80f, 0.95f, 1}, {0.30f, 0.60f, 0.95f, 1}, {0.90f, 0.22f, 0.05f, 1}, {0.15f, 0.15f, 0.20f, 1},
+          {0.18f, 0.30f, 0.55f, 1}, {0.82f, 0.12f, 0.14f, 1}, {0.98f, 0.98f, 0.98f, 1}, {0.40f, 0.42f, 0.48f, 1},
+          {0.85f, 0.65f, 0.25f, 1}}},
+    }};
+    const auto i = static_cast<std::size_t>(env);
+    return kPalette[i < kPalette.size() ? i : 2];
+}
+
+}  // namespace pieces
+
 namespace {
 
 using engine::Vec3;
@@ -28,8 +67,7 @@ using S = PieceTemplates::Shape;
 using E = EnvType;
 using P = PieceType;
 
-// Palette roles of an environment; a part's material is env * kRoles + role.
-enum Role { Ground, GroundAlt, Wall, PropA, PropB, Marker, kRoles };
+using namespace pieces;
 
 constexpr float kGroundThickness = 4;
 constexpr float kWallInner = 52;
@@ -43,31 +81,14 @@ constexpr float kSlopeHeight = 30;
 constexpr float kTransitionLength = 240;
 constexpr float kIntroLength = 240;
 constexpr float kLandingLength = 240;
-constexpr float kTutorialLength = 1200;
+constexpr float kTutorialLength = 2000;
 constexpr float kFallTop = -6;  // fall volumes lie below the road, so only a runner leaving it meets them
+/// How far a fall volume reaches down and away from the road: a runner who leaves it at full speed still
+/// falls into it.
+constexpr float kFallDepth = 300;
+constexpr float kFallReach = 600;
 
-int Mat(E env, Role role) { return static_cast<int>(env) * kRoles + role; }
-
-// Forest, Mine, Rock, Snow in `EnvType` order (Mine 0, Rock 1, Forest 2, Snow 3).
-const std::array<std::array<engine::Vec4, kRoles>, 4> kPalette{{
-    {{{0.42f, 0.30f, 0.18f, 1}, {0.36f, 0.26f, 0.16f, 1}, {0.30f, 0.30f, 0.32f, 1}, {0.50f, 0.36f, 0.20f, 1},
-      {0.65f, 0.55f, 0.20f, 1}, {0.90f, 0.75f, 0.20f, 1}}},  // Mine: earth, rails of iron, timber, lamps
-    {{{0.62f, 0.48f, 0.36f, 1}, {0.56f, 0.43f, 0.32f, 1}, {0.48f, 0.40f, 0.34f, 1}, {0.55f, 0.50f, 0.46f, 1},
-      {0.70f, 0.38f, 0.22f, 1}, {0.95f, 0.55f, 0.15f, 1}}},  // Rock: sandstone, boulders, red cliffs
-    {{{0.30f, 0.58f, 0.22f, 1}, {0.26f, 0.50f, 0.19f, 1}, {0.22f, 0.36f, 0.16f, 1}, {0.40f, 0.27f, 0.14f, 1},
-      {0.16f, 0.48f, 0.18f, 1}, {0.95f, 0.90f, 0.30f, 1}}},  // Forest: grass, hedges, trunks, crowns
-    {{{0.90f, 0.93f, 0.97f, 1}, {0.82f, 0.87f, 0.94f, 1}, {0.60f, 0.70f, 0.85f, 1}, {0.97f, 0.97f, 1.00f, 1},
-      {0.55f, 0.80f, 0.95f, 1}, {0.30f, 0.60f, 0.95f, 1}}},  // Snow: snow, ice walls, mounds, ice pillars
-}};
 const engine::Vec4 kHaze{0.74f, 0.82f, 0.90f, 1.0f};
-constexpr std::array<const char*, kRoles> kRoleNames{"Ground", "GroundAlt", "Wall", "PropA", "PropB", "Marker"};
-
-// Scenery: drawn, never solid. Walls and props stand beside the road, where the steering limit never
-// takes the runner; and a chain that turns the same way three times runs back across a leg that is still
-// laid behind the runner, whose scenery must not stop it.
-PieceTemplates::Part Box(std::string name, int material, Vec3 center, Vec3 size, float yaw = 0, float pitch = 0) {
-    return {std::move(name), material, center, size, Vec3(pitch, yaw, 0), "Untagged", false, false, 0};
-}
 
 PieceTemplates::Part GroundBox(E env, int lane, Vec3 center, Vec3 size, float yaw = 0, float pitch = 0) {
     PieceTemplates::Part p = Box("Ground", Mat(env, lane == 1 ? GroundAlt : Ground), center, size, yaw, pitch);
@@ -182,7 +203,8 @@ void AddSquare(PieceTemplates::Layout& l, E env, bool left, bool right) {
     for (int side : {-1, 1}) {
         const bool exit = (side < 0 && left) || (side > 0 && right);
         if (!exit) {
-            l.parts.push_back(FallVolume("FallSide", {side * (h + 40), kFallTop - 20, c}, {80, 40, 2 * h + 20}));
+            l.parts.push_back(FallVolume("FallSide", {side * (h + kFallReach / 2), kFallTop - kFallDepth / 2, c},
+                                         {kFallReach, kFallDepth, 2 * h + 20}));
             continue;
         }
         for (int lane = 0; lane < 3; ++lane) {
@@ -195,7 +217,8 @@ void AddSquare(PieceTemplates::Layout& l, E env, bool left, bool right) {
                                   {side * (h + (kSquareExit - h) / 2), kWallHeight / 2, c + w * (kWallInner + kWallWidth / 2)},
                                   {kSquareExit - h, kWallHeight, kWallWidth}));
     }
-    l.parts.push_back(FallVolume("FallCliff", {0, kFallTop - 20, c + h + 40}, {2 * h + 20, 40, 80}));
+    l.parts.push_back(FallVolume("FallCliff", {0, kFallTop - kFallDepth / 2, c + h + kFallReach / 2},
+                                 {2 * h + 20, kFallDepth, kFallReach}));
     l.path = {{{0, 0, 0}, 0}, {{0, 0, kSquareAnnounce}, 0}, {{0, 0, c}, 0}, {{(left ? -1.0f : 1.0f) * kSquareExit, 0, c}, left ? -90.0f : 90.0f}};
     if (left && right) l.alternatePath = {l.path[0], l.path[1], l.path[2], {{kSquareExit, 0, c}, 90.0f}};
     l.length = c + kSquareExit;
@@ -243,7 +266,7 @@ const PieceTemplates::Row* PieceTemplates::FindRow(PieceType type) {
     return i < rows.size() ? &rows[i] : nullptr;
 }
 
-PieceTemplates::Layout PieceTemplates::BuildLayout(const Row& row) {
+PieceTemplates::Layout PieceTemplates::BuildLayout(const Row& row, int variant) {
     Layout l;
     const E env = row.env;
     switch (row.shape) {
@@ -302,10 +325,6 @@ PieceTemplates::Layout PieceTemplates::BuildLayout(const Row& row) {
         case S::Tutorial:
             AddRoad(l, env, 0, kTutorialLength);
             l.path = StraightPath({0, kTutorialLength});
-            for (float z = 100; z < kTutorialLength; z += 200) {
-                l.checkpoints.push_back(z);
-                AddMarker(l, env, z, "CheckPointGate");
-            }
             break;
         case S::Jetpack:
             AddRoad(l, env, 0, kJetpackLength, true, true, false);
@@ -319,6 +338,9 @@ PieceTemplates::Layout PieceTemplates::BuildLayout(const Row& row) {
     }
     if (l.length <= 0)
         for (std::size_t i = 1; i < l.path.size(); ++i) l.length += glm::distance(l.path[i - 1].position, l.path[i].position);
+    AddObstacles(l, row, variant);
+    for (const Hint& h : l.hints)
+        if (h.endTutorial) AddMarker(l, env, h.z, "FinishGate");
     return l;
 }
 
@@ -331,7 +353,7 @@ std::vector<std::shared_ptr<engine::Material>> MakeMaterials(bool fading) {
     for (E env : {E::Mine, E::Rock, E::Forest, E::Snow})
         for (int role = 0; role < kRoles; ++role) {
             std::string name = std::string(EnvTypeName(env)) + kRoleNames[static_cast<std::size_t>(role)];
-            engine::Vec4 colour = kPalette[static_cast<std::size_t>(env)][static_cast<std::size_t>(role)];
+            engine::Vec4 colour = Palette(env)[static_cast<std::size_t>(role)];
             std::shared_ptr<engine::Material> m;
             if (fading) {
                 // The far look of a part: its colour washed towards the haze of the distance.
@@ -371,27 +393,77 @@ const std::vector<std::shared_ptr<engine::Material>>& PieceTemplates::FadeMateri
     return kFade;
 }
 
-engine::GameObject& PieceTemplates::BuildPiece(const Row& row, engine::Transform* parent) {
+namespace {
+
+/// One box of a piece under `parent`: its renderer, its collider.
+engine::GameObject& MakePart(engine::Scene& scene, const PieceTemplates::Part& part, engine::Transform& parent,
+                             const std::shared_ptr<engine::Mesh>& cube) {
+    const auto& materials = PieceTemplates::OpaqueMaterials();
+    engine::GameObject& o = scene.CreateObject(part.name, &parent);
+    o.tag = part.tag;
+    o.SetLayer(part.layer);
+    o.transform().SetLocalPosition(part.center);
+    o.transform().SetLocalEulerAngles(part.euler);
+    o.transform().SetLocalScale(part.size);
+    if (part.material >= 0) {
+        auto& r = o.AddComponent<engine::MeshRenderer>(cube);
+        r.SetSharedMaterial(materials[static_cast<std::size_t>(part.material)]);
+    }
+    if (part.collider) o.AddComponent<engine::BoxCollider>().SetTrigger(part.trigger);
+    return o;
+}
+
+void MakeGroup(engine::Scene& scene, const PieceTemplates::Group& g, engine::Transform& root,
+               const std::shared_ptr<engine::Mesh>& cube) {
+    engine::GameObject& group = scene.CreateObject(g.name, &root);
+    group.transform().SetLocalPosition(g.position);
+    group.AddComponent<FlagObject>();
+    if (g.movingTrainCarriages > 0) {
+        // The anchor's collider comes first: the train takes it at its creation. It stands for the train
+        // where it meets the runner, so it spans the whole train here and is shortened to that zone.
+        const float length = static_cast<float>(g.movingTrainCarriages) * MovingTrain::kCarriageLength;
+        group.tag = "HitMovingTrain";
+        group.SetLayer(Layers::Instance().HIT >= 0 ? Layers::Instance().HIT : 8);
+        auto& box = group.AddComponent<engine::BoxCollider>();
+        box.SetSize({PieceTemplates::kTrainWidth, PieceTemplates::kTrainHeight, length});
+        box.SetCenter({0, PieceTemplates::kTrainHeight / 2, length / 2});
+        engine::GameObject& train = scene.CreateObject("Train", &group.transform());
+        for (const PieceTemplates::Part& part : g.train) MakePart(scene, part, train.transform(), cube);
+        train.AddComponent<TrainRendererActivator>();
+        MovingTrain& mover = group.AddComponent<MovingTrain>();
+        mover.trainType = MovingTrain::TrainType::train;
+        mover.trainCount = static_cast<float>(g.movingTrainCarriages);
+    }
+    for (const PieceTemplates::Part& part : g.parts) MakePart(scene, part, group.transform(), cube);
+}
+
+void MakeHint(engine::Scene& scene, const PieceTemplates::Hint& h, engine::Transform& root) {
+    engine::GameObject& o = scene.CreateObject("TutorialHint", &root);
+    o.transform().SetLocalPosition({0, 30, h.z});
+    o.transform().SetLocalScale({2 * PieceTemplates::kRoadHalfWidth, 60, 8});
+    o.AddComponent<engine::BoxCollider>().SetTrigger(true);
+    Tutorial& t = o.AddComponent<Tutorial>();
+    t.displayText = !h.text.empty();
+    t.text = h.text;
+    t.displayMesh = h.arrow;
+    t.meshDir = h.arrowTurn;
+    t.isGravity = h.leanTip;
+    t.allowHelmet = h.allowHelmet;
+    t.endTutorial = h.endTutorial;
+}
+
+}  // namespace
+
+engine::GameObject& PieceTemplates::BuildPiece(const Row& row, engine::Transform* parent, int variant) {
     engine::Scene& scene = engine::Scene::Current();
     // Fields are set before the piece wakes: it registers and reads its path at creation.
     engine::SceneBatch batch(scene);
-    const Layout layout = BuildLayout(row);
+    const Layout layout = BuildLayout(row, variant);
     engine::GameObject& root = scene.CreateObject(std::string(PieceTypeName(row.type)), parent);
-    const auto& materials = OpaqueMaterials();
     const std::shared_ptr<engine::Mesh> cube = engine::Primitives::Get(engine::PrimitiveType::Cube);
-    for (const Part& part : layout.parts) {
-        engine::GameObject& o = scene.CreateObject(part.name, &root.transform());
-        o.tag = part.tag;
-        o.SetLayer(part.layer);
-        o.transform().SetLocalPosition(part.center);
-        o.transform().SetLocalEulerAngles(part.euler);
-        o.transform().SetLocalScale(part.size);
-        if (part.material >= 0) {
-            auto& r = o.AddComponent<engine::MeshRenderer>(cube);
-            r.SetSharedMaterial(materials[static_cast<std::size_t>(part.material)]);
-        }
-        if (part.collider) o.AddComponent<engine::BoxCollider>().SetTrigger(part.trigger);
-    }
+    for (const Part& part : layout.parts) MakePart(scene, part, root.transform(), cube);
+    for (const Group& g : layout.groups) MakeGroup(scene, g, root.transform(), cube);
+    for (const Hint& h : layout.hints) MakeHint(scene, h, root.transform());
     engine::GameObject& holder = scene.CreateObject("PathLocations", &root.transform());
     TrackPieceData& data = root.AddComponent<TrackPieceData>();
     AddLocations(scene, holder.transform(), "loc", layout.path, data.PathLocations);
@@ -401,19 +473,23 @@ engine::GameObject& PieceTemplates::BuildPiece(const Row& row, engine::Transform
     piece.pieceType = row.type;
     piece.zSize = layout.length;
     piece.isTutorial = row.shape == S::Tutorial;
-    for (float z : layout.checkpoints) {
-        piece.CheckPoints.push_back({1, z});
+    for (const Spot& spot : layout.checkpoints) {
+        piece.CheckPoints.push_back({spot.lane, spot.z});
         engine::GameObject& cp = scene.CreateObject("CheckPoint", &root.transform());
-        cp.transform().SetLocalPosition({0, 0, z});
-        cp.AddComponent<CheckPoint>().points.push_back({1, z});
+        cp.transform().SetLocalPosition({(spot.lane - 1) * kLaneSpacing, 0, spot.z});
+        cp.AddComponent<CheckPoint>().points.push_back({spot.lane, spot.z});
     }
     return root;
 }
 
 void PieceTemplates::RegisterAll() {
-    for (const Row& row : Rows())
-        engine::Templates::Register(PathOf(row.type),
-                                    [row](engine::Transform* parent) -> engine::GameObject& { return BuildPiece(row, parent); });
+    for (const Row& row : Rows()) {
+        // The copies of a type take its obstacle layouts in turn.
+        auto made = std::make_shared<int>(0);
+        engine::Templates::Register(PathOf(row.type), [row, made](engine::Transform* parent) -> engine::GameObject& {
+            return BuildPiece(row, parent, (*made)++);
+        });
+    }
 }
 
 void PieceTemplates::Build(Track& track) {

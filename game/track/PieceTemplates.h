@@ -19,8 +19,22 @@ class Track;
 /// The object templates of the track pieces, one per `PieceType` (0-56), built from box primitives with
 /// an environment's colours: ground per lane (solid, tagged "Ground"), side walls, fall volumes ("fall",
 /// tagged "FallCliff" past a square corner or a fork, "FallSide" outside a square corner) on the "Hit"
-/// layer, environment props, and the authored path (`TrackPieceData`) whose locations carry the yaw the
-/// next piece is laid with. Geometry comes from one table row per type (shape, environment, copies).
+/// layer, environment props, the obstacles, checkpoints and (on the tutorial) hint volumes, and the
+/// authored path (`TrackPieceData`) whose locations carry the yaw the next piece is laid with. Geometry
+/// comes from one table row per type (shape, environment, copies); a type may have several obstacle
+/// layouts, which its copies take in turn (PieceObstacles.cpp).
+///
+/// Obstacles, with the names, tags and layers the collision rules read (solid on "Hit" unless noted):
+///  - jump barrier: a low bar, tag "HitOne", with a default-layer trigger tagged "JumpBarrier";
+///  - roll bar: a bar overhead, tag "HitThree", with a default-layer trigger tagged "RollBarrier";
+///  - blocker: a wall to change lanes round, tag "HitReal" (a scenery crash);
+///  - standing train: a body tagged "HitTrain", a front face tagged "HitTwo", a roof (default layer,
+///    tagged "TrainRoof") to run on, sometimes a ramp up to it (default layer, tagged "Ramp");
+///  - moving train: a `MovingTrain` anchor whose collider (tag "HitMovingTrain") stands for the train
+///    where it meets the runner, with the visible train as its child;
+///  - hay: a trigger tagged "Stumble" (the first one stumbles, a second within 5 s kills);
+///  - underpass and cave volumes: triggers tagged "Underpass" (no jumping inside) and "Cave".
+/// Each obstacle group carries a `FlagObject`, so clearing the road ahead hides it.
 class PieceTemplates {
 public:
     /// What a row of the table describes.
@@ -51,12 +65,39 @@ public:
         engine::Vec3 position;
         float yaw;
     };
+    /// Parts under one object of their own (an obstacle), at a place in the piece.
+    struct Group {
+        std::string name;
+        engine::Vec3 position{0.0f};
+        std::vector<Part> parts;
+        /// More than 0: the group is a moving train's anchor with this many carriages; `train` holds the
+        /// parts of the visible train, its child.
+        int movingTrainCarriages = 0;
+        std::vector<Part> train;
+    };
+    /// A tutorial hint volume across the road: what it teaches when the runner leaves it.
+    struct Hint {
+        float z;
+        std::string text;
+        bool arrow = false;
+        float arrowTurn = 0;  ///< degrees about the screen's forward axis
+        bool leanTip = false;
+        bool allowHelmet = false;
+        bool endTutorial = false;
+    };
+    /// A checkpoint: distance from the start and lane (0-2).
+    struct Spot {
+        float z;
+        int lane = 1;
+    };
     /// The geometry and path of one type.
     struct Layout {
         std::vector<Part> parts;
+        std::vector<Group> groups;
+        std::vector<Hint> hints;
         std::vector<Location> path;
         std::vector<Location> alternatePath;
-        std::vector<float> checkpoints;  ///< distances from the start (middle lane)
+        std::vector<Spot> checkpoints;
         float length = 0;
     };
 
@@ -67,12 +108,17 @@ public:
     static constexpr float kCurveRadius = 100;
     /// Length of a jetpack stretch piece: exactly the length the track counts per queued jetpack piece.
     static constexpr float kJetpackLength = 180;
+    /// A train's width and height (its roof on top).
+    static constexpr float kTrainWidth = 26;
+    static constexpr float kTrainHeight = 33;
 
     /// The table: one row per type 0-56, in type order.
     static const std::vector<Row>& Rows();
     static const Row* FindRow(PieceType type);
-    /// The geometry of a row.
-    static Layout BuildLayout(const Row& row);
+    /// The geometry of a row with its obstacle layout `variant` (taken modulo `Variants`).
+    static Layout BuildLayout(const Row& row, int variant = 0);
+    /// How many obstacle layouts a row has (at least 1).
+    static int Variants(const Row& row);
     /// The template path of a type ("Track/Pieces/<type name>").
     static std::string PathOf(PieceType type);
     /// Registers every template (again after `engine::Templates::Clear`).
@@ -80,8 +126,10 @@ public:
     /// Registers the templates and instantiates each type's copies, parked, under the track; gives the
     /// track its opaque and fading materials.
     static void Build(Track& track);
-    /// Builds one piece object of a row under `parent`.
-    static engine::GameObject& BuildPiece(const Row& row, engine::Transform* parent);
+    /// Builds one piece object of a row, with its obstacle layout `variant`, under `parent`.
+    static engine::GameObject& BuildPiece(const Row& row, engine::Transform* parent, int variant = 0);
+    /// Adds the obstacles, checkpoints and hints of a row's layout `variant` (PieceObstacles.cpp).
+    static void AddObstacles(Layout& layout, const Row& row, int variant);
     /// The opaque materials of every environment, and their fading partners (names + "_fadeout").
     static const std::vector<std::shared_ptr<engine::Material>>& OpaqueMaterials();
     static const std::vector<std::shared_ptr<engine::Material>>& FadeMaterials();

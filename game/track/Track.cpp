@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -166,6 +167,7 @@ void Track::LayTrackPieces() {
         QueueList.clear();
         if (tutorial) {
             if (TrackPiece* t = tutorialTrackPiece()) {
+                t->CollectHooks();
                 runningOnTutorialTrack = !t->CheckPoints.empty() || !t->points.empty();
                 QueueList.push_back(PieceType::Tutorial);
             } else {
@@ -259,6 +261,8 @@ void Track::CleanupTrackPieces(float characterZ) {
         std::erase(activeTrackPieces, p);
     }
     trackPiecesForDeactivation.clear();
+    for (TrackPiece* p : activeTrackPieces)
+        if (!p->obstaclesPassed && p->lastZ < characterZ - passedClearance) p->LeaveBehind();
 }
 
 void Track::CleanupWhenTurnOnJunction(TrackPiece* tp, bool alternate) {

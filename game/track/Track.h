@@ -103,8 +103,12 @@ public:
     float LayJetpackPieces(float characterZ, float flyLength, bool alternate);
     /// The same with the runner's current piece given.
     float LayJetpackPieces(TrackPiece* currentPiece, float characterZ, float flyLength, bool alternate);
-    /// Drops every laid piece ending more than `cleanUpDistance` behind `characterZ`.
+    /// Drops every laid piece ending more than `cleanUpDistance` behind `characterZ`; those ending more
+    /// than `passedClearance` behind it are left behind (`TrackPiece::LeaveBehind`).
     void CleanupTrackPieces(float characterZ);
+    /// Behind the camera: a chain that turns the same way three times runs back across a leg still laid
+    /// behind the runner, and that leg (its obstacles, the rise of a slope) must not stand in its way.
+    float passedClearance = 150;
     /// Drops the branch not taken at the first junction from `tp` on: its alternate branch when
     /// `alternate` (the runner took the main route), else its main branch; the junction's link to the
     /// dropped branch is cleared.

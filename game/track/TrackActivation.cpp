@@ -51,6 +51,7 @@ engine::Routine Track::LayTrackPieceAsync(TrackPiece* trackPiece, bool /*alterna
         FlyOnFirstTrackPiece = nullptr;
         FlyOnCharacterZ = 0;
     }
+    trackPiece->CollectHooks();
     trackPiece->RestoreHiddenObstacles();
     co_await PerformRecursiveRandomizer(trackPiece->gameObject(), true);
     trackPiece->ShowInvincibleRecursiveVisibility(showInvincibleRecursiveVisibility, false);

@@ -37,8 +37,6 @@ Track* TrackOf(const TrackPiece& piece) {
 // ---- creation ----
 
 void TrackPiece::Awake() {
-    gameObject().GetComponentsInChildren(objects, true);
-    gameObject().GetComponentsInChildren(points, true);
     if (!zMaximumActive) zMaximum = std::numeric_limits<float>::max();
     if (const PieceTypeDefine* d = TrackDatas::FindDefineByType(pieceType)) {
         define = *d;
@@ -82,7 +80,16 @@ void TrackPiece::OnDestroy() {
 
 // ---- life on the chain ----
 
+void TrackPiece::CollectHooks() {
+    objects.clear();
+    points.clear();
+    gameObject().GetComponentsInChildren(objects, true);
+    gameObject().GetComponentsInChildren(points, true);
+    hooksCollected_ = true;
+}
+
 void TrackPiece::Activate() {
+    if (!hooksCollected_) CollectHooks();
     if (!define)
         if (const PieceTypeDefine* d = TrackDatas::FindDefineByType(pieceType)) {
             define = *d;
@@ -282,9 +289,18 @@ void TrackPiece::DeactiveObstaclesRecursive(engine::Transform& target, float max
     target.SetLocalPosition(p);
 }
 
+void TrackPiece::LeaveBehind() {
+    DeactivateObstacles(std::numeric_limits<float>::max());
+    std::vector<engine::Collider*> colliders;
+    gameObject().GetComponentsInChildren(colliders, false);
+    for (engine::Collider* c : colliders) c->SetEnabled(false);
+    obstaclesPassed = true;
+}
+
 void TrackPiece::RestoreHiddenObstacles() {
     for (const auto& [t, local] : hiddenObstacles) t->SetLocalPosition(local);
     hiddenObstacles.clear();
+    obstaclesPassed = false;
 }
 
 }  // namespace game

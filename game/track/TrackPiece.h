@@ -82,9 +82,11 @@ public:
     PieceType pieceType = PieceType::ZMaxx;
     bool isSingleChainPiece = false;
 
-    // ---- taken at creation ----
+    // ---- the hooks of its contents (`CollectHooks`) ----
     std::vector<TrackObject*> objects;
     std::vector<CheckPoint*> points;
+
+    // ---- taken at creation ----
     /// The type's record; none when the catalogue has none (every type test then answers false).
     std::optional<PieceTypeDefine> define;
     /// The record's environment (Forest when there is no record).
@@ -93,6 +95,8 @@ public:
     /// Indices into `opaqueRendersDic` still waiting to turn opaque.
     std::vector<std::size_t> handelRenders;
     std::map<engine::Transform*, engine::Vec3> hiddenObstacles;
+    /// The runner has left the piece behind (`LeaveBehind`), until it is laid again.
+    bool obstaclesPassed = false;
     std::vector<engine::Transform*> PathLocations;
     std::vector<engine::Transform*> Alternate_PathLocations;
     /// None when the piece has no path data.
@@ -141,6 +145,10 @@ public:
     /// The renderer fade, while laid and enabled.
     void LateUpdate() override;
 
+    /// Takes the track objects and checkpoints of everything under the piece (inactive parts included).
+    /// Called when the piece is laid, not at its creation: its children add their track objects in their
+    /// own creation step, which comes after the piece's.
+    void CollectHooks();
     /// Ready to be linked: renderers waiting, segment 0, alternate path off, links none, distances 0.
     void Activate();
     /// Dropped: track objects deactivated, checkpoints reset, renderers back to fading, moved 2000 down,
@@ -229,6 +237,9 @@ public:
     void DeactiveObstaclesRecursive(engine::Transform& target, float maxZ);
     /// Puts every hidden obstacle back; the map is emptied.
     void RestoreHiddenObstacles();
+    /// The runner has left the piece behind for good: its obstacles are hidden and its colliders switched
+    /// off, so that a leg of the chain crossing it later runs through; laying it again brings them back.
+    void LeaveBehind();
 
     /// Whether the per-frame fade work is enabled.
     bool perFrameWork() const { return enabled(); }
@@ -239,6 +250,7 @@ private:
 
     int currentSegment_ = 0;
     bool registered_ = false;
+    bool hooksCollected_ = false;
 };
 
 }  // namespace game

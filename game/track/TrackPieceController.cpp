@@ -93,6 +93,13 @@ PieceType TrackPieceController::MoveForward(TrackPiece* previousPiece, float z, 
         turnDue = turnDue && allowTurn;
         junctionDue = junctionDue && allowTurn;
     }
+    // A fork turns both ways: once the chain has turned too far one way, no fork fits the balance, and a
+    // fork due then gives way to the ordinary choice (a turn back among its candidates) rather than to a
+    // content error with the straight.
+    if (junctionDue && !(turn < 3 && turn >= -2)) {
+        junctionDue = false;
+        turnDue = turnOk && dT >= static_cast<float>(maxTurns);
+    }
     const bool mustChange = !turnDue && !junctionDue && canChange && dE > static_cast<float>(e->maxLength);
 
     activePieceTypes.clear();

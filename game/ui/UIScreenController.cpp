@@ -325,6 +325,11 @@ void UIScreenController::ActivateNextPopup(const std::string& oldPopupName) {
     ActivateAnchors(false);
     const std::string head = popupQueue_.front();
     Load(head, true);
+    if (!HasTemplate(head, true)) {
+        // No one can answer a popup that was never made.
+        RemovePopup(head);
+        return;
+    }
     if (head == "CelebrationPopup" && GetTopScreenName() == "GameoverUI")
         RewardManager::canShowMultipleQueuedCelebrations = true;
     if (popupQueue_.size() == 1 && !screenStack_.empty()) Focus(screenStack_.back(), false);

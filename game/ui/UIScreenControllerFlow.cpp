@@ -142,6 +142,8 @@ void UIScreenController::GameOverTriggered() {
     if (hooks.runCompleted) hooks.runCompleted();
     TasksManager::Instance().SetInRun(false);
     ActivateScreen("GameoverUI");
+    // A game-over screen that was never made is answered as closed: back to the front screen.
+    if (!HasTemplate("GameoverUI", false)) GoToMainMenuFromGame(nullptr);
 }
 
 void UIScreenController::GoToMainMenuFromGame(const void*) {

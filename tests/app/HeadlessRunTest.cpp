@@ -69,6 +69,19 @@ TEST(HeadlessRunTest, AFixedStepWindowPlaysTheScriptAsHeadless) {
     EXPECT_EQ(Summary(window.output), Summary(headless.output));
 }
 
+// The autopilot plays from the front screen through the same input path as a script; its summary counts
+// what ended its runs.
+TEST(HeadlessRunTest, TheAutopilotStartsRunsAndTheSummaryCountsDeathsRevivesScoreAndCoins) {
+    tests::TempDir data;
+    const RunResult r = RunLanerunner("--headless --autopilot --frames 4000 --seed 5 --data-dir " + data.Path());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::string summary = Summary(r.output);
+    for (const char* field : {"deaths ", "revives 0", "score ", "coins 0", "errors "})
+        EXPECT_NE(summary.find(field), std::string::npos) << field << ": " << summary;
+    EXPECT_EQ(summary.find("runs started 0"), std::string::npos) << summary;
+    EXPECT_NE(r.output.find("Tutorial completed"), std::string::npos) << "a fresh profile's first run";
+}
+
 /// Writes a script into the folder and answers its path.
 std::string Script(const tests::TempDir& dir, const std::string& text) {
     const std::string path = dir.Path() + "/play.input";

@@ -69,7 +69,7 @@ TEST_F(VisibilitySystemTest, EverythingThatHidesARendererCountsAsUnseen) {
           Case{"camera disabled", [&](bool h) { camera->SetEnabled(!h); }},
           Case{"outside the side planes", [&](bool h) { box->transform().SetPosition(Vec3(h ? 30.0f : 0.0f, 0, 10)); }},
           Case{"beyond the far plane", [&](bool h) { camera->farClipPlane = h ? 5.0f : 1000.0f; }},
-          Case{"no mesh", [&, mesh = r->mesh](bool h) { r->mesh = h ? nullptr : mesh; }}}) {
+          Case{"no mesh", [&, mesh = r->mesh()](bool h) { r->SetMesh(h ? nullptr : mesh); }}}) {
         ASSERT_TRUE((Frame(), r->isVisible())) << c.what;
         c.hide(true);
         EXPECT_EQ(Frame(), "I") << c.what;

@@ -69,8 +69,8 @@ TEST_F(ProfileRulesTest, ScoreMultiplierFromTaskSetsRunFlagsAndDoubleScore) {
         EXPECT_EQ(profile.rawMultiplier(), c.raw) << c.taskSet;
     }
     profile.InitCurrentTaskSet(6, 3, true);
-    GameStats::Instance().characterDayEventActivated = true;
-    GameStats::Instance().scoreBoosterActivated = true;
+    GameStats::Instance().SetCharacterDayEventActivated(true);
+    GameStats::Instance().SetScoreBoosterActivated(true);
     int events = 0;
     engine::Connection e = profile.onScoreMultiplierChanged.Add([&] { ++events; });
     profile.SetDoubleScore(true);

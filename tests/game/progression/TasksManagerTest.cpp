@@ -4,6 +4,7 @@
 #include "game/progression/Chest.h"
 #include "game/progression/RewardManager.h"
 #include "game/progression/TasksManager.h"
+#include "tests/support/LogCapture.h"
 
 using namespace game;
 
@@ -44,6 +45,18 @@ protected:
     }
     std::vector<CelebrationReward> rewards;
 };
+
+// The run reports many times a frame: without a task catalogue the error is written once, not per report.
+TEST(TasksManagerWithoutCatalogue, LogsTheMissingTemplatesOnce) {
+    engine::Services::Reset();
+    tests::LogCapture log;
+    for (int i = 0; i < 50; ++i) {
+        TasksManager::Instance().PlayerDidThis(TaskTarget::Score, 3);
+        TasksManager::Instance().RemoveProgressForThis(TaskTarget::NoJumpsWithoutScore);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "currentTemplates == null"), 1);
+    engine::Services::Reset();
+}
 
 TEST_F(TasksManagerTest, CumulativeTaskCompletesOnceAtItsAim) {
     TasksManager& m = TasksManager::Instance();

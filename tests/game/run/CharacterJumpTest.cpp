@@ -218,6 +218,14 @@ TEST_F(CharacterJumpTest, ARollSqueezesTheCapsulesAndDrivesTheRunnerDown) {
     EXPECT_FLOAT_EQ(capsule.center().y, 25);
     EXPECT_NEAR(capsule.center().x, 12, 1e-4f);
 
+    // Rolling and getting up keep the capsule on the steering offset at once, before any movement step:
+    // back on the path line it met a ramp standing in the middle lane and was thrown along it.
+    character->NextCharPos.x = -30;
+    character->Roll();
+    EXPECT_NEAR(capsule.center().x, -30, 1e-4f);
+    character->EndRoll();
+    EXPECT_NEAR(capsule.center().x, -30, 1e-4f);
+
     game->isInMine = true;
     character->Roll();
     EXPECT_FLOAT_EQ(capsule.height(), 50) << "in the mine the capsules keep their size";

@@ -14,6 +14,7 @@ using testing::GameSceneTest;
 // The runner on the track the game lays, swiping at every square corner: z only moves forward, by at most
 // one frame's run (plus the corner cut of a square turn), across every piece end.
 TEST_F(GameSceneTest, TheRunnerRunsTheLaidChainWithZContinuousAcrossPieceEnds) {
+    clearTrack = true;
     Frames(2);
     game->StartNewRun(false);
     FramesUntilRunning();

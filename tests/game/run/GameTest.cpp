@@ -166,6 +166,7 @@ TEST_F(GameSceneTest, SpeedRampFollowsTheBaseDuration) {
 // Leaving high speed blends the field of view back to the running state's, divided by the camera's aspect
 // ratio: the one of the window as it is, not the one it opened with.
 TEST_F(GameSceneTest, LeavingHighSpeedEndsAtTheRunFieldOfViewOverTheCamerasAspect) {
+    clearTrack = true;
     engine::Screen::SetSize(960, 540);
     Frames(1);
     game->StartNewRun(false);
@@ -187,11 +188,28 @@ TEST_F(GameSceneTest, MetersAreTheDistanceInWholeMetersHalvesToEven) {
     struct Case {
         float z, want;
     };
-    for (const Case& c : {Case{0, 0}, Case{12, 2}, Case{20, 2}, Case{28, 4}, Case{100, 12}}) {
+    // Forward progress only: running back along the path neither adds metres nor takes them away.
+    for (const Case& c : {Case{0, 0}, Case{12, 2}, Case{20, 2}, Case{28, 4}, Case{100, 12}, Case{40, 12},
+                          Case{99, 12}, Case{120, 15}}) {
         game->GetCharacter()->z = c.z;
         game->UpdateMeters();
         EXPECT_FLOAT_EQ(GameStats::Instance().meters, c.want) << c.z;
     }
+    EXPECT_EQ(GameStats::Instance().score(), 15) << "the score follows the metres";
+}
+
+// Pieces coming to life divide by the current speed: it is set from the intro's first step; and a speed
+// set left half-blended by a run does not reach the next one.
+TEST_F(GameSceneTest, EveryRunStartsAtTheBaseSpeedSetWithTheCurrentSpeedSetFromItsIntro) {
+    Frames(1);
+    game->currentSpeed = 0;
+    game->currentSpeedInfo = {900, 1200, 200};
+    game->StartNewRun(false);
+    Frames(1);
+    ASSERT_EQ(game->currentThreadName(), "Intro");
+    EXPECT_FLOAT_EQ(game->currentSpeed, game->speed.min);
+    EXPECT_FLOAT_EQ(game->currentSpeedInfo.min, game->speed.min);
+    EXPECT_FLOAT_EQ(game->currentSpeedInfo.max, game->speed.max);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/app/Application.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
@@ -13,6 +15,7 @@
 #include "game/run/CharacterState.h"
 #include "game/run/Game.h"
 #include "game/run/Running.h"
+#include "game/track/Track.h"
 #include "tests/support/TempDir.h"
 
 namespace game::testing {
@@ -34,24 +37,33 @@ protected:
     }
     void TearDown() override {
         scene.Clear();
+        // Templates a test registered (screens, popups) must not reach the next one; the pieces' come back
+        // with the next scene.
+        engine::Templates::Clear();
         engine::Scene::SetCurrent(nullptr);
         engine::Services::Reset();
         engine::Input::Reset();
         engine::Time::SetTimeScale(1);
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) app.RunFrame();
+        for (int i = 0; i < n; ++i) {
+            if (clearTrack)
+                if (Track* track = Track::Instance()) track->RemovePieceObstacles(std::numeric_limits<float>::max());
+            app.RunFrame();
+        }
     }
     /// Frames until the run intro has handed over to the running state (at most `limit`); answers how many.
     int FramesUntilRunning(int limit = 240) {
         int n = 0;
         while (n < limit && game->GetCharacterState() != static_cast<CharacterState*>(game->GetRunning())) {
-            app.RunFrame();
+            Frames(1);
             ++n;
         }
         return n;
     }
 
+    /// Every frame starts with the obstacles of the laid track hidden (for tests about the road itself).
+    bool clearTrack = false;
     tests::TempDir dataDir;
     engine::Scene scene;
     engine::Application app{scene};

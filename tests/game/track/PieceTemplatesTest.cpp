@@ -12,6 +12,7 @@
 #include "engine/scene/Templates.h"
 #include "game/profile/Layers.h"
 #include "game/track/CheckPoint.h"
+#include "game/track/FlagObject.h"
 #include "tests/game/track/TrackFixture.h"
 
 namespace game {
@@ -27,12 +28,13 @@ protected:
         UseDefaultCatalogue();
         MakeTrack(false);
     }
-    /// The collider straight below a point (triggers included when asked), or none.
+    /// The first collider straight below a point that is no obstacle (triggers included when asked), or
+    /// none.
     static const engine::Collider* Below(const Vec3& p, bool triggers = false) {
-        engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(p + Vec3(0, 10, 0), {0, -1, 0}, 60, engine::LayerMask::kAllLayers, hit, triggers))
-            return nullptr;
-        return hit.collider;
+        for (const engine::RaycastHit& hit :
+             engine::Physics::RaycastAll(p + Vec3(0, 10, 0), {0, -1, 0}, 60, engine::LayerMask::kAllLayers, triggers))
+            if (!hit.collider->GetComponentInParent<FlagObject>()) return hit.collider;
+        return nullptr;
     }
 };
 
@@ -49,14 +51,29 @@ TEST_F(PieceTemplatesTest, EveryTypeHasATemplateRowInTypeOrder) {
                     static_cast<float>(track_->sizePerJetpact));
 }
 
-// A chain that turns the same way three times runs back across a leg still laid behind the runner; only
-// the road itself may be solid there, or the runner would stop dead against old scenery.
-TEST_F(PieceTemplatesTest, OnlyTheRoadIsSolid) {
+// A chain that turns the same way three times runs back across a leg still laid behind the runner: the
+// scenery is never solid, and a piece left behind has nothing solid left.
+TEST_F(PieceTemplatesTest, OnlyTheRoadAndTheObstaclesAreSolidAndAPieceLeftBehindHasNothingSolid) {
     for (const PieceTemplates::Row& row : PieceTemplates::Rows())
-        for (const PieceTemplates::Part& part : PieceTemplates::BuildLayout(row).parts) {
-            if (!part.collider || part.trigger) continue;
-            EXPECT_EQ(part.tag, "Ground") << PieceTypeName(row.type) << ": " << part.name << " is solid";
-        }
+        for (int v = 0; v < PieceTemplates::Variants(row); ++v)
+            for (const PieceTemplates::Part& part : PieceTemplates::BuildLayout(row, v).parts) {
+                if (!part.collider || part.trigger) continue;
+                EXPECT_EQ(part.tag, "Ground") << PieceTypeName(row.type) << ": " << part.name << " is solid";
+            }
+    // The straight whose layout is a standing train with its ramp.
+    TrackPiece& piece = *PieceTemplates::BuildPiece(*PieceTemplates::FindRow(PieceType::ZForestStaight),
+                                                    &track_->transform(), 4)
+                             .GetComponent<TrackPiece>();
+    piece.transform().SetPosition({0, 0, 0});
+    piece.Activate();
+    std::vector<engine::Collider*> colliders;
+    piece.gameObject().GetComponentsInChildren(colliders, false);
+    ASSERT_FALSE(colliders.empty());
+    piece.LeaveBehind();
+    for (const engine::Collider* c : colliders) EXPECT_FALSE(c->isActiveAndEnabled()) << c->gameObject().name;
+    EXPECT_FALSE(piece.hiddenObstacles.empty());
+    piece.Deactivate();
+    for (const engine::Collider* c : colliders) EXPECT_TRUE(c->enabled()) << "laid again, all is back: " << c->gameObject().name;
 }
 
 TEST_F(PieceTemplatesTest, EveryLaneOfEveryRouteRunsOnGroundTaggedGround) {
@@ -142,6 +159,7 @@ TEST_F(PieceTemplatesTest, PiecesWearTheirEnvironmentsColoursAndTheTutorialCarri
     TrackPiece& tutorial = *AddPieces(PieceType::Tutorial).front();
     EXPECT_TRUE(tutorial.isTutorial);
     EXPECT_FALSE(tutorial.CheckPoints.empty());
+    tutorial.CollectHooks();
     EXPECT_EQ(tutorial.points.size(), tutorial.CheckPoints.size());
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/powerups/SpawnUpgrade.h"
 #include "game/track/CheckPoint.h"
+#include "game/track/Mirror.h"
 #include "game/track/FlagObject.h"
 #include "engine/core/Random.h"
 #include "game/track/TrackObject.h"
@@ -108,10 +109,10 @@ TEST_F(TrackActivationTest, ALaidPieceFiresItsTrackObjectsNearestFirstAndCollect
         object(none, "notKept", 0);
         Child(p, "checkpoint", 50, true).AddComponent<CheckPoint>().points = {{2, 50}};
     });
-    ASSERT_EQ(piece.objects.size(), 3u);
-    ASSERT_EQ(piece.points.size(), 1u);
     piece.transform().SetPosition({0, 0, 0});
     track_->LayTrackPiece(&piece);
+    ASSERT_EQ(piece.objects.size(), 3u) << "collected when laid";
+    ASSERT_EQ(piece.points.size(), 1u);
     EXPECT_TRUE(track_->IsPieceInActivePieces(&piece)) << "at once";
     for (int i = 0; i < 12 && fired.size() < 2; ++i) Frame();
     EXPECT_EQ(fired, (std::vector<std::string>{"near", "far"}));
@@ -119,6 +120,26 @@ TEST_F(TrackActivationTest, ALaidPieceFiresItsTrackObjectsNearestFirstAndCollect
     EXPECT_TRUE(piece.perFrameWork());
     ASSERT_EQ(piece.CheckPoints.size(), 1u);
     EXPECT_EQ(piece.CheckPoints.front().TrackNumber, 2);
+}
+
+// Children add their track objects in their own creation step, after the piece's: a laid piece still
+// fires them (a piece that collected its hooks at its creation never switched these on).
+TEST_F(TrackActivationTest, TrackObjectsThatChildrenAddAtTheirCreationAreFired) {
+    class Hooked final : public engine::Component {
+    public:
+        int* fired = nullptr;
+        void Awake() override {
+            TrackObject::On(gameObject()).OnActivate.AddForever([this] { ++*fired; });
+        }
+    };
+    int fired = 0;
+    TrackPiece& piece = AddPathPiece(PieceType::ZForestStaight, {{0, 0, 0}, {0, 0, 100}}, 40, [&](GameObject& p) {
+        Child(p, "hooked", 20, true).AddComponent<Hooked>().fired = &fired;
+    });
+    piece.transform().SetPosition({0, 0, 0});
+    track_->LayTrackPiece(&piece);
+    for (int i = 0; i < 6; ++i) Frame();
+    EXPECT_EQ(fired, 1);
 }
 
 TEST_F(TrackActivationTest, ObstaclesAheadAreHiddenUpToTheDistanceAndComeBackOnce) {
@@ -146,22 +167,51 @@ TEST_F(TrackActivationTest, ObstaclesAheadAreHiddenUpToTheDistanceAndComeBackOnc
     EXPECT_TRUE(piece.hiddenObstacles.empty());
 }
 
-TEST_F(TrackActivationTest, CheckpointLanesFollowTheMirrorAndAreUndoneWhenDropped) {
+// A checkpoint's lane stays on the road under every selector offset, mirror and reset, and comes back to
+// what was authored when the piece is dropped (the written reset sends lane 2 to 3).
+TEST_F(TrackActivationTest, CheckpointLanesFollowSelectorsAndMirrorsAndComeBackAsAuthored) {
     GameObject& o = scene.CreateObject("cp");
     CheckPoint& cp = o.AddComponent<CheckPoint>();
     cp.points = {{0, 1}, {1, 2}, {2, 3}};
+    auto lanes = [&] { return std::vector<int>{cp.points[0].TrackNumber, cp.points[1].TrackNumber, cp.points[2].TrackNumber}; };
     cp.Reset();
-    EXPECT_EQ(cp.points[0].TrackNumber, 0) << "no parameter: nothing";
+    EXPECT_EQ(lanes(), (std::vector<int>{0, 1, 2})) << "no parameter: nothing";
     cp.SetPointByMirror(-1);
-    EXPECT_EQ(cp.points[0].TrackNumber, 2);
-    EXPECT_EQ(cp.points[1].TrackNumber, 1);
-    EXPECT_EQ(cp.points[2].TrackNumber, 0);
+    EXPECT_EQ(lanes(), (std::vector<int>{2, 1, 0}));
     cp.Reset();
-    EXPECT_EQ(cp.points[0].TrackNumber, 0);
+    EXPECT_EQ(lanes(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(cp.parameter, CheckPoint::kNone);
-    cp.SetPointBySelectorOffset(2);
-    cp.Reset();
-    EXPECT_EQ(cp.points[0].TrackNumber, 3) << "lane 2 becomes 2 x (2 - 1) + 1";
+    for (int lane : {0, 1, 2}) {
+        cp.SetPointBySelectorOffset(lane);
+        EXPECT_EQ(lanes(), (std::vector<int>(3, lane)));
+        cp.SetPointByMirror(-1);
+        EXPECT_EQ(lanes(), (std::vector<int>(3, 2 - lane)));
+        cp.Reset();
+        EXPECT_EQ(lanes(), (std::vector<int>{0, 1, 2})) << "after the selector's lane " << lane;
+    }
+    // A mirror that stays flipped over lays: the lanes follow its orientation from the authored ones.
+    for (int orientation : {-1, -1, 1, -1}) {
+        cp.FollowMirror(orientation, orientation);
+        EXPECT_EQ(lanes(), orientation < 0 ? (std::vector<int>{2, 1, 0}) : (std::vector<int>{0, 1, 2}));
+        cp.Reset();
+    }
+}
+
+TEST_F(TrackActivationTest, AMirroredGroupsCheckpointsTakeTheMirroredLanes) {
+    GameObject& group = scene.CreateObject("group");
+    Mirror& mirror = group.AddComponent<Mirror>();
+    GameObject& child = scene.CreateObject("cp", &group.transform());
+    child.transform().SetLocalPosition({-30, 0, 0});
+    CheckPoint& cp = child.AddComponent<CheckPoint>();
+    cp.points = {{0, 10}};
+    mirror.children = group.transform().children();
+    for (int lay = 0; lay < 12; ++lay) {
+        mirror.OnActivate();
+        mirror.OnActivate();  // the pass and the track object's activation
+        const int lane = child.transform().localPosition().x < 0 ? 0 : 2;
+        EXPECT_EQ(cp.points[0].TrackNumber, lane) << "lay " << lay;
+        cp.Reset();
+    }
 }
 
 TEST(TrackObjectTest, FiresItsHandlersAndIsAddedOnlyOnce) {

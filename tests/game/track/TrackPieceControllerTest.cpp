@@ -69,6 +69,9 @@ TEST_F(TrackPieceControllerTest, TheRulesKeepTheTypesThatFitDistancesEnvironment
         {"balance 2: left still allowed", 100, 200, 0, 2, true, true, {S, L, R}},
         {"balance -2: right still allowed", 100, 200, 0, -2, true, true, {S, L, R}},
         {"balance -3: no right turn", 100, 200, 0, -3, true, true, {S, L}},
+        // A fork is also a turn both ways: with the balance out of its reach the choice goes on without it.
+        {"a due junction out of the balance's reach", 100, 200, 1001, -4, true, true, {S, L}},
+        {"the same with a turn due", 100, 1000, 1001, 3, true, true, {R}},
         {"environment without turns", 100, 5000, 5000, 0, true, false, {S}},
         {"limits off: junctions and turns at any distance", 100, 0, 0, 0, false, false, {S, L, R, J}},
         {"limits off keeps the balance", 100, 0, 0, 3, false, false, {S, R}},

@@ -42,6 +42,7 @@ protected:
         UIScreenController::hooks = {};
         ui = &scene.CreateObject("UI").AddComponent<UIScreenController>();
         changed = ui->OnChangedScreen.Add([this](const std::string& name) { shown.push_back(name); });
+        for (const char* name : {"A", "B", "C", "X", "Y"}) RegisterPopup(name);
     }
     void TearDown() override {
         changed.Reset();
@@ -52,8 +53,8 @@ protected:
         LoadScene::finished = false;
         engine::Services::Reset();
     }
-    void RegisterPopup(const std::string& name) {
-        engine::Templates::Register("Prefabs/popups/" + name, [name](engine::Transform* parent) -> engine::GameObject& {
+    void RegisterPopup(const std::string& name, const char* folder = "Prefabs/popups/") {
+        engine::Templates::Register(folder + name, [name](engine::Transform* parent) -> engine::GameObject& {
             engine::GameObject& o = engine::Scene::Current().CreateObject(name, parent);
             o.AddComponent<RecordingScreen>();
             return o;
@@ -162,6 +163,7 @@ TEST_F(UIScreenControllerTest, GameOverAndTheWayBackToTheMenu) {
     UIScreenController::hooks.gameExists = [] { return true; };
     UIScreenController::hooks.runCompleted = [&] { ++runs; };
     UIScreenController::hooks.leaveRunForMenu = [&] { ++left; };
+    RegisterPopup("GameoverUI", "Prefabs/screens/");
     ui->PushScreen("FrontUI");
     ui->PushScreen("IngameUI");
     ui->GameOverTriggered();
@@ -171,6 +173,31 @@ TEST_F(UIScreenControllerTest, GameOverAndTheWayBackToTheMenu) {
     ui->PushScreen("FrontUI");
     EXPECT_EQ(left, 1);
     EXPECT_THAT(ui->screenStack(), ElementsAre("FrontUI"));
+}
+
+TEST_F(UIScreenControllerTest, NamesWithoutATemplateAreLoggedOnceAndAnsweredAsClosed) {
+    tests::LogCapture log;
+    int left = 0;
+    std::vector<std::string> closed;
+    engine::Connection c = ui->OnPopupClosed.Add([&](const std::string& name) { closed.push_back(name); });
+    UIScreenController::hooks.gameExists = [] { return true; };
+    UIScreenController::hooks.leaveRunForMenu = [&] { ++left; };
+    ui->PushScreen("FrontUI");
+    ui->QueuePopup("SaveMePopup");
+    ui->QueuePopup("A");
+    EXPECT_THAT(closed, ElementsAre("SaveMePopup")) << "closed at once";
+    EXPECT_EQ(ui->GetCurrentPopupName(), "A") << "the queue goes on";
+    ui->ClosePopup();
+    ui->QueuePopup("SaveMePopup");
+    EXPECT_FALSE(ui->isShowingPopup());
+    ui->PushScreen("IngameUI");
+    ui->GameOverTriggered();
+    EXPECT_EQ(left, 1) << "a missing game-over screen closes back to the menu";
+    EXPECT_THAT(ui->screenStack(), ElementsAre("FrontUI"));
+    ui->GameOverTriggered();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the popup SaveMePopup"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the screen GameoverUI"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
 }
 
 TEST_F(UIScreenControllerTest, MainMenuWaitsForTheLoadingScreen) {

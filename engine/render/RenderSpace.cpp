@@ -1,0 +1,166 @@
+#include "engine/render/RenderSpace.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+/// A free index of `items` (a new one at the end when none is free).
+template <class T>
+std::uint32_t Take(std::vector<T>& items, std::vector<std::uint32_t>& free) {
+    if (!free.empty()) {
+        const std::uint32_t i = free.back();
+        free.pop_back();
+        return i;
+    }
+    items.emplace_back();
+    return static_cast<std::uint32_t>(items.size() - 1);
+}
+
+}  // namespace
+
+RenderSpace& RenderSpace::Instance() {
+    static RenderSpace space;
+    return space;
+}
+
+std::uint64_t RenderSpace::Key(int x, int y, int z) {
+    // 21 bits per axis: cells of 256 units reach ±268 million units.
+    auto part = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) & 0x1FFFFFu); };
+    return part(x) | (part(y) << 21) | (part(z) << 42);
+}
+
+void RenderSpace::Add(RenderComponent& r) {
+    const std::uint32_t slot = Take(entries_, free_);
+    entries_[slot] = Entry{};
+    entries_[slot].renderer = &r;
+    r.spaceSlot_ = slot;
+    r.transform().WatchWorld();
+    Queue(slot);
+}
+
+void RenderSpace::Remove(RenderComponent& r) {
+    const std::uint32_t slot = r.spaceSlot_;
+    if (slot == RenderComponent::kNoSlot || slot >= entries_.size()) return;
+    Unplace(slot);
+    if (entries_[slot].queued) std::erase(queued_, slot);
+    if (r.visibleIndex_ != RenderComponent::kNoSlot) {
+        RenderComponent* last = visible_.back();
+        visible_[r.visibleIndex_] = last;
+        last->visibleIndex_ = r.visibleIndex_;
+        visible_.pop_back();
+        r.visibleIndex_ = RenderComponent::kNoSlot;
+    }
+    entries_[slot] = Entry{};
+    free_.push_back(slot);
+    r.spaceSlot_ = RenderComponent::kNoSlot;
+}
+
+void RenderSpace::Touch(RenderComponent& r) {
+    if (r.spaceSlot_ != RenderComponent::kNoSlot) Queue(r.spaceSlot_);
+}
+
+void RenderSpace::Queue(std::uint32_t slot) {
+    Entry& e = entries_[slot];
+    if (e.queued) return;
+    e.queued = true;
+    queued_.push_back(slot);
+}
+
+void RenderSpace::SweepEmptyCells() {
+    for (auto it = cellOf_.begin(); it != cellOf_.end();) {
+        if (cells_[it->second].members.empty()) {
+            cells_[it->second].coord[1] = -0x7FFFFFFF;
+            freeCells_.push_back(it->second);
+            it = cellOf_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    emptyCells_ = 0;
+}
+
+void RenderSpace::Update() {
+    Transform::TakeStaleTransforms(stale_);
+    for (const Transform* t : stale_)
+        for (const auto& c : t->gameObject().components())
+            if (auto* r = dynamic_cast<RenderComponent*>(c.get()); r && r->spaceSlot_ != RenderComponent::kNoSlot)
+                Queue(r->spaceSlot_);
+    stale_.clear();
+    for (std::uint32_t slot : queued_) {
+        Entry& e = entries_[slot];
+        if (!e.renderer) continue;
+        e.queued = false;
+        Unplace(slot);
+        Place(slot);
+    }
+    queued_.clear();
+    if (emptyCells_ > kMaxEmptyCells) SweepEmptyCells();
+}
+
+void RenderSpace::Place(std::uint32_t slot) {
+    Entry& e = entries_[slot];
+    RenderComponent& r = *e.renderer;
+    // Reading the matrix makes it current, so the transform reports its next change.
+    e.bounds = r.BoundsFor(r.transform().localToWorldMatrix());
+    const auto cell = [](float v) { return static_cast<int>(std::floor(v / kCellSize)); };
+    const int lo[3] = {cell(e.bounds.min.x), cell(e.bounds.min.y), cell(e.bounds.min.z)};
+    const int hi[3] = {cell(e.bounds.max.x), cell(e.bounds.max.y), cell(e.bounds.max.z)};
+    const long long span = static_cast<long long>(hi[0] - lo[0] + 1) * (hi[1] - lo[1] + 1) * (hi[2] - lo[2] + 1);
+    if (r.DynamicBounds() || span > kMaxCells || span <= 0) {
+        e.always = true;
+        always_.push_back(slot);
+        return;
+    }
+    for (int a = 0; a < 3; ++a) {
+        e.cellMin[a] = lo[a];
+        e.cellMax[a] = hi[a];
+    }
+    for (int x = lo[0]; x <= hi[0]; ++x)
+        for (int y = lo[1]; y <= hi[1]; ++y)
+            for (int z = lo[2]; z <= hi[2]; ++z) {
+                const std::uint64_t key = Key(x, y, z);
+                auto it = cellOf_.find(key);
+                if (it != cellOf_.end() && cells_[it->second].members.empty()) --emptyCells_;
+                if (it == cellOf_.end()) {
+                    const std::uint32_t index = Take(cells_, freeCells_);
+                    cells_[index].coord[0] = x;
+                    cells_[index].coord[1] = y;
+                    cells_[index].coord[2] = z;
+                    it = cellOf_.emplace(key, index).first;
+                }
+                cells_[it->second].members.push_back(slot);
+            }
+}
+
+void RenderSpace::Unplace(std::uint32_t slot) {
+    Entry& e = entries_[slot];
+    if (e.always) {
+        std::erase(always_, slot);
+        e.always = false;
+        return;
+    }
+    for (int x = e.cellMin[0]; x <= e.cellMax[0]; ++x)
+        for (int y = e.cellMin[1]; y <= e.cellMax[1]; ++y)
+            for (int z = e.cellMin[2]; z <= e.cellMax[2]; ++z) {
+                const auto it = cellOf_.find(Key(x, y, z));
+                if (it == cellOf_.end()) continue;
+                std::vector<std::uint32_t>& members = cells_[it->second].members;
+                const auto at = std::find(members.begin(), members.end(), slot);
+                if (at != members.end()) {
+                    *at = members.back();
+                    members.pop_back();
+                }
+                // An empty cell stays listed: the track comes back to the same places, and a cell made and
+                // dropped on every lay would allocate each time. Empty cells are swept once they pile up.
+                if (members.empty()) ++emptyCells_;
+            }
+    e.cellMin[0] = e.cellMin[1] = e.cellMin[2] = 0;
+    e.cellMax[0] = e.cellMax[1] = e.cellMax[2] = -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/Bounds.h"
+
+namespace engine {
+
+class RenderComponent;
+class Transform;
+
+/// Where every renderer is: world bounds kept in a uniform grid of cells, brought up to date only for the
+/// renderers that changed (their transform's world pose went stale, they were enabled, disabled or given
+/// other geometry). The visibility pass asks it for the renderers near a camera's view volume, so its cost
+/// follows what moves and what is near, not the size of the scene. Renderers whose bounds change by
+/// themselves (particles) are kept apart and tested every time.
+class RenderSpace {
+public:
+    /// Edge of a cell in world units.
+    static constexpr float kCellSize = 256;
+    /// A renderer spanning more cells than this is tested every time instead.
+    static constexpr int kMaxCells = 64;
+    /// Empty cells kept listed before they are swept.
+    static constexpr std::size_t kMaxEmptyCells = 4096;
+
+    static RenderSpace& Instance();
+
+    void Add(RenderComponent& r);
+    void Remove(RenderComponent& r);
+    /// The renderer changed in a way its transform does not tell (enabled, geometry).
+    void Touch(RenderComponent& r);
+    /// Brings the bounds and cells of every changed renderer up to date.
+    void Update();
+    /// Calls `visit(renderer, bounds)` once for every renderer whose cells meet `box`, and for those tested
+    /// every time; the bounds are as of the last `Update` (particles: as of now).
+    template <class Visit>
+    void Query(const Bounds& box, Visit&& visit);
+
+    /// Renderers seen by the last visibility pass of their scene.
+    std::vector<RenderComponent*>& visible() { return visible_; }
+    std::size_t cellCount() const { return cells_.size(); }
+
+private:
+    struct Entry {
+        RenderComponent* renderer = nullptr;  // none: a free slot
+        Bounds bounds;
+        /// Where it sits: a cell range, or (`always`) the list of those tested every time.
+        int cellMin[3] = {0, 0, 0}, cellMax[3] = {-1, -1, -1};
+        bool always = false;
+        bool queued = false;
+        std::uint64_t stamp = 0;
+    };
+    struct Cell {
+        int coord[3];
+        std::vector<std::uint32_t> members;
+    };
+    static std::uint64_t Key(int x, int y, int z);
+    void Place(std::uint32_t slot);
+    void Unplace(std::uint32_t slot);
+    void Queue(std::uint32_t slot);
+    void SweepEmptyCells();
+
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> free_;
+    std::vector<std::uint32_t> queued_;
+    std::vector<std::uint32_t> always_;
+    std::vector<Cell> cells_;
+    std::unordered_map<std::uint64_t, std::uint32_t> cellOf_;
+    std::vector<std::uint32_t> freeCells_;
+    std::vector<const Transform*> stale_;
+    std::vector<RenderComponent*> visible_;
+    std::uint64_t stamp_ = 0;
+    std::size_t emptyCells_ = 0;
+};
+
+}  // namespace engine
+
+#include "engine/render/RenderComponent.h"
+
+namespace engine {
+
+template <class Visit>
+void RenderSpace::Query(const Bounds& box, Visit&& visit) {
+    ++stamp_;
+    auto see = [&](std::uint32_t slot) {
+        Entry& e = entries_[slot];
+        if (!e.renderer || e.stamp == stamp_) return;
+        e.stamp = stamp_;
+        if (e.always)
+            visit(*e.renderer, e.renderer->bounds());
+        else
+            visit(*e.renderer, e.bounds);
+    };
+    for (std::uint32_t slot : always_) see(slot);
+    const auto cell = [](float v) { return static_cast<int>(std::floor(v / kCellSize)); };
+    const int lo[3] = {cell(box.min.x), cell(box.min.y), cell(box.min.z)};
+    const int hi[3] = {cell(box.max.x), cell(box.max.y), cell(box.max.z)};
+    const long long span = static_cast<long long>(hi[0] - lo[0] + 1) * (hi[1] - lo[1] + 1) * (hi[2] - lo[2] + 1);
+    if (span > 0 && span <= static_cast<long long>(cells_.size())) {
+        for (int x = lo[0]; x <= hi[0]; ++x)
+            for (int y = lo[1]; y <= hi[1]; ++y)
+                for (int z = lo[2]; z <= hi[2]; ++z) {
+                    const auto it = cellOf_.find(Key(x, y, z));
+                    if (it == cellOf_.end()) continue;
+                    for (std::uint32_t slot : cells_[it->second].members) see(slot);
+                }
+        return;
+    }
+    for (const Cell& c : cells_) {
+        bool inside = true;
+        for (int a = 0; a < 3; ++a) inside = inside && c.coord[a] >= lo[a] && c.coord[a] <= hi[a];
+        if (!inside) continue;
+        for (std::uint32_t slot : c.members) see(slot);
+    }
+}
+
+}  // namespace engine

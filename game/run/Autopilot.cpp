@@ -1,0 +1,474 @@
+#include "game/run/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/presentation/CharacterRendering.h"
+#include "game/profile/Layers.h"
+#include "game/profile/LoadScene.h"
+#include "game/run/Character.h"
+#include "game/run/Game.h"
+#include "game/run/Running.h"
+#include "game/track/Track.h"
+#include "game/track/TrackPiece.h"
+#include "game/ui/UIScreenController.h"
+
+namespace game {
+
+namespace {
+
+using Kind = Autopilot::Seen::Kind;
+
+/// Half the runner's width with a margin: an obstacle this close to the runner's line is in its way.
+constexpr float kReach = 7;
+/// Lane offsets from the path line.
+constexpr float kLanes[3] = {-30, 0, 30};
+/// A low obstacle it jumps over, an overhead one it rolls under (heights above the runner's feet).
+constexpr float kJumpableTop = 14;
+constexpr float kRollableBottom = 27;
+constexpr float kRunnerHeight = 52;
+/// Tilt given while steering.
+constexpr float kTilt = 0.5f;
+/// How close the steering offset must come to its target.
+constexpr float kSteerTolerance = 1.5f;
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+const std::vector<engine::Transform*>& Route(const TrackPiece& piece, bool alternate) {
+    return alternate && piece.Alternate_PathLocations.size() >= 2 ? piece.Alternate_PathLocations : piece.PathLocations;
+}
+
+/// Distance along the polyline and signed distance to its right of the point nearest to `p` (in xz).
+std::pair<float, float> Project(const std::vector<engine::Vec3>& line, const engine::Vec3& p) {
+    float best = kInfinity, along = 0, side = 0, start = 0;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const engine::Vec3 a(line[i].x, 0, line[i].z), b(line[i + 1].x, 0, line[i + 1].z), q(p.x, 0, p.z);
+        const engine::Vec3 ab = b - a;
+        const float len = glm::length(ab);
+        if (len < 1e-4f) continue;
+        const engine::Vec3 n = ab / len;
+        const float t = std::clamp(glm::dot(q - a, n), 0.0f, len);
+        const engine::Vec3 c = a + n * t;
+        const float d = glm::length(q - c);
+        if (d < best) {
+            best = d;
+            along = start + t;
+            // Right of the heading: (n.z, 0, -n.x).
+            side = glm::dot(q - c, engine::Vec3(n.z, 0, -n.x));
+        }
+        start += len;
+    }
+    return {along, side};
+}
+
+bool Overlaps(const Autopilot::Seen& s, float x) { return x > s.x0 - kReach && x < s.x1 + kReach; }
+
+/// Still there: not switched off, not hidden far below the road (a cleared obstacle).
+bool Live(const Autopilot::Seen& s) { return s.collider->isActiveAndEnabled() && s.collider->bounds().max.y > -1000; }
+
+}  // namespace
+
+Autopilot::Autopilot(std::uint32_t seed, float misjudgeChance)
+    : script_(*engine::ScriptedInput::Parse("")), rng_(seed), misjudgeChance_(misjudgeChance) {}
+
+std::string Autopilot::StartRunCommand() { return "press StartButton"; }
+
+void Autopilot::Poll(engine::InputFrame& frame) {
+    Decide(script_.frame() + 1);
+    script_.Poll(frame);
+}
+
+void Autopilot::Give(int frame, const std::string& command) {
+    const std::string line = std::to_string(frame) + " " + command;
+    script_.Append(line);
+    if (onCommand) onCommand(line);
+}
+
+void Autopilot::Press(int frame, const char* key) {
+    // A key must come up between two presses to count again.
+    if (frame - lastKeyFrame_ < 2) return;
+    lastKeyFrame_ = frame;
+    Give(frame, std::string("key ") + key);
+}
+
+void Autopilot::Steer(int frame, float tilt) {
+    if (tilt == tilt_) return;
+    tilt_ = tilt;
+    char text[32];
+    std::snprintf(text, sizeof text, "tilt %g", static_cast<double>(tilt));
+    Give(frame, text);
+}
+
+bool Autopilot::Misjudge() { return misjudgeChance_ > 0 && rng_.Range(0.0f, 1.0f) < misjudgeChance_; }
+
+bool Autopilot::ForkRight(const TrackPiece& piece) {
+    auto [it, fresh] = forks_.try_emplace(&piece, piece.lastZ, false);
+    if (fresh || it->second.first != piece.lastZ) it->second = {piece.lastZ, rng_.Range(0, 2) == 1};
+    return it->second.second;
+}
+
+void Autopilot::Decide(int frame) {
+    Game* game = engine::Scene::Current().FindObjectOfType<Game>();
+    if (!game) return;
+    // A new scene or track: everything seen belongs to the old one.
+    if (&engine::Scene::Current() != scene_ || game->track != track_) {
+        scene_ = &engine::Scene::Current();
+        track_ = game->track;
+        views_.clear();
+        forks_.clear();
+    }
+    UIScreenController* ui = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+    offRoad_.clear();
+
+    if (game->GetCharacterState() == static_cast<CharacterState*>(game->GetRunning()) && game->GetCharacter()) {
+        deathFrame_ = -1;
+        DecideRunning(frame, *game);
+        return;
+    }
+    Steer(frame, 0);
+    if (game->isDead) {
+        // Watch the crash for a second, then tap through the wait.
+        if (deathFrame_ < 0) deathFrame_ = frame;
+        if (frame == deathFrame_ + 60) Give(frame, "tap 270 480");
+        return;
+    }
+    deathFrame_ = -1;
+    const bool menu = game->IsInTopMenu.Value() && !game->IsInGame.Value();
+    if (menu && LoadScene::finished && ui && ui->GetTopScreenName() == "FrontUI" && !ui->isShowingPopup() &&
+        frame - lastTapFrame_ > 30) {
+        lastTapFrame_ = frame;
+        ++runsStarted_;
+        views_.clear();
+        forks_.clear();
+        ignored_.clear();
+        judged_.clear();
+        targetX_ = 0;
+        Give(frame, StartRunCommand());
+    }
+}
+
+std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece) {
+    std::vector<Seen> out;
+    const auto& locations = Route(piece, piece.UseAlternaterGeneratedPath);
+    if (locations.size() < 2) return out;
+    std::vector<engine::Vec3> line;
+    for (const engine::Transform* t : locations) line.push_back(t->position());
+    const Layers& layers = Layers::Instance();
+    std::vector<engine::Collider*> colliders;
+    piece.gameObject().GetComponentsInChildren(colliders, true);
+    for (const engine::Collider* c : colliders) {
+        const engine::GameObject& o = c->gameObject();
+        Kind kind;
+        if (o.CompareTag("Underpass"))
+            kind = Kind::Underpass;
+        else if (o.CompareTag("Ground") || o.name == "fall")
+            continue;
+        else if (o.layer() == layers.Default)
+            if (c->isTrigger())
+                continue;
+            else
+                kind = Kind::Walk;
+        else
+            kind = c->isTrigger() ? Kind::Hazard : Kind::Solid;
+        const engine::Bounds b = c->bounds();
+        Seen s{c, kind, kInfinity, -kInfinity, kInfinity, -kInfinity};
+        for (const engine::Vec3& corner : {b.min, engine::Vec3(b.max.x, 0, b.min.z), engine::Vec3(b.min.x, 0, b.max.z), b.max}) {
+            const auto [along, side] = Project(line, corner);
+            s.z0 = std::min(s.z0, along);
+            s.z1 = std::max(s.z1, along);
+            s.x0 = std::min(s.x0, side);
+            s.x1 = std::max(s.x1, side);
+        }
+        s.z0 += piece.StartZ();
+        s.z1 += piece.StartZ();
+        out.push_back(s);
+    }
+    return out;
+}
+
+void Autopilot::Gather(Character& runner) {
+    ahead_.clear();
+    float covered = 0;
+    for (const TrackPiece* p = runner.currentTrackPiece; p && covered < kLookAhead + 400;) {
+        const bool right = p->IsJunction() && (p->UseAlternaterGeneratedPath || ForkRight(*p));
+        PieceView& view = views_[p];
+        if (!view.valid || view.lastZ != p->lastZ || view.alternate != p->UseAlternaterGeneratedPath) {
+            view.valid = true;
+            view.lastZ = p->lastZ;
+            view.alternate = p->UseAlternaterGeneratedPath;
+            view.seen = Look(*p);
+        }
+        for (const Seen& s : view.seen)
+            if (s.z1 > runner.z - 20 && s.z0 < runner.z + kLookAhead &&
+                std::find(ignored_.begin(), ignored_.end(), s.collider) == ignored_.end())
+                ahead_.push_back(s);
+        covered = p->lastZ - runner.z;
+        p = right && p->Alternate_NextTrackPiece ? p->Alternate_NextTrackPiece : p->NextTrackPiece;
+    }
+}
+
+namespace {
+
+/// What the runner faces this frame, and what each obstacle asks of it.
+struct Judge {
+    enum class Need { None, Jump, Roll, Block };
+
+    const std::vector<Autopilot::Seen>& ahead;  // sorted by z0
+    float z, y, vs, v, g, v0;
+    bool canJump;
+
+    float Airtime() const { return 2 * v0 / g; }
+
+    bool InUnderpass(float at) const {
+        return std::any_of(ahead.begin(), ahead.end(),
+                           [&](const Autopilot::Seen& s) { return s.kind == Kind::Underpass && at >= s.z0 && at <= s.z1; });
+    }
+    /// The walked surface (a roof, a ramp's top) under lane `x` at track z `at`, if any.
+    const Autopilot::Seen* WalkAt(float at, float x) const {
+        for (const Autopilot::Seen& w : ahead)
+            if (w.kind == Kind::Walk && Overlaps(w, x) && at >= w.z0 && at <= w.z1 && Live(w)) return &w;
+        return nullptr;
+    }
+    /// The runner's height when it reaches track z `at` in lane `x`: on a roof there, it will be up on it;
+    /// otherwise it falls from where it is now once its support ends.
+    float HeightAt(float at, float x) const {
+        if (const Autopilot::Seen* w = WalkAt(at, x)) return w->collider->bounds().max.y;
+        if (y <= 1) return 0;
+        const Autopilot::Seen* under = WalkAt(z, x);
+        const float from = under ? under->z1 : z;
+        const float rise = under ? 0.0f : vs;
+        const float t = std::max(0.0f, (at - from) / v);
+        return std::max(0.0f, y + rise * t - 0.5f * g * t * t);
+    }
+    Need NeedOf(const Autopilot::Seen& s, float x) const {
+        if (s.kind == Kind::Walk || s.kind == Kind::Underpass || !Live(s)) return Need::None;
+        const engine::Bounds b = s.collider->bounds();
+        // Where the runner will be, and the floor a roll brings it down to.
+        const float at = HeightAt(s.z0, x);
+        const Autopilot::Seen* walk = WalkAt(s.z0, x);
+        const float floor = walk ? walk->collider->bounds().max.y : 0.0f;
+        const float top = b.max.y - at;
+        // Below the runner (a train it runs on, a hidden obstacle) or high above it.
+        if (top <= 1 || b.min.y - at >= kRunnerHeight) return Need::None;
+        const bool jumpable = top <= kJumpableTop && canJump && !InUnderpass(s.z0);
+        if (s.kind == Kind::Hazard) return jumpable ? Need::Jump : Need::Block;
+        if (jumpable) return Need::Jump;
+        // Under it by a roll, when there is time to get down first.
+        if (b.min.y - floor >= kRollableBottom && (at - floor < 8 || s.z0 - z > 0.35f * v)) return Need::Roll;
+        // A ramp leading up onto it.
+        for (const Autopilot::Seen& w : ahead)
+            if (w.kind == Kind::Walk && Overlaps(w, x) && w.z0 <= s.z0 - 5 && w.z1 >= s.z0 - 1 && Live(w) &&
+                w.collider->bounds().max.y >= b.max.y - 1)
+                return Need::None;
+        return Need::Block;
+    }
+    /// How far ahead lane `x` is first blocked: by an obstacle no jump or roll passes, or by two that follow
+    /// too closely to pass both (a jump, then a roll before the runner is down again; two jumps too far
+    /// apart for one flight and too close for two).
+    float FirstBlock(float x) const {
+        const float oneFlight = OneFlight();
+        const Autopilot::Seen* jump = nullptr;
+        for (const Autopilot::Seen& s : ahead) {
+            if (s.z1 + kReach <= z || !Overlaps(s, x)) continue;
+            const Need n = NeedOf(s, x);
+            if (n == Need::Block) return s.z0 - z;
+            if (n == Need::Jump) {
+                if (jump && s.z0 - jump->z1 < 0.4f * v + 2 * kReach && s.z1 - jump->z0 > oneFlight)
+                    return jump->z0 - z;
+                jump = &s;
+            }
+            if (n == Need::Roll && jump && s.z0 - jump->z1 < 0.3f * v) return jump->z0 - z;
+        }
+        return kInfinity;
+    }
+    /// How far ahead lane `x` first asks for anything (a jump, a roll or another lane).
+    float FirstNeed(float x) const {
+        for (const Autopilot::Seen& s : ahead)
+            if (s.z1 + kReach > z && Overlaps(s, x) && NeedOf(s, x) != Need::None) return s.z0 - z;
+        return kInfinity;
+    }
+    /// A bar the runner could roll under from the floor there.
+    bool OverheadBar(const Autopilot::Seen& s, float x) const {
+        if (s.kind != Kind::Solid || !Live(s)) return false;
+        const Autopilot::Seen* walk = WalkAt(s.z0, x);
+        const float floor = walk ? walk->collider->bounds().max.y : 0.0f;
+        return s.collider->bounds().min.y - floor >= kRollableBottom && s.collider->bounds().min.y - floor < kRunnerHeight;
+    }
+    float OneFlight() const { return 0.6f * Airtime() * v - 2 * kReach; }
+    /// Whether a jump taken `delay` seconds from now passes over `first` and the low obstacles close
+    /// enough behind it for the same flight on line `x`, with nothing it cannot pass in the way. Those
+    /// farther on wait for the next jump, once the runner is down again.
+    bool Clears(float delay, float x, const Autopilot::Seen& first) const {
+        const float airtime = Airtime();
+        for (const Autopilot::Seen& s : ahead) {
+            if (!Overlaps(s, x)) continue;
+            const float t1 = (s.z0 - z - kReach) / v - delay, t2 = (s.z1 - z + kReach) / v - delay;
+            if (t2 < 0) continue;
+            const Need n = NeedOf(s, x);
+            if (n == Need::Block && t1 <= airtime) return false;
+            // Those of the group are cleared by this flight or not at all.
+            if (n != Need::Jump || s.z0 < first.z0 || s.z1 - first.z0 > OneFlight()) continue;
+            // A bar to roll under before this one: no jump yet.
+            for (const Autopilot::Seen& r : ahead)
+                if (Overlaps(r, x) && r.z1 + kReach > z && r.z0 < s.z1 && NeedOf(r, x) == Need::Roll) return false;
+            const float top = s.collider->bounds().max.y - y + 1;
+            auto h = [&](float t) { return t <= 0 || t >= airtime ? -1.0f : v0 * t - 0.5f * g * t * t; };
+            if (h(std::max(t1, 1e-3f)) < top || h(t2) < top) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void Autopilot::DecideRunning(int frame, Game& game) {
+    Character& runner = *game.GetCharacter();
+    Running& running = *game.GetRunning();
+    TrackPiece* piece = runner.currentTrackPiece;
+    if (!piece) {
+        offRoad_ = "the runner has no track piece";
+        return;
+    }
+    if (runner.z > piece->lastZ + 60)
+        offRoad_ = "the runner ran " + std::to_string(runner.z - piece->lastZ) + " units past the end of its " +
+                   std::string(PieceTypeName(piece->pieceType)) + " piece";
+
+    // Square corners: swipe the way the corner turns once told it may (a fork's way is drawn).
+    if (running.willTurnNextSegment && piece->IsSquare() && !(turnedAt_ == piece && turnedAtZ_ == piece->lastZ)) {
+        turnedAt_ = piece;
+        turnedAtZ_ = piece->lastZ;
+        if (!Misjudge()) {
+            const bool right = piece->IsJunction() ? ForkRight(*piece) : !piece->IsTurnLeft();
+            Press(frame, right ? "Right" : "Left");
+            ++turnsTaken_;
+        } else {
+            ++misjudged_;
+        }
+    }
+
+    Gather(runner);
+    std::sort(ahead_.begin(), ahead_.end(), [](const Seen& a, const Seen& b) { return a.z0 < b.z0; });
+    const float x = runner.NextCharPos.x;
+    const Judge judge{ahead_, runner.z, runner.transform().position().y, runner.verticalSpeed,
+                      std::max(game.currentSpeed, 1.0f), runner.gravity, runner.CalculateJumpVerticalSpeed(),
+                      runner.CanJump()};
+    const float z = judge.z, v = judge.v;
+    auto judged = [&](const Seen& s) {
+        if (std::find(judged_.begin(), judged_.end(), s.collider) != judged_.end()) return true;
+        judged_.push_back(s.collider);
+        if (judged_.size() > 64) judged_.erase(judged_.begin());
+        if (!Misjudge()) return true;
+        ++misjudged_;
+        ignored_.push_back(s.collider);
+        if (ignored_.size() > 64) ignored_.erase(ignored_.begin());
+        return false;
+    };
+
+    // The lane: stay while it is clear; else the one clear the farthest among the next ones (the one two
+    // lanes away only when the lane between stays clear while the runner crosses it); back to the middle
+    // when nothing is ahead.
+    float lane = kLanes[0];
+    for (float l : kLanes)
+        if (std::abs(l - targetX_) < std::abs(lane - targetX_)) lane = l;
+    const float here = judge.FirstBlock(lane);
+    if (here < kLookAhead) {
+        float best = lane, bestFirst = here;
+        for (float l : kLanes) {
+            if (l == lane) continue;
+            if (std::abs(l - lane) > 31 && judge.FirstBlock(0) < 0.8f * v) continue;
+            const float f = judge.FirstBlock(l);
+            if (f > bestFirst + 1 || (std::abs(f - bestFirst) <= 1 && std::abs(l - lane) < std::abs(best - lane))) {
+                best = l;
+                bestFirst = f;
+            }
+        }
+        if (best != lane) {
+            const Seen* blocker = nullptr;
+            for (const Seen& s : ahead_)
+                if (!blocker && Overlaps(s, lane) && s.z1 + kReach > z && s.z0 - z >= here - 0.01f) blocker = &s;
+            if (!blocker || judged(*blocker)) {
+                targetX_ = best;
+                ++laneChanges_;
+            }
+        }
+    } else if (judge.FirstNeed(lane) < 0.8f * v && judge.y <= 1) {
+        // A lane next to it with nothing to jump or roll for: the safer way.
+        for (float l : kLanes)
+            if (std::abs(l - lane) < 31 && l != lane && judge.FirstNeed(l) >= kLookAhead) {
+                targetX_ = l;
+                ++laneChanges_;
+                break;
+            }
+    } else if (std::all_of(ahead_.begin(), ahead_.end(), [&](const Seen& s) {
+                   return s.kind == Kind::Walk || s.kind == Kind::Underpass || s.z1 + kReach <= z;
+               })) {
+        targetX_ = 0;
+    }
+    // A curved fork: the side steered to picks the branch.
+    if (piece->IsJunction() && !piece->IsSquare() && piece->CurrentSegment() < 2) targetX_ = ForkRight(*piece) ? 30.0f : -30.0f;
+    Steer(frame, x < targetX_ - kSteerTolerance ? kTilt : (x > targetX_ + kSteerTolerance ? -kTilt : 0.0f));
+
+    // Jump or roll for what lies on the runner's own line.
+    const bool grounded = runner.ControllerGrounded() && !runner.IsJumping && !runner.IsFalling;
+    if (grounded) flightOver_ = -kInfinity;
+    const float airtime = judge.Airtime(), peak = judge.v0 / judge.g;
+    const Seen* nextJump = nullptr;
+    const Seen* nextRoll = nullptr;
+    const Seen* nextBar = nullptr;
+    // Still over what the flight under way was taken for, or a low obstacle just ahead: no drop onto it.
+    bool underFlight = z < flightOver_ + kReach;
+    for (const Seen& s : ahead_) {
+        if (!Overlaps(s, x) || s.z1 + kReach < z) continue;
+        if ((s.kind == Kind::Solid || s.kind == Kind::Hazard) && s.z0 < z + 0.12f * v && Live(s) &&
+            s.collider->bounds().max.y <= kJumpableTop + (judge.WalkAt(s.z0, x) ? judge.WalkAt(s.z0, x)->collider->bounds().max.y : 0))
+            underFlight = true;
+        const Judge::Need n = judge.NeedOf(s, x);
+        if (n == Judge::Need::Jump && !nextJump) nextJump = &s;
+        if (n == Judge::Need::Roll && !nextRoll) nextRoll = &s;
+        if (!nextBar && judge.OverheadBar(s, x)) nextBar = &s;
+    }
+    if (nextJump && grounded && !runner.isInsideUnderpass && (nextJump->z0 - z) / v < airtime) {
+        const float tMid = ((nextJump->z0 + nextJump->z1) * 0.5f - z) / v;
+        if (judge.Clears(0, x, *nextJump) && (tMid <= peak || !judge.Clears(1.0f / 60.0f, x, *nextJump)) &&
+            judged(*nextJump)) {
+            Press(frame, "Up");
+            // The back of the last low obstacle this flight passes over.
+            for (const Seen& s : ahead_)
+                if (Overlaps(s, x) && s.z1 - nextJump->z0 <= judge.OneFlight() && judge.NeedOf(s, x) == Judge::Need::Jump)
+                    flightOver_ = std::max(flightOver_, s.z1);
+            ++jumps_;
+            return;
+        }
+    }
+    if (runner.IsRolling) return;
+    const CharacterRendering* rendering = CharacterRendering::Instance();
+    const float rollFor = rendering ? rendering->rollDuration : 0.6f;
+    if (nextRoll && !underFlight && (nextRoll->z1 - z + kReach) / v <= rollFor - 0.12f && judged(*nextRoll)) {
+        Press(frame, "Down");
+        ++rolls_;
+        return;
+    }
+    // Leaving a roof (or in the air) with a bar ahead: a roll at once brings the runner down in time.
+    if (nextBar && nextBar->z0 - z < 0.6f * v && !underFlight) {
+        const Seen* under = judge.WalkAt(z, x);
+        if ((!grounded && judge.y > 3) || (under && under->z1 - z < 0.05f * v)) {
+            Press(frame, "Down");
+            ++rolls_;
+            return;
+        }
+    }
+    // In the air with the next low obstacle close: a roll brings the runner down at once, in time to jump.
+    if (!grounded && !underFlight && judge.y > 3 && nextJump && nextJump->z0 - z < 0.7f * v &&
+        !judge.WalkAt(z, x)) {
+        Press(frame, "Down");
+        ++rolls_;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace engine {
+class Collider;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class Character;
+class Game;
+class Track;
+class TrackPiece;
+
+/// A player-like input source (`lanerunner --autopilot`): it starts runs from the front screen, takes the
+/// square corners and picks the forks, and jumps, rolls or changes lanes to pass the obstacles it sees
+/// ahead on the laid track. It decides after every frame from what the game shows and plays its decisions
+/// as script commands (keys for jump, roll and corners, tilt for steering, taps for the screens) through
+/// a `engine::ScriptedInput`, so they take the same path as a script or a device. It is not perfect: with
+/// a seeded chance it misjudges an obstacle or a corner, so runs end.
+class Autopilot final : public engine::InputSource {
+public:
+    /// The chance to misjudge an obstacle or a corner met.
+    static constexpr float kDefaultMisjudgeChance = 0.02f;
+    /// How far ahead it looks, in track units.
+    static constexpr float kLookAhead = 600;
+
+    explicit Autopilot(std::uint32_t seed = 77, float misjudgeChance = kDefaultMisjudgeChance);
+
+    void Poll(engine::InputFrame& frame) override;
+
+    /// Told every command line it gives ("<frame> <command>"), for tools that record a run.
+    std::function<void(const std::string&)> onCommand;
+
+    // ---- what it did ----
+    int runsStarted() const { return runsStarted_; }
+    int turnsTaken() const { return turnsTaken_; }
+    int jumps() const { return jumps_; }
+    int rolls() const { return rolls_; }
+    int laneChanges() const { return laneChanges_; }
+    int misjudged() const { return misjudged_; }
+    /// The last frame's reason the runner is off the road (empty when on it).
+    const std::string& offRoad() const { return offRoad_; }
+
+    /// The command that starts a run from the front screen.
+    static std::string StartRunCommand();
+
+    /// An obstacle of a laid piece as the autopilot sees it: where along the track and across it.
+    struct Seen {
+        enum class Kind { Solid, Hazard, Walk, Underpass };
+        const engine::Collider* collider;
+        Kind kind;
+        float z0, z1;  ///< track z range
+        float x0, x1;  ///< lateral range from the path line (right positive)
+    };
+    /// What the autopilot sees on a piece (its colliders mapped onto its path in use).
+    static std::vector<Seen> Look(const TrackPiece& piece);
+
+private:
+    struct PieceView {
+        bool valid = false;
+        float lastZ = 0;
+        bool alternate = false;
+        std::vector<Seen> seen;
+    };
+    /// Appends the commands for `frame`.
+    void Decide(int frame);
+    void Give(int frame, const std::string& command);
+    void Press(int frame, const char* key);
+    void Steer(int frame, float tilt);
+    void DecideRunning(int frame, Game& game);
+    /// The pieces along the route ahead, with their obstacles.
+    void Gather(Character& runner);
+    /// Whether the fork `piece` is taken to the right (drawn once per lay).
+    bool ForkRight(const TrackPiece& piece);
+    bool Misjudge();
+
+    engine::ScriptedInput script_;
+    engine::Random rng_;
+    float misjudgeChance_;
+    std::unordered_map<const TrackPiece*, PieceView> views_;
+    std::unordered_map<const TrackPiece*, std::pair<float, bool>> forks_;
+    const engine::Scene* scene_ = nullptr;
+    const Track* track_ = nullptr;
+    std::vector<Seen> ahead_;
+    std::vector<const engine::Collider*> ignored_;
+    std::vector<const engine::Collider*> judged_;
+    const TrackPiece* turnedAt_ = nullptr;
+    float turnedAtZ_ = -1;
+    float tilt_ = 0;
+    float targetX_ = 0;
+    /// The back of the last low obstacle the flight under way was taken for (none on the ground).
+    float flightOver_ = -1e30f;
+    int lastKeyFrame_ = -10;
+    int lastTapFrame_ = -100;
+    int deathFrame_ = -1;
+    int runsStarted_ = 0, turnsTaken_ = 0, jumps_ = 0, rolls_ = 0, laneChanges_ = 0, misjudged_ = 0;
+    std::string offRoad_;
+};
+
+}  // namespace game
