@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -69,6 +70,8 @@ void GlRenderer::Render(Scene& scene) {
     d.width = w > 0 ? w : Screen::width();
     d.height = h > 0 ? h : Screen::height();
 
+    // Bent meshes first: their bounds decide what the cameras see.
+    SkinnedMeshRenderer::UpdateAll(scene);
     d.visibility.Step(scene);
     d.stats.cameras = static_cast<int>(d.visibility.views().size());
     d.stats.visibleRenderers = static_cast<int>(d.visibility.entries().size());
@@ -176,13 +179,14 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
     const auto& entries = visibility.entries();
     for (std::size_t index : view.visible) {
         const VisibilitySystem::Entry& e = entries[index];
-        auto* r = dynamic_cast<MeshRenderer*>(e.renderer);
-        if (!r || !r->mesh()) continue;
-        MeshBuffers* buffers = Buffers(*r->mesh());
+        RenderComponent* r = e.renderer;
+        const Mesh* mesh = r->DrawnMesh();
+        if (!mesh) continue;
+        MeshBuffers* buffers = Buffers(*mesh);
         if (!buffers) continue;
         const float depth = glm::dot(e.bounds.center() - cameraPos, forward);
         const auto& mats = r->sharedMaterials();
-        const int subs = r->mesh()->subMeshCount();
+        const int subs = mesh->subMeshCount();
         for (std::size_t i = 0; i < mats.size(); ++i) {
             const Material* m = mats[i].get();
             if (!m) continue;
@@ -190,7 +194,7 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
             if (buffers->counts[static_cast<std::size_t>(sub)] == 0) continue;
             Program& p = ProgramFor(m->shader());
             if (p.failed) continue;
-            items.push_back({r->mesh().get(), buffers, sub, m, &p, &e.localToWorld, depth, m->renderQueue()});
+            items.push_back({mesh, buffers, sub, m, &p, &e.localToWorld, depth, m->renderQueue()});
         }
     }
     auto firstBlended =

@@ -96,7 +96,7 @@ struct GlTexture final : GpuResource {
     std::shared_ptr<bool> alive;
     std::uint64_t version = 0;
     FilterMode filter = FilterMode::Bilinear;
-    WrapMode wrap = WrapMode::Repeat;
+    TextureWrapMode wrap = TextureWrapMode::Repeat;
     GLuint id = 0;
     ~GlTexture() override {
         if (*alive) glDeleteTextures(1, &id);
@@ -333,7 +333,7 @@ unsigned GlRenderer::Impl::TextureName(const Texture& texture) {
     if (smooth) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-    const GLint wrap = texture.wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint wrap = texture.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return gl->id;

@@ -12,6 +12,15 @@ void Mesh::SetVertices(std::vector<Vec3> v) {
     RecalculateBounds();
     Touch();
 }
+void Mesh::CopyVertices(const std::vector<Vec3>& v) {
+    vertices_.assign(v.begin(), v.end());
+    RecalculateBounds();
+    Touch();
+}
+void Mesh::CopyNormals(const std::vector<Vec3>& n) {
+    normals_.assign(n.begin(), n.end());
+    Touch();
+}
 void Mesh::SetNormals(std::vector<Vec3> n) {
     normals_ = std::move(n);
     Touch();

@@ -27,7 +27,10 @@ public:
     const std::vector<Vec3>& vertices() const { return vertices_; }
     /// Also recomputes the bounds.
     void SetVertices(std::vector<Vec3> v);
+    /// The same, copying into the storage already held (no allocation once it is large enough).
+    void CopyVertices(const std::vector<Vec3>& v);
     const std::vector<Vec3>& normals() const { return normals_; }
+    void CopyNormals(const std::vector<Vec3>& n);
     void SetNormals(std::vector<Vec3> n);
     const std::vector<Vec2>& uv() const { return uv_; }
     void SetUv(std::vector<Vec2> uv);

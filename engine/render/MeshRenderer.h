@@ -21,6 +21,7 @@ public:
 
     Bounds BoundsFor(const Mat4& localToWorld) const override;
     bool HasGeometry() const override { return mesh_ && !mesh_->vertices().empty(); }
+    const Mesh* DrawnMesh() const override { return mesh_.get(); }
 
 private:
     std::shared_ptr<Mesh> mesh_;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Material;
+class Mesh;
 
 /// Base of the components that draw something: the enable flag (`Component::enabled`), the material
 /// list, the world bounds, and whether any camera saw it in the last visibility pass.
@@ -30,6 +31,8 @@ public:
     virtual bool DynamicBounds() const { return false; }
     /// False when there is nothing to draw (no mesh, no live particle); such renderers are never visible.
     virtual bool HasGeometry() const = 0;
+    /// The triangles the scene pass draws with the materials, or none (particles draw their own way).
+    virtual const Mesh* DrawnMesh() const { return nullptr; }
     /// World-space bounds at the object's current pose.
     Bounds bounds() const;
 

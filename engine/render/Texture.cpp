@@ -64,7 +64,7 @@ const std::shared_ptr<Texture>& Texture::SoftDot() {
         const int n = 32;
         auto t = std::make_shared<Texture>(n, n);
         t->name = "soft dot";
-        t->wrapMode = WrapMode::Clamp;
+        t->wrapMode = TextureWrapMode::Clamp;
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
                 float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;

@@ -10,7 +10,7 @@
 namespace engine {
 
 enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Repeat, Clamp };
+enum class TextureWrapMode { Repeat, Clamp };
 
 /// A 2D texture: an RGBA picture kept in memory and uploaded by the renderer when first drawn and after
 /// each `Apply`. Texture coordinate (0, 0) is the picture's bottom-left corner.
@@ -23,7 +23,7 @@ public:
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
-    WrapMode wrapMode = WrapMode::Repeat;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
     int width() const { return image_.width; }
     int height() const { return image_.height; }

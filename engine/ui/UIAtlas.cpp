@@ -77,7 +77,7 @@ std::shared_ptr<UIAtlas> UIAtlas::Builder::Build(std::string atlasName, float pi
     atlas->pixelSize = pixelSize;
     atlas->texture = std::make_shared<Texture>(std::move(sheet));
     atlas->texture->name = atlas->name;
-    atlas->texture->wrapMode = WrapMode::Clamp;
+    atlas->texture->wrapMode = TextureWrapMode::Clamp;
     for (UISpriteData& d : placed) atlas->sprites_[d.name] = d;
     return atlas;
 }

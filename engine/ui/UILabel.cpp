@@ -340,7 +340,7 @@ void UILabel::PrepareDraw() {
     if (!TextRasterizer::RasterizeLines(lines_, pixelSize_, font_, alignment_, gap, picture)) picture = Image(1, 1);
     if (!texture_) {
         texture_ = std::make_shared<Texture>(std::move(picture));
-        texture_->wrapMode = WrapMode::Clamp;
+        texture_->wrapMode = TextureWrapMode::Clamp;
         texture_->name = "label text";
     } else {
         texture_->SetImage(std::move(picture));

@@ -7,7 +7,7 @@
 namespace game {
 
 Flypack* Flypack::instance = nullptr;
-engine::Event<void()> Flypack::OnStart;
+engine::Event<void(bool)> Flypack::OnStart;
 engine::Event<void()> Flypack::OnStop;
 engine::Event<void()> Flypack::OnDeactivateTurboHeadstart;
 engine::Event<void()> Flypack::OnHidTurboHeadstartButtons;
@@ -25,7 +25,7 @@ void Flypack::OnDestroy() {
 engine::Routine Flypack::Begin() {
     // The flight itself comes with the power-ups; until then the state hands straight back to running.
     isActive = true;
-    OnStart.Raise();
+    OnStart.Raise(headStart);
     co_yield 0;
     isActive = false;
     OnStop.Raise();

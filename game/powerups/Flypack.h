@@ -15,7 +15,8 @@ public:
     PropType powerType = PropType::flypack;
     bool isActive = false;
 
-    static engine::Event<void()> OnStart;
+    /// A flight starts (true for a headstart flight).
+    static engine::Event<void(bool)> OnStart;
     static engine::Event<void()> OnStop;
     static engine::Event<void()> OnDeactivateTurboHeadstart;
     static engine::Event<void()> OnHidTurboHeadstartButtons;

@@ -12,6 +12,8 @@ public:
 
     bool headStart = false;
     PropType powerType = PropType::sprint;
+    /// True during the cool-down at the sprint's end.
+    bool inColding = false;
 
     engine::Event<void()> OnSprintStart;
     engine::Event<void()> OnSprintEnd;

@@ -1,12 +1,17 @@
 #pragma once
-#include <string>
+#include <memory>
+
+namespace engine {
+class AnimationClip;
+}
 
 namespace game {
 
-/// A runner clip together with the matching clip of the board or the mine cart under it.
+/// A runner clip together with the matching clip of the board or the mine cart under it (which carries
+/// the same name, or none).
 struct AnimationPair {
-    std::string characterAnimationClip;
-    std::string elseAnimationClip;
+    std::shared_ptr<engine::AnimationClip> characterAnimationClip;
+    std::shared_ptr<engine::AnimationClip> elseAnimationClip;
 };
 
 }  // namespace game

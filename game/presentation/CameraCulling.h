@@ -8,7 +8,7 @@ namespace game {
 /// Per-layer cull distances of the camera on the same object (0 = the camera's far plane).
 class CameraCulling final : public engine::Component {
 public:
-    /// The layer of the glow effects whose distance the asset set-up tunes.
+    /// The layer of the glow effects whose distance the asset set-up tunes ("TransparentFX").
     static constexpr int transparentFxLayer = 1;
 
     /// Sets the cull distance of the "TransparentFX" layer and hands the whole table to the camera.
@@ -17,9 +17,6 @@ public:
     const std::array<float, 32>& distances() const { return distances_; }
 
 private:
-    /// The camera hook: the renderer's camera takes the table once cameras exist in the engine.
-    void HandToCamera() {}
-
     std::array<float, 32> distances_{};
 };
 

@@ -12,8 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/powerups/Flypack.h"
 #include "game/powerups/Sprint.h"
-#include "game/presentation/CharacterModel.h"
-#include "game/presentation/CharacterRendering.h"
+#include "game/presentation/CharacterClips.h"
 #include "game/presentation/MusicLoop.h"
 #include "game/presentation/Sky.h"
 #include "game/profile/GlobalInit.h"
@@ -52,21 +51,7 @@ void BuildGameScene() {
     movementCapsule.SetRadius(Character::Defaults::capsuleRadius);
     movementCapsule.SetStepOffset(Character::Defaults::capsuleStepOffset);
     engine::GameObject& carrier = scene.CreateObject("NewPar", &characterObject.transform());
-    carrier.AddComponent<CharacterRendering>().NewPar = &carrier.transform();
-    // The runner's stand-in model: a capsule standing on the carrier, with the runner's clip player.
-    engine::GameObject& runnerModel = scene.CreateObject("RunnerModel", &carrier.transform());
-    auto& runnerClips = runnerModel.AddComponent<engine::Animation>();
-    runnerModel.AddComponent<CharacterModel>().characterAnimation = &runnerClips;
-    engine::GameObject& body =
-        engine::Primitives::CreateObject(scene, engine::PrimitiveType::Capsule, "Body", nullptr, &runnerModel.transform());
-    body.transform().SetLocalPosition({0, Character::Defaults::capsuleCenterY, 0});
-    body.transform().SetLocalScale({2 * Character::Defaults::capsuleRadius, Character::Defaults::capsuleHeight / 2,
-                                    2 * Character::Defaults::capsuleRadius});
-    if (auto* look = body.GetComponent<engine::MeshRenderer>()) {
-        auto suit = std::make_shared<engine::Material>("Lit", "RunnerSuit");
-        suit->SetColor({0.95f, 0.45f, 0.10f, 1});
-        look->SetSharedMaterial(std::move(suit));
-    }
+    SetUpCharacterRendering(carrier);
     // The hit capsule: a trigger carried with the model (so with the steering), a little inside the
     // movement capsule; its relay brings what it meets to the collision rules.
     engine::GameObject& hitBody = scene.CreateObject("HitCapsule", &carrier.transform());
@@ -81,7 +66,7 @@ void BuildGameScene() {
     engine::GameObject& trackObject = scene.CreateObject("Track");
     trackObject.AddComponent<Track>();
     engine::GameObject& menuIdle = scene.CreateObject("TopMenuAnimations", &trackObject.transform());
-    menuIdle.AddComponent<TopMenuAnimations>();
+    menuIdle.AddComponent<TopMenuAnimations>().idelRummages = CharacterClips::RummageClips();
 
     engine::GameObject& cameraRig = scene.CreateObject("CameraRig");
     cameraRig.AddComponent<engine::Animation>();
@@ -114,8 +99,7 @@ void BuildGameScene() {
     light.intensity = 0.85f;
     engine::RenderSettings::ambientLight = {0.42f, 0.44f, 0.48f, 1};
 
-    engine::GameObject& sky = scene.CreateObject("Sky");
-    sky.AddComponent<Sky>();
+    BuildSceneLooks(scene, cameraObject);
     engine::GameObject& sound = scene.CreateObject("SoundManager");
     SoundManager& soundManager = sound.AddComponent<SoundManager>();
     struct LoopSetting {
@@ -141,7 +125,7 @@ void BuildGameScene() {
 
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
-    game.sky = sky.GetComponent<Sky>();
+    game.sky = scene.FindObjectOfType<Sky>();
 }
 
 void WireHooks() {

@@ -448,7 +448,7 @@ void Autopilot::DecideRunning(int frame, Game& game) {
     }
     if (runner.IsRolling) return;
     const CharacterRendering* rendering = CharacterRendering::Instance();
-    const float rollFor = rendering ? rendering->rollDuration : 0.6f;
+    const float rollFor = rendering ? rendering->rollDuration() : 0.6f;
     if (nextRoll && !underFlight && (nextRoll->z1 - z + kReach) / v <= rollFor - 0.12f && judged(*nextRoll)) {
         Press(frame, "Down");
         ++rolls_;

@@ -1,0 +1,65 @@
+#include "game/presentation/GuangQiaoController.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+
+namespace game {
+
+GuangQiaoController* GuangQiaoController::instance = nullptr;
+
+void GuangQiaoController::Awake() {
+    if (!instance) instance = this;
+    Refresh();
+}
+
+void GuangQiaoController::Update() { Refresh(); }
+
+void GuangQiaoController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GuangQiaoController::Refresh() {
+    if (!GuangQiaoEffect) return;
+    if (engine::KeyValueStore::Instance().GetInt("SideCount", 0) > 3) {
+        GuangQiaoEffect->gameObject().SetActive(false);
+        return;
+    }
+    if (!GuangQiaoEffect->isPlaying()) GuangQiaoEffect->Play();
+}
+
+void GuangQiaoController::Register() {
+    if (engine::Templates::Exists(kTemplate)) return;
+    engine::Templates::Register(kTemplate, [](engine::Transform* parent) -> engine::GameObject& {
+        engine::Scene& scene = engine::Scene::Current();
+        engine::GameObject& root = scene.CreateObject("GuangQiao", parent);
+        engine::GameObject& glow = scene.CreateObject("Glow", &root.transform());
+        glow.SetLayer(engine::LayerMask::NameToLayer("TransparentFX"));
+        auto light = std::make_shared<engine::Material>("Unlit/Additive", "SideRunHint");
+        light->SetColor({0.35f, 0.85f, 1.0f, 0.8f});
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject& chevron = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube,
+                                                                           "Chevron" + std::to_string(i), light,
+                                                                           &glow.transform());
+            chevron.transform().SetLocalPosition({0, 0.5f, 14.0f * static_cast<float>(i)});
+            chevron.transform().SetLocalScale({16, 0.4f, 4});
+        }
+        auto pulse = std::make_shared<engine::AnimationClip>("pulse");
+        pulse->wrapMode = engine::WrapMode::Loop;
+        pulse->AddScaleKey("", 0, {1, 1, 1});
+        pulse->AddScaleKey("", 0.4f, {1.15f, 1, 1.15f});
+        pulse->AddScaleKey("", 0.8f, {1, 1, 1});
+        auto& player = glow.AddComponent<engine::Animation>();
+        player.clip = pulse;
+        auto& hint = root.AddComponent<GuangQiaoController>();
+        hint.GuangQiaoEffect = &player;
+        return root;
+    });
+}
+
+}  // namespace game
