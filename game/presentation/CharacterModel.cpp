@@ -24,8 +24,10 @@ void PlaceUnder(engine::GameObject& object, engine::Transform& parent, float sca
 }
 
 std::string CurrentVariantName() {
-    auto it = Characters::characterData.find(PlayerInfo::Instance().currentCharacter());
-    return it == Characters::characterData.end() ? std::string() : it->second.modelName;
+    const Characters::CharacterType current = PlayerInfo::Instance().currentCharacter();
+    auto it = Characters::characterData.find(current);
+    // Without a catalogue entry the runner still shows: the variants carry their characters' type names.
+    return it == Characters::characterData.end() ? std::string(EnumName(current)) : it->second.modelName;
 }
 
 void ShowRenderer(engine::RenderComponent* r, bool show) {

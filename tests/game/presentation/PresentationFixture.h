@@ -13,6 +13,8 @@
 #include "game/powerups/Tramcar.h"
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/CharacterRendering.h"
+#include "game/progression/CharacterThemes.h"
+#include "game/progression/Characters.h"
 #include "game/run/Character.h"
 #include "game/ui/TopMenuAnimations.h"
 #include "tests/game/run/GameTestFixture.h"
@@ -24,6 +26,8 @@ namespace game::testing {
 class PresentationTest : public GameSceneTest {
 protected:
     void SetUp() override {
+        Characters::LoadFile();
+        CharacterThemes::LoadFile();
         GameSceneTest::SetUp();
         app.devices().animation = std::make_unique<engine::AnimationSystem>();
         app.devices().particles = std::make_unique<engine::ParticleUpdater>();
