@@ -117,12 +117,12 @@ void SkyLooks::Apply(Sky& sky) {
     // Forest: a clear blue over the green hedges and the sandy path.
     sky.forestColor = {0.38f, 0.62f, 0.95f, 1};
     // Mine: a dusky rose evening over the brown earth and timber.
-    sky.mineColor = {0.98f, 0.62f, 0.58f, 1};
-    sky.mineAmultiplier = 0.92f;
-    // Rock: a hot golden haze over the red cliffs.
-    sky.rockColor = {1.0f, 0.84f, 0.52f, 1};
-    // Snow: a cold grey-blue overcast, darker than the snow on the road.
-    sky.snowColor = {0.78f, 0.86f, 1.0f, 1};
+    sky.mineColor = {0.90f, 0.56f, 0.62f, 1};
+    sky.mineAmultiplier = 0.9f;
+    // Rock: a turquoise desert sky with clouds, away from the sandstone and the red cliffs.
+    sky.rockColor = {0.42f, 0.80f, 0.84f, 1};
+    // Snow: a steel-blue overcast, darker than the snow on the road.
+    sky.snowColor = {0.64f, 0.72f, 0.88f, 1};
     sky.normalAmultiplier = 0.96f;
 }
 
