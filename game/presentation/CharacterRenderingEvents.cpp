@@ -241,9 +241,9 @@ engine::Routine CharacterRendering::RollRoutine(std::string roll) {
     // The roll lasts its clip's length whatever else the model plays meanwhile (a crash, a revive):
     // what decides how long the runner stays down is the roll, not the clip on show.
     engine::AnimationState* state = characterAnimation ? characterAnimation->GetState(roll) : nullptr;
-    const float end = engine::Time::time() + (state ? state->length() : rollDuration());
+    const double end = engine::Time::preciseTime() + (state ? state->length() : rollDuration());
     for (;;) {
-        if (engine::Time::time() >= end || !isRolling) {
+        if (engine::Time::preciseTime() >= end || !isRolling) {
             EndRollAnim();
             co_return;
         }
