@@ -4,9 +4,11 @@
 // `lanerunner --fixed-step --input FILE` (same seed, fresh data folder).
 //
 //   tool_record_run --out FILE [--seed S] [--pilot-seed P] [--metres M] [--before-transition UNITS]
+//                   [--after-transition UNITS]
 //
 // It stops after M metres, or, with --before-transition, once the start of the first environment
-// transition is at most UNITS ahead of the runner; it prints that frame (the one to capture). A run that
+// transition is at most UNITS ahead of the runner, or, with --after-transition, once the runner is UNITS
+// past the end of that transition (in the next environment); it prints that frame (the one to capture). A run that
 // ends in a death before the goal is a failure: try another pilot seed.
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +33,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tool_record_run --out FILE [--seed S] [--pilot-seed P] [--metres M] [--before-transition UNITS]\n";
+    "usage: tool_record_run --out FILE [--seed S] [--pilot-seed P] [--metres M] [--before-transition UNITS]\n"
+    "                       [--after-transition UNITS]\n";
 
 struct Options {
     std::string out;
@@ -39,6 +42,7 @@ struct Options {
     std::uint32_t pilotSeed = 77;
     float metres = 0;
     float beforeTransition = -1;
+    float afterTransition = -1;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -54,9 +58,10 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--pilot-seed" && number) o.pilotSeed = static_cast<std::uint32_t>(n);
         else if (a == "--metres" && number) o.metres = static_cast<float>(n);
         else if (a == "--before-transition" && number) o.beforeTransition = static_cast<float>(n);
+        else if (a == "--after-transition" && number) o.afterTransition = static_cast<float>(n);
         else return false;
     }
-    return !o.out.empty() && (o.metres > 0 || o.beforeTransition >= 0);
+    return !o.out.empty() && (o.metres > 0 || o.beforeTransition >= 0 || o.afterTransition >= 0);
 }
 
 /// The next piece along the route the runner is on.
@@ -65,11 +70,11 @@ const game::TrackPiece* RouteNext(const game::TrackPiece& p) {
     return p.NextTrackPiece ? p.NextTrackPiece : p.Alternate_NextTrackPiece;
 }
 
-/// Track units from the runner to the start of the first transition laid on its route; negative if none.
-float TransitionAhead(const game::Character& runner) {
+/// The first transition laid on the runner's route from its piece on, or null.
+const game::TrackPiece* TransitionOnRoute(const game::Character& runner) {
     for (const game::TrackPiece* p = runner.OnTrackPiece(); p; p = RouteNext(*p))
-        if (p->IsEnvironmentEndToStart()) return p->StartZ() - runner.z;
-    return -1;
+        if (p->IsEnvironmentEndToStart()) return p;
+    return nullptr;
 }
 
 }  // namespace
@@ -100,6 +105,7 @@ int main(int argc, char** argv) {
     launch.frames = 1'000'000;
 
     std::int64_t stopFrame = 0;
+    float transitionEnd = -1;  // where the first transition seen on the route ends
     std::string failure;
     bool installed = false;
     const int code = game::RunGame(launch, [&] {
@@ -129,8 +135,12 @@ int main(int argc, char** argv) {
         if (g->GetCharacterState() != static_cast<game::CharacterState*>(g->GetRunning())) return true;
         const game::Character& runner = *g->GetCharacter();
         const bool far = o.metres > 0 && runner.z >= o.metres * g->distancePerMeter;
-        const float ahead = o.beforeTransition >= 0 ? TransitionAhead(runner) : -1;
-        if (far || (ahead >= 0 && ahead <= o.beforeTransition)) {
+        const game::TrackPiece* transition = TransitionOnRoute(runner);
+        const float ahead = transition ? transition->StartZ() - runner.z : -1;
+        if (transition && transitionEnd < 0) transitionEnd = transition->lastZ;
+        const bool before = o.beforeTransition >= 0 && ahead >= 0 && ahead <= o.beforeTransition;
+        const bool after = o.afterTransition >= 0 && transitionEnd >= 0 && runner.z >= transitionEnd + o.afterTransition;
+        if (far || before || after) {
             stopFrame = engine::Time::frameCount();
             return false;
         }
