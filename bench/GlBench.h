@@ -2,7 +2,10 @@
 // The game's window and GL renderer for the drawing benchmarks.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -27,6 +30,29 @@ inline engine::GlRenderer* OpenGlWindow(benchmark::State& state, engine::Applica
     devices.window = std::move(window);
     devices.renderer = std::move(renderer);
     return gl;
+}
+
+/// Times each of the benchmark's frames, waiting for the driver, and sets the counters: "median_fps"
+/// (the figure to compare with the 60 fps target), "p95_ms", and the last frame's draws, instances and
+/// particles.
+inline void TimeFrames(benchmark::State& state, engine::Application& app, engine::GlRenderer& gl) {
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        app.RunFrame();
+        // Swapping an offscreen surface does not wait for the driver; waiting here makes each frame's cost real.
+        gl.Finish();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames.push_back(s);
+        state.SetIterationTime(s);
+    }
+    if (frames.empty()) return;
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_fps"] = 1.0 / frames[frames.size() / 2];
+    state.counters["p95_ms"] = frames[frames.size() * 95 / 100] * 1000.0;
+    state.counters["draws"] = gl.stats().drawCalls;
+    state.counters["instances"] = gl.stats().instances;
+    state.counters["particles"] = gl.stats().particles;
 }
 
 }  // namespace bench

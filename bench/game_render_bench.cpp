@@ -6,10 +6,7 @@
 // target.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <vector>
 
 #include "bench/GlBench.h"
 #include "engine/anim/AnimationSystem.h"
@@ -92,21 +89,7 @@ void BM_GameRenderFrame(benchmark::State& state) {
         for (int i = 0; i < 120; ++i) app.RunFrame();
         gl->Finish();
 
-        std::vector<double> frames;
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            app.RunFrame();
-            gl->Finish();
-            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            frames.push_back(s);
-            state.SetIterationTime(s);
-        }
-        std::sort(frames.begin(), frames.end());
-        state.counters["median_fps"] = 1.0 / frames[frames.size() / 2];
-        state.counters["p95_ms"] = frames[frames.size() * 95 / 100] * 1000.0;
-        state.counters["draws"] = gl->stats().drawCalls;
-        state.counters["instances"] = gl->stats().instances;
-        state.counters["particles"] = gl->stats().particles;
+        bench::TimeFrames(state, app, *gl);
         scene.Clear();
     }
     game::LoadScene::finished = false;

@@ -3,8 +3,6 @@
 // there is no display. The counter "median_fps" is the figure to compare with the 60 fps target.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -102,23 +100,7 @@ void BM_RenderFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) app.RunFrame();
     gl->Finish();
 
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        app.RunFrame();
-        // Swapping an offscreen surface does not wait for the driver; waiting here makes each frame's cost real.
-        gl->Finish();
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        frames.push_back(s);
-        state.SetIterationTime(s);
-    }
-    std::sort(frames.begin(), frames.end());
-    const double median = frames[frames.size() / 2], p95 = frames[frames.size() * 95 / 100];
-    state.counters["median_fps"] = 1.0 / median;
-    state.counters["p95_ms"] = p95 * 1000.0;
-    state.counters["instances"] = gl->stats().instances;
-    state.counters["draws"] = gl->stats().drawCalls;
-    state.counters["particles"] = gl->stats().particles;
+    bench::TimeFrames(state, app, *gl);
     app.scene().Clear();
     engine::Scene::SetCurrent(nullptr);
 }

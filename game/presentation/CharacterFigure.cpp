@@ -54,7 +54,7 @@ SkinnedShape Shape(const std::string& name, const std::vector<Part>& parts) {
         const auto base = static_cast<std::uint32_t>(positions.size());
         const Vec3 centre = rest[static_cast<std::size_t>(p.bone)] + p.center;
         // The texel of the part's colour slot in the outfit's palette picture.
-        const engine::Vec2 texel((static_cast<float>(p.slot) + 0.5f) / kSlots, 0.5f);
+        const engine::Vec2 texel((static_cast<float>(p.slot) + 0.5f) / static_cast<float>(kSlots), 0.5f);
         for (std::size_t v = 0; v < cube->vertices().size(); ++v) {
             positions.push_back(centre + cube->vertices()[v] * p.size);
             normals.push_back(cube->normals()[v]);

@@ -21,9 +21,8 @@
 
 namespace game::testing {
 
-/// The game scene with clip players and particles that advance: the runner's model in the top menu,
-/// its idle rummages stopped, every clip set back to running before each check.
-class PresentationTest : public GameSceneTest {
+/// The game scene with the character catalogue and its themes, and clip players and particles that advance.
+class AnimatedGameSceneTest : public GameSceneTest {
 protected:
     void SetUp() override {
         Characters::LoadFile();
@@ -31,6 +30,15 @@ protected:
         GameSceneTest::SetUp();
         app.devices().animation = std::make_unique<engine::AnimationSystem>();
         app.devices().particles = std::make_unique<engine::ParticleUpdater>();
+    }
+};
+
+/// The animated game scene with the runner's model in the top menu, its idle rummages stopped, every
+/// clip set back to running before each check.
+class PresentationTest : public AnimatedGameSceneTest {
+protected:
+    void SetUp() override {
+        AnimatedGameSceneTest::SetUp();
         Frames(3);
         rendering = CharacterRendering::Instance();
         ASSERT_NE(rendering, nullptr);

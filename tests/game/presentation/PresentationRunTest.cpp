@@ -13,24 +13,16 @@
 #include "game/run/Autopilot.h"
 #include "game/track/TrackDatas.h"
 #include "game/track/TrackPiece.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/particles/ParticleUpdater.h"
-#include "game/progression/CharacterThemes.h"
-#include "game/progression/Characters.h"
+#include "tests/game/presentation/PresentationFixture.h"
 #include "game/run/Character.h"
-#include "tests/game/run/GameTestFixture.h"
 
 namespace game::testing {
 namespace {
 
-class PresentationRunTest : public GameSceneTest {
+class PresentationRunTest : public AnimatedGameSceneTest {
 protected:
     void SetUp() override {
-        Characters::LoadFile();
-        CharacterThemes::LoadFile();
-        GameSceneTest::SetUp();
-        app.devices().animation = std::make_unique<engine::AnimationSystem>();
-        app.devices().particles = std::make_unique<engine::ParticleUpdater>();
+        AnimatedGameSceneTest::SetUp();
         runner = Character::Instance();
         engine::Random::InitState(51);
         LoadScene::finished = true;
@@ -68,7 +60,9 @@ TEST_F(PresentationRunTest, TheSkyTakesTheNextEnvironmentsColoursAtTheFirstChang
         Frames(1);
         if (!Running() || !runner->OnTrackPiece()) continue;
         next = runner->OnTrackPiece()->envType;
-        if (next == first) ASSERT_EQ(DomeColour(), firstColour) << "frame " << frame << ", in the first environment";
+        if (next == first) {
+            ASSERT_EQ(DomeColour(), firstColour) << "frame " << frame << ", in the first environment";
+        }
     }
     ASSERT_NE(next, first) << "no run of the pilot reached a change of environment";
     // The end of the change piece switches the look: the colour at once, the tint with a blend.

@@ -89,8 +89,10 @@ TEST_F(SkyTest, MineToRockKeepsThePictureAndBlendsTheGlobals) {
 TEST_F(SkyTest, EveryEnvironmentHasItsOwnSky) {
     const EnvType envs[] = {EnvType::Forest, EnvType::Mine, EnvType::Rock, EnvType::Snow};
     for (EnvType a : envs)
-        for (EnvType b : envs)
-            if (a != b) EXPECT_NE(sky->WeatherOf(a).tintColor, sky->WeatherOf(b).tintColor) << EnvTypeName(a) << EnvTypeName(b);
+        for (EnvType b : envs) {
+            if (a == b) continue;
+            EXPECT_NE(sky->WeatherOf(a).tintColor, sky->WeatherOf(b).tintColor) << EnvTypeName(a) << EnvTypeName(b);
+        }
 }
 
 }  // namespace
