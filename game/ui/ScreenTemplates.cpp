@@ -10,6 +10,7 @@
 #include "game/screens/EXITPopup.h"
 #include "game/screens/MainScreen.h"
 #include "game/ui/BackBtn.h"
+#include "game/ui/RunScreenTemplates.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIScreenController.h"
 
@@ -171,6 +172,7 @@ void ScreenTemplates::RegisterAll() {
     engine::Templates::Register("Prefabs/popups/EXITPopup", ExitPopup);
     engine::Templates::Register("Prefabs/popups/WatchVideoPopup", WatchVideoPopup);
     engine::Templates::Register("Prefabs/Screens/NotebookPanel", NotebookPanel);
+    RegisterRunTemplates();
 }
 
 }  // namespace game

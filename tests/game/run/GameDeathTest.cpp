@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/input/ScriptedInput.h"
@@ -17,6 +18,7 @@
 #include "game/run/Character.h"
 #include "game/run/GameStats.h"
 #include "game/run/Revive.h"
+#include "game/screens/IngameScreen.h"
 #include "game/screens/SaveMeButton.h"
 #include "game/track/FlagObject.h"
 #include "game/track/MovingTrain.h"
@@ -47,7 +49,15 @@ protected:
     }
     void TearDown() override {
         LoadScene::finished = false;
+        engine::WallClock::SetFixed(std::nullopt);
         GameSceneTest::TearDown();
+    }
+    /// The HUD's revive countdown holds the run for three seconds of the wall clock: wind it on.
+    bool ThroughTheReviveCountdown() {
+        engine::WallClock::SetFixed(engine::WallClock::UtcNow());
+        if (!Until([&] { return IngameScreen::instance && IngameScreen::instance->isRevive(); }, 30)) return false;
+        engine::WallClock::Advance(std::chrono::milliseconds(3100));
+        return Until([&] { return Running() && !game->isPaused(); }, 10);
     }
     engine::ScriptedInput& Script() { return *dynamic_cast<engine::ScriptedInput*>(engine::Input::source()); }
     /// Gives a command on the next frame.
@@ -125,7 +135,7 @@ TEST_F(GameDeathTest, AReviveAfterAFallPutsTheRunnerAtACheckpointInALane) {
     float placedZ = -1;
     engine::Connection placed = ::game::Revive::Instance()->OnRevive.Add([&] { placedZ = runner->z; });
     SaveMeButton::ReviveGameSuc();
-    ASSERT_TRUE(Until([&] { return Running() && !game->isPaused(); }, 120));
+    ASSERT_TRUE(ThroughTheReviveCountdown());
     EXPECT_FALSE(game->isDead);
     const float x = runner->NextCharPos.x;
     EXPECT_TRUE(x == -30 || x == 0 || x == 30) << x;
