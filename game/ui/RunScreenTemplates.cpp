@@ -25,7 +25,6 @@
 #include "game/screens/UIPowerupHandler.h"
 #include "game/screens/UIPowerupHelper.h"
 #include "game/ui/BackBtn.h"
-#include "game/ui/SoundButton.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIButtonChangeScreen.h"
 #include "game/ui/UICameraScreenClipping.h"
@@ -68,26 +67,6 @@ void BackKey(GameObject& root, const char* screen) {
     BackBtn& back = root.AddComponent<BackBtn>();
     back.screenChangeType = BackBtn::ScreenChangeType::PushScreen;
     back.ScreenNameToOpen = screen;
-}
-
-/// A sound switch: two icon buttons, one shown at a time.
-void SoundSwitch(Transform& parent, engine::Vec2 position, int depth) {
-    GameObject& holder = Node(parent, "SoundButton", position);
-    ButtonSpec spec;
-    spec.size = {72, 72};
-    spec.depth = depth;
-    spec.type = UIButtonOverlayOff::ButtonType::Tertiary;
-    spec.icon = "sound_on";
-    GameObject& on = Node(holder.transform(), "On");
-    Button(on.transform(), "SoundOnButton", spec, {});
-    spec.icon = "sound_off";
-    spec.type = UIButtonOverlayOff::ButtonType::Custom;
-    spec.fill = Rgb(150, 150, 158);
-    GameObject& off = Node(holder.transform(), "Off");
-    Button(off.transform(), "SoundOffButton", spec, {});
-    SoundButton& button = holder.AddComponent<SoundButton>();
-    button.on = &on;
-    button.off = &off;
 }
 
 // ---- the HUD ----
@@ -225,7 +204,8 @@ GameObject& PowerupSlot(Transform* parent) {
 
 // ---- the task rows of the pause screen and the task popup ----
 
-void TaskRowWidgets(Transform& t, TaskRows& rows, float top, float width, int depth) {
+/// `rightMargin` keeps the texts clear of what sits at the rows' right end (the popup's skip buttons).
+void TaskRowWidgets(Transform& t, TaskRows& rows, float top, float width, int depth, float rightMargin = 0) {
     for (std::size_t i = 0; i < 3; ++i) {
         const float y = top - static_cast<float>(i) * 100;
         Transform& row = Node(t, "Task" + std::to_string(i + 1), {0, y}).transform();
@@ -237,7 +217,7 @@ void TaskRowWidgets(Transform& t, TaskRows& rows, float top, float width, int de
         toggle.activeSprite = &tick;
         rows.CheckBox[i] = &toggle;
         rows.Number[i] = &Label(row, "Number", {"", {-width / 2 + 46, 0}, {40, 40}, 28, depth + 3, ink});
-        rows.Label[i] = &Label(row, "Label", {"", {38, 0}, {width - 112, 76}, 25, depth + 3, ink, engine::FontFace::Bold,
+        rows.Label[i] = &Label(row, "Label", {"", {38 - rightMargin / 2, 0}, {width - 112 - rightMargin, 76}, 25, depth + 3, ink, engine::FontFace::Bold,
                                               engine::TextAlign::Left, 0, 2});
     }
 }
@@ -256,7 +236,7 @@ GameObject& PauseUi(Transform* parent) {
     Transform& t = root.transform();
     Transform& top = Anchored(t, "Top", UIAnchor::Side::Top, {0, -40}).transform();
     Label(top, "Title", {Strings::Get(LanguageKey::TASK_POPUP_MAIN_TITLE), {0, -60}, {400, 70}, 56, 5, ink});
-    SoundSwitch(Anchored(t, "TopRight", UIAnchor::Side::TopRight).transform(), {-56, -56}, 10);
+    SoundSwitch(Anchored(t, "TopRight", UIAnchor::Side::TopRight).transform(), {-56, -56}, {72, 72}, 10);
     TaskRowWidgets(t, pause->rows, 190, 440, 2);
     pause->rewardLabel = &Label(t, "RewardLabel", {"", {0, -110}, {400, 40}, 30, 5, ink});
     GoalWidgets(t, pause->rows, -170, 5);
@@ -298,7 +278,7 @@ GameObject& TaskPopupUi(Transform* parent) {
     Sprite(t, "Card", {"panel", {0, 0}, {440, 760}, 2, Rgb(250, 246, 232), engine::UISpriteType::Sliced});
     popup->popupMainTitleLabel = &Label(t, "Title", {"", {0, 320}, {360, 60}, 50, 5, ink});
     popup->SetLabel = &Label(t, "SetLabel", {"", {0, 272}, {360, 36}, 26, 5, Rgb(90, 96, 120)});
-    TaskRowWidgets(t, popup->rows, 180, 400, 4);
+    TaskRowWidgets(t, popup->rows, 180, 400, 4, 44);
     for (std::size_t i = 0; i < 3; ++i) {
         engine::UISprite& skip = Sprite(t, "Skip" + std::to_string(i + 1), {"video", {170, 180 - 100.0f * i}, {36, 36}, 8, Rgb(54, 137, 190)});
         skip.gameObject().AddComponent<engine::UICollider>();

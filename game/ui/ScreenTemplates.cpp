@@ -10,6 +10,7 @@
 #include "game/screens/EXITPopup.h"
 #include "game/screens/MainScreen.h"
 #include "game/ui/BackBtn.h"
+#include "game/ui/UIButtonChangeScreen.h"
 #include "game/ui/RunScreenTemplates.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIScreenController.h"
@@ -88,6 +89,20 @@ GameObject& FrontScreen(Transform* parent) {
     play.icon = "play";
     play.fontSize = 50;
     Button(start, "StartButton", play, [screen] { screen->TapStartOnClick(); });
+
+    // The missions of the current set, and the sound switch at the end of the wallet.
+    ButtonSpec tasks;
+    tasks.text = Strings::Get(LanguageKey::FRONT_UI_TASKS);
+    tasks.position = {0, -118};
+    tasks.size = {220, 76};
+    tasks.icon = "star";
+    tasks.fontSize = 32;
+    tasks.type = UIButtonOverlayOff::ButtonType::Tertiary;
+    ButtonParts tasksButton = Button(start, "TasksButton", tasks, {});
+    auto& queue = tasksButton.object->AddComponent<UIButtonChangeScreen>();
+    queue.screenChangeType = UIButtonChangeScreen::ScreenChangeType::QueuePopup;
+    queue.ScreenNameToOpen = "Task_Popup";
+    SoundSwitch(top, {200, -36}, {56, 56}, 4);
     return root;
 }
 

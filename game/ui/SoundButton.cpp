@@ -6,12 +6,16 @@
 
 namespace game {
 
-void SoundButton::Awake() {
+void SoundButton::Start() {
     if (on)
         if (auto* b = on->GetComponentInChildren<engine::UIButton>(true)) clicks_.Add(b->onClick.Add([this] { ClickON(); }));
     if (off)
         if (auto* b = off->GetComponentInChildren<engine::UIButton>(true)) clicks_.Add(b->onClick.Add([this] { ClickOFF(); }));
     SetView(Settings::optionSound());
+}
+
+void SoundButton::OnEnable() {
+    if (on || off) SetView(Settings::optionSound());
 }
 
 void SoundButton::SetView(bool isOn) {

@@ -15,8 +15,11 @@ public:
     engine::GameObject* on = nullptr;
     engine::GameObject* off = nullptr;
 
-    /// Connects the two buttons and shows the current option.
-    void Awake() override;
+    /// Connects the two buttons and shows the current option (before the first frame: the buttons are
+    /// set after the component is added).
+    void Start() override;
+    /// Shows the option again: the front screen and the pause screen each carry a switch.
+    void OnEnable() override;
     void SetView(bool isOn);
     /// The sound was on: turns it off.
     void ClickON();

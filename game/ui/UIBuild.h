@@ -76,6 +76,9 @@ struct ButtonParts {
 /// icon left of the text; it takes clicks over the fill and calls `onClick`.
 ButtonParts Button(engine::Transform& parent, std::string name, const ButtonSpec& spec, std::function<void()> onClick);
 
+/// The sound switch: two icon buttons (sound on, sound off), one shown at a time by its `SoundButton`.
+engine::GameObject& SoundSwitch(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size, int depth);
+
 /// A full-screen dimmer that takes every touch not taken by what lies above it.
 engine::UISprite& Blocker(engine::Transform& parent, int depth, float alpha);
 

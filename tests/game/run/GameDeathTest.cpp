@@ -32,60 +32,12 @@
 namespace game {
 namespace {
 
-using testing::GameSceneTest;
-
-class GameDeathTest : public GameSceneTest {
+class GameDeathTest : public testing::FrontScreenRunTest {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
-        WireHooks();
+        FrontScreenRunTest::SetUp();
         engine::Random::InitState(20240612);
-        // The front screen shows once loading is over.
-        LoadScene::finished = true;
-        auto script = engine::ScriptedInput::Parse("");
-        engine::Input::SetSource(std::make_unique<engine::ScriptedInput>(std::move(*script)));
-        runner = game->GetCharacter();
-        track = Track::Instance();
     }
-    void TearDown() override {
-        LoadScene::finished = false;
-        engine::WallClock::SetFixed(std::nullopt);
-        GameSceneTest::TearDown();
-    }
-    /// The HUD's revive countdown holds the run for three seconds of the wall clock: wind it on.
-    bool ThroughTheReviveCountdown() {
-        engine::WallClock::SetFixed(engine::WallClock::UtcNow());
-        if (!Until([&] { return IngameScreen::instance && IngameScreen::instance->isRevive(); }, 30)) return false;
-        engine::WallClock::Advance(std::chrono::milliseconds(3100));
-        return Until([&] { return Running() && !game->isPaused(); }, 10);
-    }
-    engine::ScriptedInput& Script() { return *dynamic_cast<engine::ScriptedInput*>(engine::Input::source()); }
-    /// Gives a command on the next frame.
-    void Give(const std::string& command) {
-        ASSERT_TRUE(Script().Append(std::to_string(Script().frame() + 1) + " " + command));
-    }
-    bool OnTheFrontScreen() const {
-        UIScreenController* ui = UIScreenController::Instance();
-        return ui && ui->GetTopScreenName() == "FrontUI" && !ui->isShowingPopup() && game->IsInTopMenu.Value();
-    }
-    /// Frames until `done` holds (at most `limit`); answers whether it did.
-    template <class Done>
-    bool Until(Done done, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
-    bool Running() const { return game->GetCharacterState() == static_cast<CharacterState*>(game->GetRunning()); }
-    void StartFromTheFrontScreen() {
-        ASSERT_TRUE(Until([&] { return OnTheFrontScreen(); }));
-        Give(Autopilot::StartRunCommand());
-        ASSERT_TRUE(Until([&] { return Running(); }));
-    }
-
-    Character* runner = nullptr;
-    Track* track = nullptr;
 };
 
 // With the tutorial done, a run nobody steers ends in a death; the offer that has no popup yet counts as
