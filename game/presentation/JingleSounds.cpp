@@ -26,6 +26,7 @@ void JinglePlayer::Play() {
     source->SetTimeSamples(0);
     source->Play();
     SoundManager* manager = SoundManager::Instance();
+    if (manager && !manager->ingame) manager->FindLoopPlayers();
     if (IngameLoop* music = manager ? manager->ingame : nullptr)
         StartRoutine(music->MusicFader(fadeUpTime, pauseTime), "MusicFader");
 }
