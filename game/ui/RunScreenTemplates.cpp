@@ -244,9 +244,10 @@ GameObject& PauseUi(Transform* parent) {
     Transform& bottom = Anchored(t, "Bottom", UIAnchor::Side::Bottom, {0, 150}).transform();
     ButtonSpec resume;
     resume.text = Strings::Get(LanguageKey::PAUSE_UI_RESUME);
-    resume.size = {300, 110};
+    resume.position = {30, 0};
+    resume.size = {270, 110};
     resume.icon = "play";
-    resume.fontSize = 46;
+    resume.fontSize = 40;
     ButtonParts button = Button(bottom, "ResumeButton", resume, {});
     auto& change = button.object->AddComponent<UIButtonChangeScreen>();
     change.screenChangeType = UIButtonChangeScreen::ScreenChangeType::PushScreen;
@@ -257,7 +258,7 @@ GameObject& PauseUi(Transform* parent) {
     pause->resumeButtonLabel = button.label;
 
     ButtonSpec menu;
-    menu.position = {-190, 0};
+    menu.position = {-165, 0};
     menu.size = {86, 86};
     menu.icon = "back";
     menu.type = UIButtonOverlayOff::ButtonType::Tertiary;
