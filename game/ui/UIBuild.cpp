@@ -6,7 +6,9 @@
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "game/ui/BackBtn.h"
 #include "game/ui/SoundButton.h"
+#include "game/ui/UIScreenController.h"
 #include "game/ui/UISpriteArt.h"
 
 namespace game::uibuild {
@@ -102,6 +104,19 @@ ButtonParts Button(engine::Transform& parent, std::string name, const ButtonSpec
     parts.button = &button;
     parts.colours = &colours;
     return parts;
+}
+
+void PopupCloseButton(engine::GameObject& popupRoot, engine::Vec2 position) {
+    ButtonSpec close;
+    close.position = position;
+    close.size = {72, 72};
+    close.icon = "close";
+    close.type = UIButtonOverlayOff::ButtonType::Custom;
+    close.fill = Rgb(214, 64, 52);
+    Button(popupRoot.transform(), "CloseButton", close, [] {
+        if (UIScreenController* ui = UIScreenController::Instance()) ui->ClosePopup();
+    });
+    popupRoot.AddComponent<BackBtn>().screenChangeType = BackBtn::ScreenChangeType::ClosePopup;
 }
 
 engine::GameObject& SoundSwitch(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size, int depth) {
