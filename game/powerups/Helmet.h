@@ -33,6 +33,9 @@ public:
     /// A Speed or HighSpeed ability starts; the speed abilities are undone.
     engine::Event<void()> OnSpeedStart;
     engine::Event<void()> OnSpeedEnd;
+    /// Seconds between the board's explosion and the bounce; its timer outlives the board by this much
+    /// plus the cool-down.
+    float WaitForParticlesDelay = 0.5f;
 };
 
 }  // namespace game

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Takes every picture in docs/screenshots again from the release build, as the README describes them.
+# Run it after the track content, the scripts or the looks change (the release build must exist).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=build/release/lanerunner
+out=docs/screenshots
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+shot() { # NAME FRAMES [more arguments]
+    local name=$1 frames=$2
+    shift 2
+    local data
+    data=$(mktemp -d -p "$scratch")
+    "$bin" --fixed-step --data-dir "$data" --frames "$frames" --screenshot "$out/$name.png" "$@" >"$data/run.log" 2>&1 ||
+        { cat "$data/run.log" >&2; echo "the run for $name.png failed" >&2; exit 1; }
+}
+
+for pair in runner_run:470 runner_jump:502 runner_roll:545 tutorial:600 straight:1300 sky_before:3180 \
+    transition:3224 sky_after:3300; do
+    shot "${pair%%:*}" "${pair##*:}" --input content/Demo/transition.input
+done
+shot front 420
+shot exit_popup 420 --input content/Demo/menu.input
+for pair in hud:1280 task_notice:1740 pause:2230; do
+    shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/hud.input
+done
+printf '400 press TasksButton\n' >"$scratch/tasks.input"
+shot task_popup 460 --input "$scratch/tasks.input"
+echo "screenshots written to $out"
