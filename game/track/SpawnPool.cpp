@@ -95,7 +95,9 @@ engine::Routine SpawnPool::CleanupRoutine() {
 
 void SpawnPool::CleanUp() {
     const int owned = static_cast<int>(spawned.size() + despawned.size());
-    const int k = std::min({numDeletedPerCleanup, static_cast<int>(despawned.size()), owned - warmStock});
+    // A pass takes one more than the setting says (5 with the default of 4), but never eats into the warm
+    // stock: a pool drained to nothing would have to create objects again during play.
+    const int k = std::min({numDeletedPerCleanup + 1, static_cast<int>(despawned.size()), owned - warmStock});
     engine::Scene& scene = gameObject().scene();
     for (int i = 0; i < k; ++i) {
         engine::Transform* t = despawned.back();

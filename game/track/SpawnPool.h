@@ -49,7 +49,7 @@ public:
     std::string poolName;
     /// What the pool instantiates (a template path, `engine::Templates`).
     std::string objectTemplate;
-    /// Objects destroyed at most per clean-up pass.
+    /// Clean-up size: a pass destroys up to this many plus one waiting objects.
     int numDeletedPerCleanup = 4;
     float cleanupIntervalInSeconds = 5;
     /// Objects made at creation, never cleaned up (raised to the count found under the pool).
@@ -83,8 +83,8 @@ public:
     void Put(engine::Transform* object) { Put(std::span<engine::Transform* const>(&object, 1)); }
     /// Collects the direct children carrying a `TrackObject`: they are handed out first.
     void GetObjs();
-    /// One clean-up pass: destroys up to `numDeletedPerCleanup` waiting objects from the back, never below
-    /// the warm stock.
+    /// One clean-up pass: destroys up to `numDeletedPerCleanup` + 1 waiting objects from the back, never
+    /// below the warm stock.
     void CleanUp();
 
     /// Objects the pool has instantiated since its creation (the warm stock included).
