@@ -19,13 +19,14 @@ shot() { # NAME FRAMES [more arguments]
         { cat "$data/run.log" >&2; echo "the run for $name.png failed" >&2; exit 1; }
 }
 
-for pair in runner_run:470 runner_jump:502 runner_roll:545 tutorial:600 straight:1300 sky_before:3180 \
-    transition:3224 sky_after:3300; do
+for pair in runner_run:470 runner_jump:502 runner_roll:560 tutorial:600 straight:1300 sky_before:2960 \
+    transition:3080 sky_after:3130; do
     shot "${pair%%:*}" "${pair##*:}" --input content/Demo/transition.input
 done
+shot coins 1600 --autopilot --seed 5
 shot front 420
 shot exit_popup 420 --input content/Demo/menu.input
-for pair in hud:1280 task_notice:1740 pause:2230; do
+for pair in hud:1280 task_notice:2010 pause:2230; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/hud.input
 done
 printf '400 press TasksButton\n' >"$scratch/tasks.input"

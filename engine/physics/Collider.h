@@ -46,6 +46,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// The layer pair table is read again for this collider at the next pass.
+    void OnLayerChanged() override { ShapeChanged(); }
 
     /// Builds the world-space shape for this world pose of the object.
     virtual WorldShape BuildShape(const WorldPose& pose) const = 0;

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/physics/CharacterController.h"
@@ -17,6 +18,17 @@ std::unique_ptr<Physics>& DefaultWorld() {
 
 // Larger queries scan every collider instead of the grid.
 constexpr int kMaxQueryCells = 512;
+
+/// Bit j of row i: layers i and j do not meet.
+struct LayerTable {
+    std::array<std::uint32_t, 32> ignored{};
+    std::uint64_t version = 0;
+};
+LayerTable& Table() {
+    static LayerTable table;
+    return table;
+}
+bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
 void Deliver(GameObject& object, Collider& other, bool enter) {
     const auto& components = object.components();
@@ -53,6 +65,34 @@ Physics& Physics::Instance() {
 }
 
 void Physics::SetInstance(Physics* world) { current = world; }
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (!ValidLayer(layer1) || !ValidLayer(layer2) || GetIgnoreLayerCollision(layer1, layer2) == ignore) return;
+    LayerTable& t = Table();
+    const auto a = static_cast<std::size_t>(layer1), b = static_cast<std::size_t>(layer2);
+    if (ignore) {
+        t.ignored[a] |= 1u << b;
+        t.ignored[b] |= 1u << a;
+    } else {
+        t.ignored[a] &= ~(1u << b);
+        t.ignored[b] &= ~(1u << a);
+    }
+    ++t.version;
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return !LayersMeet(layer1, layer2); }
+
+void Physics::ResetLayerCollisions() {
+    LayerTable& t = Table();
+    if (t.ignored == std::array<std::uint32_t, 32>{}) return;
+    t.ignored = {};
+    ++t.version;
+}
+
+bool Physics::LayersMeet(int layer1, int layer2) {
+    if (!ValidLayer(layer1) || !ValidLayer(layer2)) return true;
+    return !((Table().ignored[static_cast<std::size_t>(layer1)] >> static_cast<unsigned>(layer2)) & 1u);
+}
 
 void Physics::Register(Collider& c) {
     std::uint32_t slot;
@@ -250,6 +290,7 @@ void Physics::Rebuild(std::uint32_t slot, std::uint64_t pass) {
     p.shape = p.collider->BuildShape(ParentPose(parent).Child(fresh.position, fresh.rotation, fresh.scale));
     p.aabb = p.shape.Aabb();
     p.trigger = p.collider->isTrigger();
+    p.layer = static_cast<std::uint8_t>(t.gameObject().layer());
     const GameObject* controller = ControllerAbove(t);
     p.body = controller ? controller : &t.gameObject();
     if (controller && !p.controlled) bodySlots_.push_back(slot);
@@ -263,6 +304,11 @@ void Physics::Rebuild(std::uint32_t slot, std::uint64_t pass) {
 }
 
 void Physics::SyncAll() {
+    if (layerTableSeen_ != Table().version) {
+        // Every pair is judged again against the new table.
+        layerTableSeen_ = Table().version;
+        bodiesChanged_ = true;
+    }
     const std::uint64_t changes = Transform::WatchedChangeCount();
     if (!bodiesChanged_ && (changes == syncedChanges_ || OnlyBodiesMoved(changes))) {
         // Nothing moved but the controllers (a runner's move or turn): their bodies, and the colliders
@@ -306,7 +352,7 @@ bool Physics::Alive(std::uint32_t slot, std::uint32_t generation) const {
 }
 
 bool Physics::Counts(const Proxy& x, const Proxy& y) const {
-    return x.collider && y.collider && (x.trigger || y.trigger) && x.body != y.body;
+    return x.collider && y.collider && (x.trigger || y.trigger) && x.body != y.body && LayersMeet(x.layer, y.layer);
 }
 
 void Physics::RemovePartner(std::uint32_t from, std::uint32_t partner) {
@@ -388,9 +434,10 @@ void Physics::Step(Scene&, float) {
 
 void Physics::GatherObstacles(const Bounds& box, const GameObject* body, std::vector<Obstacle>& out) {
     ++stamp_;
+    const int bodyLayer = body ? body->layer() : 0;
     ForEachCandidate(box, [&](std::uint32_t slot) {
         const Proxy& p = proxies_[slot];
-        if (p.trigger || p.body == body || !p.aabb.Intersects(box)) return;
+        if (p.trigger || p.body == body || !p.aabb.Intersects(box) || !LayersMeet(bodyLayer, p.layer)) return;
         out.push_back({slot, p.generation, p.shape});
     });
 }

@@ -27,8 +27,10 @@ class Transform;
 ///
 /// Trigger rules:
 ///  - A pair of colliders overlaps when their solids share interior points (touching is not enough). A
-///    pair counts when at least one of the two is a trigger (two triggers included) and they belong to
-///    different bodies (`Collider::attachedObject`).
+///    pair counts when at least one of the two is a trigger (two triggers included), they belong to
+///    different bodies (`Collider::attachedObject`) and the layer pair table lets their objects' layers
+///    meet (`IgnoreLayerCollision`; every pair meets by default). The table also decides which solids a
+///    character controller's sweep runs into; ray queries go by their layer mask only.
 ///  - `OnTriggerEnter(other)` goes to every component (enabled or not) of both objects when a counting
 ///    pair starts to overlap, `OnTriggerExit(other)` when it stops (or stops counting, e.g. both
 ///    triggers turned solid). Each side hears about the other collider.
@@ -73,6 +75,17 @@ public:
     /// Every collider such a ray crosses, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                               int layerMask, bool hitTriggers = false);
+
+    // ---- the layer pair table (process-wide, like the layer names) ----
+    /// Whether colliders on these two layers (0-31) stop meeting (true) or meet again (false); other
+    /// numbers are ignored. At the next pass, overlapping pairs that stop meeting exit (as pairs that stop
+    /// counting do) and those that start meeting enter.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    /// Every pair meets again.
+    static void ResetLayerCollisions();
+    /// Whether colliders on these two layers meet.
+    static bool LayersMeet(int layer1, int layer2);
 
     /// Colliders in the world.
     std::size_t colliderCount() const { return liveCount_; }
@@ -126,6 +139,7 @@ private:
         bool trigger = false;
         bool moved = false;
         bool controlled = false;  // part of a controller's body, listed in `bodySlots_`
+        std::uint8_t layer = 0;   // the object's layer when last rebuilt
         std::vector<std::uint32_t> partners;
     };
     struct Event {
@@ -198,6 +212,8 @@ private:
     std::vector<std::uint32_t> shapeDirty_;
     /// `Transform::WatchedChangeCount` when every collider was last known to be in sync.
     std::uint64_t syncedChanges_ = ~std::uint64_t{0};
+    /// The layer pair table's version when every collider was last rebuilt against it.
+    std::uint64_t layerTableSeen_ = 0;
 };
 
 }  // namespace engine

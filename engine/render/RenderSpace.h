@@ -33,7 +33,8 @@ public:
     /// Brings the bounds and cells of every changed renderer up to date.
     void Update();
     /// Calls `visit(renderer, bounds)` once for every renderer whose cells meet `box`, and for those tested
-    /// every time; the bounds are as of the last `Update` (particles: as of now).
+    /// every time that are active and enabled (the bounds of those are worked out now: particles); the
+    /// bounds are as of the last `Update` (particles: as of now).
     template <class Visit>
     void Query(const Bounds& box, Visit&& visit);
 
@@ -87,10 +88,12 @@ void RenderSpace::Query(const Bounds& box, Visit&& visit) {
         Entry& e = entries_[slot];
         if (!e.renderer || e.stamp == stamp_) return;
         e.stamp = stamp_;
-        if (e.always)
-            visit(*e.renderer, e.renderer->bounds());
-        else
+        if (e.always) {
+            // Their bounds cost a walk over their particles: not for what cannot be drawn.
+            if (e.renderer->isActiveAndEnabled()) visit(*e.renderer, e.renderer->bounds());
+        } else {
             visit(*e.renderer, e.bounds);
+        }
     };
     for (std::uint32_t slot : always_) see(slot);
     const auto cell = [](float v) { return static_cast<int>(std::floor(v / kCellSize)); };

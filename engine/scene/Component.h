@@ -61,6 +61,8 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
     virtual void OnBecameVisible() {}
+    /// The object's layer changed (colliders re-pair by the layer pair table).
+    virtual void OnLayerChanged() {}
     virtual void OnBecameInvisible() {}
     /// Receives an operation sent by name (`GameObject::SendMessage`, animation events); answers whether
     /// this component handles it.

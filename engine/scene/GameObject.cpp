@@ -10,6 +10,14 @@ GameObject::GameObject(Scene& scene, std::string n)
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetLayer(int layer) {
+    if (layer_ == (layer & 31)) return;
+    layer_ = layer & 31;
+    // Indexes: a handler may add components.
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->destroyed_) components_[i]->OnLayerChanged();
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

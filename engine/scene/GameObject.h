@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -28,7 +29,8 @@ public:
     std::string tag = "Untagged";
 
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer & 31; }
+    /// Takes effect at once; the components hear of a change (`Component::OnLayerChanged`).
+    void SetLayer(int layer);
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     Transform& transform() { return transform_; }
@@ -50,6 +52,11 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        // A class that declares no per-frame step of its own (nor has a base between it and `Component` that
+        // does) never joins the frame's walks: parts of the scene that stay inactive would otherwise be
+        // looked at every frame, as their steps never run to tell that they have none.
+        owned->noUpdate_ = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        owned->noLateUpdate_ = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         Attach(std::move(owned));
         return ref;
     }

@@ -64,8 +64,8 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 
 void Scene::Register(Component& c) {
     components_.push_back(&c);
-    updaters_.push_back(&c);
-    lateUpdaters_.push_back(&c);
+    if (!c.noUpdate_) updaters_.push_back(&c);
+    if (!c.noLateUpdate_) lateUpdaters_.push_back(&c);
 }
 
 void Scene::QueueStart(Component& c) {

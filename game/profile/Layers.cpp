@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 
 namespace game {
 
@@ -17,7 +18,10 @@ Layers::Layers()
       CELEBRATION(FindLayer("CELEBRATION")),
       _2DGUI(FindLayer("2DGUI")),
       _2DOVERLAY(FindLayer("2DOVERLAY")),
-      HIT(FindLayer("Hit")) {}
+      HIT(FindLayer("Hit")),
+      Pickup(FindLayer("Pickup")),
+      Collector(FindLayer("Collector")),
+      Pooled(FindLayer("Pooled")) {}
 
 void Layers::Init() {
     InstallLayerNames();
@@ -38,6 +42,12 @@ int Layers::FindLayer(std::string_view name) {
 
 void Layers::InstallLayerNames() {
     for (const NamedLayer& l : kGameLayers) engine::LayerMask::SetLayerName(l.number, std::string(l.name));
+    const int pickup = engine::LayerMask::NameToLayer("Pickup"), collector = engine::LayerMask::NameToLayer("Collector"),
+              pooled = engine::LayerMask::NameToLayer("Pooled");
+    for (int layer = 0; layer < 32; ++layer) {
+        engine::Physics::IgnoreLayerCollision(pickup, layer, layer != collector);
+        engine::Physics::IgnoreLayerCollision(pooled, layer);
+    }
 }
 
 }  // namespace game

@@ -17,15 +17,18 @@ public:
     int _2DGUI = -1;         ///< "2DGUI"
     int _2DOVERLAY = -1;     ///< "2DOVERLAY"
     int HIT = -1;            ///< "Hit"
+    int Pickup = -1;         ///< "Pickup": collectables, which meet the collectors only
+    int Collector = -1;      ///< "Collector": the runner's hit capsule (and whatever else collects)
+    int Pooled = -1;         ///< "Pooled": objects parked in a pool, which meet nothing
 
-    /// Looks up all eight layers in the engine's layer table as it stands.
+    /// Looks up all the layers in the engine's layer table as it stands.
     Layers();
 
-    /// Names the game's layers in the engine's table, then builds a new record and makes it the instance
-    /// (boot calls it).
+    /// Names the game's layers in the engine's table and sets the layer pair table, then builds a new
+    /// record and makes it the instance (boot calls it).
     static void Init();
-    /// The record (owned by `engine::Services`); on first use without `Init`, names the game's layers and
-    /// builds it.
+    /// The record (owned by `engine::Services`); on first use without `Init`, names the game's layers,
+    /// sets the pair table and builds it.
     static Layers& Instance();
     /// The number of the layer called name; -1 (logged as an error) when no layer has that name.
     static int FindLayer(std::string_view name);
@@ -37,14 +40,18 @@ public:
     };
     /// The layers the game's scenes use besides the engine's defaults. Layers 16 and 22 are used by number
     /// only and stay unnamed.
-    static constexpr std::array<NamedLayer, 7> kGameLayers{{{8, "Hit"},
-                                                            {9, "HitBounceOnly"},
-                                                            {10, "KeepOnHelmet"},
-                                                            {11, "3DGUI"},
-                                                            {12, "CELEBRATION"},
-                                                            {13, "2DGUI"},
-                                                            {14, "2DOVERLAY"}}};
-    /// Names `kGameLayers` in the engine's layer table.
+    static constexpr std::array<NamedLayer, 10> kGameLayers{{{8, "Hit"},
+                                                             {9, "HitBounceOnly"},
+                                                             {10, "KeepOnHelmet"},
+                                                             {11, "3DGUI"},
+                                                             {12, "CELEBRATION"},
+                                                             {13, "2DGUI"},
+                                                             {14, "2DOVERLAY"},
+                                                             {17, "Pickup"},
+                                                             {18, "Collector"},
+                                                             {19, "Pooled"}}};
+    /// Names `kGameLayers` in the engine's layer table and sets the physics layer pair table: pickups meet
+    /// only collectors (not the ground, the road's volumes or each other), pooled objects meet nothing.
     static void InstallLayerNames();
 };
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/powerups/Flypack.h"
+#include "game/powerups/PickupParticles.h"
 #include "game/powerups/Sprint.h"
 #include "game/presentation/CharacterAudio.h"
 #include "game/presentation/CharacterClips.h"
@@ -35,7 +36,9 @@
 #include "game/run/GameStats.h"
 #include "game/screens/IngameScreen.h"
 #include "game/screens/SaveMeManager.h"
+#include "game/track/SpawnPool.h"
 #include "game/track/Track.h"
+#include "game/track/TrackObjectTemplates.h"
 #include "game/ui/TopMenuAnimations.h"
 #include "game/ui/UIScreenController.h"
 #include "game/ui/UISceneSetup.h"
@@ -84,6 +87,36 @@ void SetCharacterSounds(engine::GameObject& characterObject, Game& game) {
 
 }  // namespace
 
+namespace {
+
+/// Coins laid at most at once: the laid chain (up to 2000 behind the runner and 700 ahead) with the
+/// richest layouts on every piece, measured over long autopilot runs, with room to spare.
+constexpr int kCoinStock = 360;
+
+/// The runner's pickup effects: the coin and power-up flashes, just in front of it on the model's carrier
+/// (so they follow the steering), off until a pickup.
+void AddPickupEffects(engine::Scene& scene, engine::GameObject& runner, engine::Transform& carrier) {
+    auto& effects = runner.AddComponent<PickupParticles>();
+    auto flash = [&](const char* name, PickupParticles::EffectDetails& details, float size) {
+        engine::GameObject& o = scene.CreateObject(name, &carrier);
+        o.transform().SetLocalPosition(engine::Vec3(0, Character::Defaults::hitCapsuleCenterY, 0) +
+                                       PickupParticles::coinEfxOffset);
+        auto& r = o.AddComponent<engine::MeshRenderer>(engine::Primitives::Get(engine::PrimitiveType::Quad));
+        r.SetSharedMaterial(PickupParticles::FlashMaterial());
+        r.SetEnabled(false);
+        details.target = &o.transform();
+        details.scaleCurve = engine::AnimationCurve({{0, size * 0.4f, 0, 0}, {0.4f, size, 0, 0}, {1, size * 1.2f, 0, 0}});
+        return &o;
+    };
+    effects.CoinEFX = flash("CoinEFX", effects.coinEffect, 26);
+    effects.PowerUpEFX = flash("PowerUpEFX", effects.powerupEffect, 44);
+    effects.powerupEffect.duration = 0.2f;
+    // Coins taken one per frame at one height rise by up to an octave.
+    effects.compressCurve = engine::AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
+}
+
+}  // namespace
+
 void BuildGameScene() {
     engine::Scene& scene = engine::Scene::Current();
     engine::SceneBatch batch(scene);
@@ -108,7 +141,18 @@ void BuildGameScene() {
     hitCapsule.SetHeight(Character::Defaults::hitCapsuleHeight);
     hitCapsule.SetRadius(Character::Defaults::hitCapsuleRadius);
     hitBody.AddComponent<OnTriggerObject>();
+    // What the runner collects meets this capsule only.
+    if (Layers::Instance().Collector >= 0) hitBody.SetLayer(Layers::Instance().Collector);
     characterObject.AddComponent<CharacterStats>();
+    AddPickupEffects(scene, characterObject, carrier.transform());
+
+    // The pools come before the track: the pieces' coin layouts look their pool up when they are made.
+    TrackObjectTemplates::RegisterAll();
+    engine::GameObject& pools = scene.CreateObject("Pools");
+    SpawnPool& coins = scene.CreateObject("CoinPool", &pools.transform()).AddComponent<SpawnPool>();
+    coins.poolName = "Coin";
+    coins.objectTemplate = TrackObjectTemplates::kCoin;
+    coins.warmStock = kCoinStock;
 
     engine::GameObject& trackObject = scene.CreateObject("Track");
     trackObject.AddComponent<Track>();

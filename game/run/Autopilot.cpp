@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
@@ -16,6 +17,7 @@
 #include "game/run/Character.h"
 #include "game/run/Game.h"
 #include "game/run/Running.h"
+#include "game/track/Coin.h"
 #include "game/track/Track.h"
 #include "game/track/TrackPiece.h"
 #include "game/ui/UIScreenController.h"
@@ -39,6 +41,9 @@ constexpr float kTilt = 0.5f;
 /// How close the steering offset must come to its target.
 constexpr float kSteerTolerance = 1.5f;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+/// How far ahead the track must be known before it leaves the middle for coins: a lane at the side is
+/// two lanes from the other side, which walls met soon after may ask for.
+constexpr float kCoinHorizon = 500;
 
 const std::vector<engine::Transform*>& Route(const TrackPiece& piece, bool alternate) {
     return alternate && piece.Alternate_PathLocations.size() >= 2 ? piece.Alternate_PathLocations : piece.PathLocations;
@@ -153,7 +158,7 @@ void Autopilot::Decide(int frame) {
     }
 }
 
-std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece) {
+std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece, std::vector<SeenCoin>* coins) {
     std::vector<Seen> out;
     const auto& locations = Route(piece, piece.UseAlternaterGeneratedPath);
     if (locations.size() < 2) return out;
@@ -164,6 +169,14 @@ std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece) {
     piece.gameObject().GetComponentsInChildren(colliders, true);
     for (const engine::Collider* c : colliders) {
         const engine::GameObject& o = c->gameObject();
+        // Pickups are no obstacles: the coins are worth steering for.
+        if (o.layer() == layers.Pickup || o.layer() == layers.Pooled) {
+            if (const Coin* coin = o.GetComponent<Coin>(); coin && coins) {
+                const auto [along, side] = Project(line, c->bounds().center());
+                coins->push_back({coin, along + piece.StartZ(), side});
+            }
+            continue;
+        }
         Kind kind;
         if (o.CompareTag("Underpass"))
             kind = Kind::Underpass;
@@ -194,22 +207,46 @@ std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece) {
 
 void Autopilot::Gather(Character& runner) {
     ahead_.clear();
+    coinsAhead_.clear();
+    horizon_ = kInfinity;
     float covered = 0;
     for (const TrackPiece* p = runner.currentTrackPiece; p && covered < kLookAhead + 400;) {
-        const bool right = p->IsJunction() && (p->UseAlternaterGeneratedPath || ForkRight(*p));
+        // A fork the runner is past the turn point of has its branch; one ahead is taken as drawn, unless the
+        // runner is out of the middle lane, where the game picks the branch itself: nothing beyond is known.
+        const bool decided = p == runner.currentTrackPiece && p->CurrentSegment() >= 2;
+        const bool right = p->IsJunction() && (p->UseAlternaterGeneratedPath || (!decided && ForkRight(*p)));
+        const bool unknownBranch = p->IsJunction() && !decided && runner.EffectiveTrackIndex() != 1;
+        // A piece still being brought to life changes (alternatives switched off, groups moved to their
+        // lanes, obstacles switched on a few at a time, coins laid): what lies from it on is not known yet.
+        if (!p->perFrameWork()) {
+            horizon_ = p->StartZ();
+            break;
+        }
         PieceView& view = views_[p];
-        if (!view.valid || view.lastZ != p->lastZ || view.alternate != p->UseAlternaterGeneratedPath) {
+        // Track z on the piece is measured from its start, which moves once its path is generated.
+        if (!view.valid || view.lastZ != p->lastZ || view.startZ != p->StartZ() ||
+            view.alternate != p->UseAlternaterGeneratedPath) {
             view.valid = true;
             view.lastZ = p->lastZ;
+            view.startZ = p->StartZ();
             view.alternate = p->UseAlternaterGeneratedPath;
-            view.seen = Look(*p);
+            view.coins.clear();
+            view.seen = Look(*p, &view.coins);
         }
         for (const Seen& s : view.seen)
             if (s.z1 > runner.z - 20 && s.z0 < runner.z + kLookAhead &&
                 std::find(ignored_.begin(), ignored_.end(), s.collider) == ignored_.end())
                 ahead_.push_back(s);
+        for (const SeenCoin& c : view.coins)
+            if (c.z > runner.z && c.z < runner.z + kLookAhead && c.coin->canPickup) coinsAhead_.push_back(c);
         covered = p->lastZ - runner.z;
+        if (unknownBranch) {
+            horizon_ = p->lastZ;
+            break;
+        }
         p = right && p->Alternate_NextTrackPiece ? p->Alternate_NextTrackPiece : p->NextTrackPiece;
+        // The laid chain ends here.
+        if (!p) horizon_ = runner.z + covered;
     }
 }
 
@@ -227,7 +264,9 @@ struct Judge {
 
     bool InUnderpass(float at) const {
         return std::any_of(ahead.begin(), ahead.end(),
-                           [&](const Autopilot::Seen& s) { return s.kind == Kind::Underpass && at >= s.z0 && at <= s.z1; });
+                           [&](const Autopilot::Seen& s) {
+                               return s.kind == Kind::Underpass && at >= s.z0 && at <= s.z1 && Live(s);
+                           });
     }
     /// The walked surface (a roof, a ramp's top) under lane `x` at track z `at`, if any.
     const Autopilot::Seen* WalkAt(float at, float x) const {
@@ -293,6 +332,12 @@ struct Judge {
             if (s.z1 + kReach > z && Overlaps(s, x) && NeedOf(s, x) != Need::None) return s.z0 - z;
         return kInfinity;
     }
+    /// How far ahead anything stands in lane `x` (walked surfaces included).
+    float FirstThing(float x) const {
+        for (const Autopilot::Seen& s : ahead)
+            if (s.kind != Kind::Underpass && s.z1 + kReach > z && Overlaps(s, x) && Live(s)) return s.z0 - z;
+        return kInfinity;
+    }
     /// A bar the runner could roll under from the floor there.
     bool OverheadBar(const Autopilot::Seen& s, float x) const {
         if (s.kind != Kind::Solid || !Live(s)) return false;
@@ -324,6 +369,31 @@ struct Judge {
         return true;
     }
 };
+
+/// The lane of the nearest coin coming up in the runner's lane or one next to it, when that lane stays
+/// clear to well past the coin; none when no coin is worth steering for.
+std::optional<float> NearestCoinLane(const Judge& judge, const std::vector<Autopilot::SeenCoin>& coins, float lane) {
+    const Autopilot::SeenCoin* best = nullptr;
+    float bestLane = lane;
+    for (const Autopilot::SeenCoin& c : coins) {
+        if (c.z < judge.z + 0.2f * judge.v || c.z > judge.z + 1.2f * judge.v) continue;
+        float l = kLanes[0];
+        for (float candidate : kLanes)
+            if (std::abs(candidate - c.x) < std::abs(l - c.x)) l = candidate;
+        if (std::abs(c.x - l) > kReach || std::abs(l - lane) > 31) continue;
+        if (!best || c.z < best->z) {
+            best = &c;
+            bestLane = l;
+        }
+    }
+    if (!best) return std::nullopt;
+    // Nothing at all in the other lane (not even a ramp, which the runner must meet head on) until well
+    // past the coin.
+    if (bestLane != lane && (judge.FirstBlock(bestLane) < Autopilot::kLookAhead ||
+                             judge.FirstThing(bestLane) < best->z - judge.z + 0.5f * judge.v))
+        return std::nullopt;
+    return bestLane;
+}
 
 }  // namespace
 
@@ -405,6 +475,13 @@ void Autopilot::DecideRunning(int frame, Game& game) {
                 ++laneChanges_;
                 break;
             }
+    } else if (const std::optional<float> coins = horizon_ - z > kCoinHorizon
+                                                      ? NearestCoinLane(judge, coinsAhead_, lane)
+                                                      : std::nullopt) {
+        if (*coins != targetX_) {
+            targetX_ = *coins;
+            ++coinLaneChanges_;
+        }
     } else if (std::all_of(ahead_.begin(), ahead_.end(), [&](const Seen& s) {
                    return s.kind == Kind::Walk || s.kind == Kind::Underpass || s.z1 + kReach <= z;
                })) {
@@ -454,10 +531,24 @@ void Autopilot::DecideRunning(int frame, Game& game) {
         ++rolls_;
         return;
     }
-    // Leaving a roof (or in the air) with a bar ahead: a roll at once brings the runner down in time.
+    // Leaving a roof (or in the air) with a bar ahead: a roll brings the runner down in time. A roll ends
+    // after its time, so one taken too early is over before the bar: it is taken once it lasts past the bar,
+    // or at the last frame from which its fall still reaches the floor; and not at all when the fall alone
+    // brings the runner down where a roll on the ground would start.
     if (nextBar && nextBar->z0 - z < 0.6f * v && !underFlight) {
+        const float groundRollFrom = nextBar->z1 + kReach - (rollFor - 0.12f) * v;
         const Seen* under = judge.WalkAt(z, x);
-        if ((!grounded && judge.y > 3) || (under && under->z1 - z < 0.05f * v)) {
+        const bool airborne = (!grounded && judge.y > 3) || (under && under->z1 - z < 0.05f * v);
+        const bool landsFirst = groundRollFrom > z && judge.HeightAt(groundRollFrom, x) <= 1;
+        const bool lastsPast = (nextBar->z1 + kReach - z) / v <= rollFor - 0.12f;
+        const Seen* barWalk = judge.WalkAt(nextBar->z0, x);
+        const float floor = barWalk ? barWalk->collider->bounds().max.y : 0.0f;
+        auto rollDrop = [&](float t) {
+            t = std::max(t, 0.0f);
+            return judge.v0 * t + 0.5f * judge.g * t * t;
+        };
+        const bool lastChance = judge.y - floor > rollDrop((nextBar->z0 - z) / v - 0.1f - 1.0f / 60.0f);
+        if (airborne && !landsFirst && (lastsPast || lastChance)) {
             Press(frame, "Down");
             ++rolls_;
             return;

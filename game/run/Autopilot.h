@@ -16,6 +16,7 @@ class Scene;
 namespace game {
 
 class Character;
+class Coin;
 class Game;
 class Track;
 class TrackPiece;
@@ -61,15 +62,24 @@ public:
         float z0, z1;  ///< track z range
         float x0, x1;  ///< lateral range from the path line (right positive)
     };
-    /// What the autopilot sees on a piece (its colliders mapped onto its path in use).
-    static std::vector<Seen> Look(const TrackPiece& piece);
+    /// A coin of a laid piece: where along the track and across it.
+    struct SeenCoin {
+        const Coin* coin;
+        float z, x;
+    };
+    /// What the autopilot sees on a piece (its colliders mapped onto its path in use; pickups apart).
+    static std::vector<Seen> Look(const TrackPiece& piece, std::vector<SeenCoin>* coins = nullptr);
+    /// Lane changes made to go for coins.
+    int coinLaneChanges() const { return coinLaneChanges_; }
 
 private:
     struct PieceView {
         bool valid = false;
         float lastZ = 0;
+        float startZ = 0;
         bool alternate = false;
         std::vector<Seen> seen;
+        std::vector<SeenCoin> coins;
     };
     /// Appends the commands for `frame`.
     void Decide(int frame);
@@ -91,6 +101,9 @@ private:
     const engine::Scene* scene_ = nullptr;
     const Track* track_ = nullptr;
     std::vector<Seen> ahead_;
+    std::vector<SeenCoin> coinsAhead_;
+    /// Where the known track ends: the start of the first piece ahead still being brought to life.
+    float horizon_ = 0;
     std::vector<const engine::Collider*> ignored_;
     std::vector<const engine::Collider*> judged_;
     const TrackPiece* turnedAt_ = nullptr;
@@ -103,6 +116,7 @@ private:
     int lastTapFrame_ = -100;
     int deathFrame_ = -1;
     int runsStarted_ = 0, turnsTaken_ = 0, jumps_ = 0, rolls_ = 0, laneChanges_ = 0, misjudged_ = 0;
+    int coinLaneChanges_ = 0;
     std::string offRoad_;
 };
 

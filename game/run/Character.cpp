@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/powerups/PickupParticles.h"
 #include "game/powerups/Tramcar.h"
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/CharacterRendering.h"
@@ -121,6 +122,7 @@ void Character::Initialize() {
         return relay;
     };
     hitRelay = relayOn(characterCollider);
+    CharacterPickupParticleSystem = GetComponentInChildren<PickupParticles>(true);
     tramcarCollider = relayOn(tramcarCapsule_);
 
     connections_ +=

@@ -31,6 +31,7 @@ namespace game {
 class CharacterRendering;
 class Game;
 class IPickup;
+class PickupParticles;
 class OnTriggerObject;
 class GameCamera;
 class Running;
@@ -268,6 +269,8 @@ public:
     /// The trigger relays of the hit capsule and of the mine-cart capsule (none when the scene has none).
     OnTriggerObject* hitRelay = nullptr;
     OnTriggerObject* tramcarCollider = nullptr;
+    /// The runner's pickup effects, handed to every pickup it takes (none when the scene has none).
+    PickupParticles* CharacterPickupParticleSystem = nullptr;
 
     // ---- events ----
     OnTurnDelegate OnTurn;
@@ -466,6 +469,8 @@ public:
     int TrackIndex() const { return trackIndex; }
     /// Higher than 20 above the origin (on a train roof, in the air).
     bool IsAboveGround() const;
+    /// Height of the runner's feet above the road under it (the path's height there).
+    float HeightAboveRoad() const { return transform().position().y - currentPosition.y; }
     bool IsInsideCave() const { return isInsideCave; }
     bool IsInsideUnderpass() const { return isInsideUnderpass; }
     bool CanJump() const { return canJump; }

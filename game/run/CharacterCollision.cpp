@@ -185,7 +185,7 @@ void Character::OnCharacterColliderExit(engine::Collider& collider) {
 }
 
 void Character::NotifyPickup(IPickup* pickup) {
-    if (pickup) pickup->NotifyPickup();
+    if (pickup) pickup->NotifyPickup(CharacterPickupParticleSystem);
 }
 
 // ---- caves and underpasses ----

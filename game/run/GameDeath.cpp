@@ -21,6 +21,7 @@
 #include "game/run/Running.h"
 #include "game/screens/IngameScreen.h"
 #include "game/screens/SaveMeManager.h"
+#include "game/track/MovingCoin.h"
 #include "game/track/MovingTrain.h"
 #include "game/track/Track.h"
 #include "game/ui/UIScreenController.h"
@@ -102,7 +103,10 @@ void Game::Die() {
     stats.pausePowerups = true;
     isDead = true;
     // A fall stops nothing on the track: only a crash sends the movers on without the runner.
-    if (dieType == DieType::Hit || dieType == DieType::Stumble) MovingTrain::ActivateAutoPilot();
+    if (dieType == DieType::Hit || dieType == DieType::Stumble) {
+        MovingTrain::ActivateAutoPilot();
+        MovingCoin::ActivateAutoPilot();
+    }
     stats.duration = engine::Time::time() - startTime;
     const std::string tag = character && !character->lastHitTag.empty() ? " (" + character->lastHitTag + ")" : "";
     engine::Log::Info("Death: " + std::string(CrashName(static_cast<Character::CriticalHitType>(lastCrashType_))) + tag +

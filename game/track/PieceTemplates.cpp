@@ -58,6 +58,18 @@ const std::array<engine::Vec4, kRoles>& Palette(EnvType env) {
     return kPalette[i < kPalette.size() ? i : 2];
 }
 
+const std::array<ObjectLook, kObjectRoles>& ObjectLooks() {
+    static const std::array<ObjectLook, kObjectRoles> kLooks{{
+        {"CoinFace", "Lit", {1.00f, 0.80f, 0.10f, 1}},
+        {"CoinRim", "Lit", {0.78f, 0.48f, 0.04f, 1}},
+        {"CoinGlow", "Particles/Additive", {0.95f, 0.75f, 0.25f, 0.9f}},
+        {"Metal", "Lit", {0.46f, 0.48f, 0.52f, 1}},
+        {"LampGlow", "Unlit", {1.00f, 0.55f, 0.12f, 1}},
+        {"Soot", "Lit", {0.22f, 0.20f, 0.20f, 1}},
+    }};
+    return kLooks;
+}
+
 }  // namespace pieces
 
 namespace {
@@ -98,7 +110,7 @@ PieceTemplates::Part GroundBox(E env, int lane, Vec3 center, Vec3 size, float ya
 }
 
 PieceTemplates::Part FallVolume(const char* tag, Vec3 center, Vec3 size) {
-    PieceTemplates::Part p{"fall", -1, center, size, Vec3(0.0f), tag, true, true, 8};
+    PieceTemplates::Part p{"fall", -1, center, size, Vec3(0.0f), tag, true, true, 8, engine::PrimitiveType::Cube};
     p.layer = Layers::Instance().HIT >= 0 ? Layers::Instance().HIT : 8;
     return p;
 }
@@ -266,7 +278,7 @@ const PieceTemplates::Row* PieceTemplates::FindRow(PieceType type) {
     return i < rows.size() ? &rows[i] : nullptr;
 }
 
-PieceTemplates::Layout PieceTemplates::BuildLayout(const Row& row, int variant) {
+PieceTemplates::Layout PieceTemplates::BuildLayout(const Row& row) {
     Layout l;
     const E env = row.env;
     switch (row.shape) {
@@ -338,7 +350,7 @@ PieceTemplates::Layout PieceTemplates::BuildLayout(const Row& row, int variant) 
     }
     if (l.length <= 0)
         for (std::size_t i = 1; i < l.path.size(); ++i) l.length += glm::distance(l.path[i - 1].position, l.path[i].position);
-    AddObstacles(l, row, variant);
+    AddObstacles(l, row);
     for (const Hint& h : l.hints)
         if (h.endTutorial) AddMarker(l, env, h.z, "FinishGate");
     return l;
@@ -365,6 +377,15 @@ std::vector<std::shared_ptr<engine::Material>> MakeMaterials(bool fading) {
             m->SetColor(colour);
             out.push_back(std::move(m));
         }
+    for (const ObjectLook& look : ObjectLooks()) {
+        const bool lit = std::string_view(look.shader) == "Lit";
+        auto m = std::make_shared<engine::Material>(look.shader, fading ? std::string(look.name) + "_fadeout" : look.name);
+        engine::Vec4 colour = look.colour;
+        // Far off, lit objects wash into the haze as the pieces do; glowing ones only dim.
+        if (fading) colour = lit ? glm::mix(colour, kHaze, 0.45f) : colour * engine::Vec4(0.7f, 0.7f, 0.7f, 1);
+        m->SetColor(colour);
+        out.push_back(std::move(m));
+    }
     return out;
 }
 
@@ -395,48 +416,6 @@ const std::vector<std::shared_ptr<engine::Material>>& PieceTemplates::FadeMateri
 
 namespace {
 
-/// One box of a piece under `parent`: its renderer, its collider.
-engine::GameObject& MakePart(engine::Scene& scene, const PieceTemplates::Part& part, engine::Transform& parent,
-                             const std::shared_ptr<engine::Mesh>& cube) {
-    const auto& materials = PieceTemplates::OpaqueMaterials();
-    engine::GameObject& o = scene.CreateObject(part.name, &parent);
-    o.tag = part.tag;
-    o.SetLayer(part.layer);
-    o.transform().SetLocalPosition(part.center);
-    o.transform().SetLocalEulerAngles(part.euler);
-    o.transform().SetLocalScale(part.size);
-    if (part.material >= 0) {
-        auto& r = o.AddComponent<engine::MeshRenderer>(cube);
-        r.SetSharedMaterial(materials[static_cast<std::size_t>(part.material)]);
-    }
-    if (part.collider) o.AddComponent<engine::BoxCollider>().SetTrigger(part.trigger);
-    return o;
-}
-
-void MakeGroup(engine::Scene& scene, const PieceTemplates::Group& g, engine::Transform& root,
-               const std::shared_ptr<engine::Mesh>& cube) {
-    engine::GameObject& group = scene.CreateObject(g.name, &root);
-    group.transform().SetLocalPosition(g.position);
-    group.AddComponent<FlagObject>();
-    if (g.movingTrainCarriages > 0) {
-        // The anchor's collider comes first: the train takes it at its creation. It stands for the train
-        // where it meets the runner, so it spans the whole train here and is shortened to that zone.
-        const float length = static_cast<float>(g.movingTrainCarriages) * MovingTrain::kCarriageLength;
-        group.tag = "HitMovingTrain";
-        group.SetLayer(Layers::Instance().HIT >= 0 ? Layers::Instance().HIT : 8);
-        auto& box = group.AddComponent<engine::BoxCollider>();
-        box.SetSize({PieceTemplates::kTrainWidth, PieceTemplates::kTrainHeight, length});
-        box.SetCenter({0, PieceTemplates::kTrainHeight / 2, length / 2});
-        engine::GameObject& train = scene.CreateObject("Train", &group.transform());
-        for (const PieceTemplates::Part& part : g.train) MakePart(scene, part, train.transform(), cube);
-        train.AddComponent<TrainRendererActivator>();
-        MovingTrain& mover = group.AddComponent<MovingTrain>();
-        mover.trainType = MovingTrain::TrainType::train;
-        mover.trainCount = static_cast<float>(g.movingTrainCarriages);
-    }
-    for (const PieceTemplates::Part& part : g.parts) MakePart(scene, part, group.transform(), cube);
-}
-
 void MakeHint(engine::Scene& scene, const PieceTemplates::Hint& h, engine::Transform& root) {
     engine::GameObject& o = scene.CreateObject("TutorialHint", &root);
     o.transform().SetLocalPosition({0, 30, h.z});
@@ -454,15 +433,14 @@ void MakeHint(engine::Scene& scene, const PieceTemplates::Hint& h, engine::Trans
 
 }  // namespace
 
-engine::GameObject& PieceTemplates::BuildPiece(const Row& row, engine::Transform* parent, int variant) {
+engine::GameObject& PieceTemplates::BuildPiece(const Row& row, engine::Transform* parent) {
     engine::Scene& scene = engine::Scene::Current();
     // Fields are set before the piece wakes: it registers and reads its path at creation.
     engine::SceneBatch batch(scene);
-    const Layout layout = BuildLayout(row, variant);
+    const Layout layout = BuildLayout(row);
     engine::GameObject& root = scene.CreateObject(std::string(PieceTypeName(row.type)), parent);
-    const std::shared_ptr<engine::Mesh> cube = engine::Primitives::Get(engine::PrimitiveType::Cube);
-    for (const Part& part : layout.parts) MakePart(scene, part, root.transform(), cube);
-    for (const Group& g : layout.groups) MakeGroup(scene, g, root.transform(), cube);
+    MakeParts(layout.parts, root.transform());
+    for (const Group& g : layout.groups) MakeGroup(g, root.transform());
     for (const Hint& h : layout.hints) MakeHint(scene, h, root.transform());
     engine::GameObject& holder = scene.CreateObject("PathLocations", &root.transform());
     TrackPieceData& data = root.AddComponent<TrackPieceData>();
@@ -483,13 +461,9 @@ engine::GameObject& PieceTemplates::BuildPiece(const Row& row, engine::Transform
 }
 
 void PieceTemplates::RegisterAll() {
-    for (const Row& row : Rows()) {
-        // The copies of a type take its obstacle layouts in turn.
-        auto made = std::make_shared<int>(0);
-        engine::Templates::Register(PathOf(row.type), [row, made](engine::Transform* parent) -> engine::GameObject& {
-            return BuildPiece(row, parent, (*made)++);
-        });
-    }
+    for (const Row& row : Rows())
+        engine::Templates::Register(PathOf(row.type),
+                                    [row](engine::Transform* parent) -> engine::GameObject& { return BuildPiece(row, parent); });
 }
 
 void PieceTemplates::Build(Track& track) {

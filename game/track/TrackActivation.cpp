@@ -77,6 +77,10 @@ engine::Routine Track::LayTrackPieceAsync(TrackPiece* trackPiece, bool /*alterna
         std::stable_sort(collected.begin(), collected.end(),
                          [](const TrackPiece::TrackCheckPoint& a, const TrackPiece::TrackCheckPoint& b) { return a.Z < b.Z; });
         trackPiece->CheckPoints = std::move(collected);
+        // A tunnel's lane, written into the list the piece held while its objects were activated, holds
+        // for the rebuilt one as well.
+        if (trackPiece->tunnelCheckPointLane && !trackPiece->CheckPoints.empty())
+            trackPiece->CheckPoints.front().TrackNumber = *trackPiece->tunnelCheckPointLane;
     }
     trackPiece->SetEnabled(true);
     activations_.erase(trackPiece);

@@ -98,6 +98,7 @@ void TrackPiece::Activate() {
     handelRenders.clear();
     for (std::size_t i = 0; i < opaqueRendersDic.size(); ++i) handelRenders.push_back(i);
     currentSegment_ = 0;
+    tunnelCheckPointLane.reset();
     UseAlternaterGeneratedPath = false;
     PreviousTrackPiece = NextTrackPiece = Alternate_NextTrackPiece = nullptr;
     lastZ = DistanceSinceLastEnvironmentChange = DistanceSinceLastJunction = DistanceSinceLastTurn = 0;
@@ -107,6 +108,7 @@ void TrackPiece::Deactivate() {
     if (Track* t = TrackOf(*this)) t->StopActivation(this);
     for (TrackObject* o : objects) o->Deactivate();
     for (CheckPoint* p : points) p->Reset();
+    tunnelCheckPointLane.reset();
     for (TrackRenderer& r : opaqueRendersDic) r.UpdateMaterials(false);
     handelRenders.clear();
     transform().SetPosition(transform().position() - transform().up() * kDropDepth);

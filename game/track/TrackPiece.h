@@ -77,6 +77,8 @@ public:
     /// Largest float at creation unless `zMaximumActive`.
     float zMaximum = 0;
     std::vector<TrackCheckPoint> CheckPoints;
+    /// The lane a tunnel on the piece gives its first checkpoint in this lay (see `TunnelActivator`).
+    std::optional<int> tunnelCheckPointLane;
     /// Never deactivated when a junction branch is dropped.
     bool isTutorial = false;
     PieceType pieceType = PieceType::ZMaxx;

@@ -59,8 +59,9 @@ TEST(HeadlessRunTest, TheAutopilotStartsRunsAndTheSummaryCountsDeathsRevivesScor
     const RunResult r = RunLanerunner("--headless --autopilot --frames 4000 --seed 5 --data-dir " + data.Path());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::string summary = Summary(r.output);
-    for (const char* field : {"deaths ", "revives 0", "score ", "coins 0", "errors "})
+    for (const char* field : {"deaths ", "revives 0", "score ", "coins ", "errors "})
         EXPECT_NE(summary.find(field), std::string::npos) << field << ": " << summary;
+    EXPECT_EQ(summary.find("coins 0"), std::string::npos) << "the road carries coins: " << summary;
     EXPECT_EQ(summary.find("runs started 0"), std::string::npos) << summary;
     EXPECT_NE(r.output.find("Tutorial completed"), std::string::npos) << "a fresh profile's first run";
 }

@@ -21,8 +21,9 @@ double NoticeTime(const std::string& output, const std::string& line) {
 }
 
 // content/Demo/hud.input: the score label grows, the coin label shows the run's coins, a power-up's bar
-// empties, two completed tasks show their notices one after the other, the pause button brings "PauseUI"
-// with the three tasks and the time stopped, resume counts 3, 2, 1 and the run goes on.
+// empties, two completed tasks show their notices, the second going while the run is paused, the pause
+// button brings "PauseUI" with the three tasks and the time stopped, resume counts 3, 2, 1 and the run
+// goes on.
 TEST(VisibleRunTest, TheHudScriptShowsScoreCoinsSlotsNoticesThePauseScreenAndTheCountdown) {
     tests::TempDir data;
     const RunResult r = RunLanerunner("--headless --seed 1 --data-dir " + data.Path() + " --input " +
@@ -30,28 +31,30 @@ TEST(VisibleRunTest, TheHudScriptShowsScoreCoinsSlotsNoticesThePauseScreenAndThe
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::string missing;
     EXPECT_TRUE(InOrder(r.output,
-                        {"ScoreLabel label \"000175\"", "CoinLabel label \"0\"", "ScoreLabel label \"000634\"",
-                         "CoinLabel label \"37\"", "BarFill sprite \"white\" filled 0.92",
+                        {"ScoreLabel label \"000256\"", "CoinLabel label \"0\"",
+                         "UI: notice task \"50 coins collected\" shows", "ScoreLabel label \"000792\"",
+                         "CoinLabel label \"92\"", "BarFill sprite \"white\" filled 0.92", "UI: notice task gone",
                          "BarFill sprite \"white\" filled 0.80", "UI: notice task \"10 rolls\" shows",
-                         "UI: notice task gone", "UI: notice task \"10 jumps\" shows", "Text label \"10 jumps\"",
-                         "UI: press PauseButton", "UI: show screen PauseUI", "Label label \"10 jumps\"",
-                         "Label label \"10 rolls\"", "Label label \"Collect 50 coins (49 left)\"",
-                         "ui-dump: time scale 0", "UI: notice task gone", "UI: press ResumeButton",
-                         "UI: show screen IngameUI", "CountdownLabel label \"3\"", "CountdownLabel label \"2\"",
-                         "CountdownLabel label \"1\"", "ScoreLabel label \"001477\"", "ui-dump: time scale 1",
-                         "ScoreLabel label \"001564\""},
+                         "UI: press PauseButton", "UI: show screen PauseUI", "Label label \"Jump 10 times (3 left)\"",
+                         "Label label \"10 rolls\"", "Label label \"50 coins collected\"", "ui-dump: time scale 0",
+                         "UI: notice task gone", "UI: press ResumeButton", "UI: show screen IngameUI",
+                         "CountdownLabel label \"3\"", "CountdownLabel label \"2\"", "CountdownLabel label \"1\"",
+                         "ScoreLabel label \"001631\"", "ui-dump: time scale 1", "ScoreLabel label \"001716\""},
                         &missing))
         << "missing or out of order: " << missing << "\n"
         << r.output;
     // Each notice stays 3 s and takes 1 s to go, in real time: the second one also while the run is paused.
-    const double firstShown = NoticeTime(r.output, "task \"10 rolls\" shows");
+    const double firstShown = NoticeTime(r.output, "task \"50 coins collected\" shows");
     const double firstGone = NoticeTime(r.output, "task gone");
     EXPECT_NEAR(firstGone - firstShown, 4.0, 0.1) << r.output;
-    const std::size_t secondAt = r.output.find("UI: notice task \"10 jumps\" shows");
+    const std::size_t secondAt = r.output.find("UI: notice task \"10 rolls\" shows");
     ASSERT_NE(secondAt, std::string::npos);
-    const double secondShown = NoticeTime(r.output, "task \"10 jumps\" shows");
+    const double secondShown = NoticeTime(r.output, "task \"10 rolls\" shows");
     const double secondGone = NoticeTime(r.output.substr(secondAt), "task gone");
     EXPECT_NEAR(secondGone - secondShown, 4.0, 0.1) << r.output;
+    const std::size_t pausedAt = r.output.find("UI: show screen PauseUI");
+    EXPECT_LT(secondAt, pausedAt);
+    EXPECT_GT(r.output.find("UI: notice task gone", secondAt), pausedAt) << "the second notice goes during the pause";
     EXPECT_NE(tests::Summary(r.output).find("deaths 0"), std::string::npos) << "the run goes on after the pause";
     EXPECT_NE(r.output.find("Sound: on"), std::string::npos) << "an empty store means sound on";
 }

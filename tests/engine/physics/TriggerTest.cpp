@@ -243,5 +243,62 @@ TEST_F(PhysicsTriggerTest, TheFrameLoopStepsAnInstalledWorld) {
     engine::Physics::SetInstance(&world);
 }
 
+// The layer pair table: a pickup layer meets only the collector layer, a parked layer meets nothing.
+// Changes of the table or of an object's layer take effect at the next pass, for resting colliders too.
+TEST_F(PhysicsTriggerTest, TheLayerPairTableDecidesWhichCollidersMeet) {
+    constexpr int kCollector = 18, kPickup = 17, kParked = 19;
+    struct ResetTable {
+        ~ResetTable() { engine::Physics::ResetLayerCollisions(); }
+    } reset;
+    for (int layer = 0; layer < 32; ++layer) {
+        if (layer != kCollector) engine::Physics::IgnoreLayerCollision(kPickup, layer);
+        engine::Physics::IgnoreLayerCollision(kParked, layer);
+    }
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(kPickup, kPickup));
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(kCollector, kPickup));
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(0, kParked)) << "the table is symmetric";
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(0, 40)) << "a layer out of range meets everything";
+
+    auto& collector = Sphere("Collector", Vec3(0, 0, 0), 1.0f, true);
+    collector.gameObject().SetLayer(kCollector);
+    auto& body = Sphere("Body", Vec3(0, 0, 0), 1.0f, true);
+    auto& a = Sphere("CoinA", Vec3(0.5f, 0, 0), 0.5f, true);
+    auto& b = Sphere("CoinB", Vec3(0.5f, 0, 0), 0.5f, true);
+    a.gameObject().SetLayer(kPickup);
+    b.gameObject().SetLayer(kPickup);
+    auto& collectorRec = Recorder(collector);
+    auto& bodyRec = Recorder(body);
+    auto& aRec = Recorder(a);
+    Step();
+    EXPECT_EQ(collectorRec.enters.size(), 3u) << "the collector meets both pickups and the body";
+    ASSERT_EQ(aRec.enters.size(), 1u) << "a pickup meets neither the other pickup nor the body";
+    EXPECT_EQ(aRec.enters[0], &collector);
+    ASSERT_EQ(bodyRec.enters.size(), 1u);
+    EXPECT_EQ(bodyRec.enters[0], &collector);
+
+    // Parked where it lies: it leaves its pairs without moving; back on its layer, it enters again.
+    a.gameObject().SetLayer(kParked);
+    Step();
+    EXPECT_EQ(aRec.exits.size(), 1u);
+    EXPECT_EQ(world.overlapCount(), 2u);
+    a.gameObject().SetLayer(kPickup);
+    Step();
+    EXPECT_EQ(aRec.enters.size(), 2u);
+
+    // A solid on a layer the controller's layer does not meet does not stop its sweep.
+    auto& wall = Box("Wall", Vec3(3, 0, 10), Vec3(1, 4, 4));
+    wall.gameObject().SetLayer(kParked);
+    auto& runner = Controller(Vec3(0, 0, 10));
+    runner.Move(Vec3(6, 0, 0));
+    EXPECT_NEAR(runner.transform().position().x, 6, 1e-3f);
+    wall.gameObject().SetLayer(0);
+    runner.Move(Vec3(-6, 0, 0));
+    EXPECT_GT(runner.transform().position().x, 3) << "on a layer it meets, the wall stops it";
+
+    engine::Physics::ResetLayerCollisions();
+    Step();
+    EXPECT_EQ(aRec.enters.size(), 4u) << "with the table cleared the pickups meet the body and each other";
+}
+
 }  // namespace
 }  // namespace tests

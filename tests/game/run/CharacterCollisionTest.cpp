@@ -25,7 +25,7 @@ using testing::GameSceneTest;
 class Pickup final : public IPickup {
 public:
     int taken = 0;
-    void NotifyPickup() override { ++taken; }
+    void NotifyPickup(PickupParticles*) override { ++taken; }
 };
 
 class CharacterCollisionTest : public GameSceneTest {

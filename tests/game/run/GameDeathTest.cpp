@@ -102,6 +102,8 @@ TEST_F(GameDeathTest, AReviveAfterAFallPutsTheRunnerAtACheckpointInALane) {
 
 // A revive after a crash leaves the runner where it was, with the obstacles ahead hidden.
 TEST_F(GameDeathTest, AReviveAfterACrashClearsTheRoadAhead) {
+    // A seed whose first run, unsteered, ends against an obstacle (most do; some end in a fall first).
+    engine::Random::InitState(20240613);
     PlayerInfo::Instance().SetTutorialCompleted(true);
     track->tutorial = false;
     StartFromTheFrontScreen();

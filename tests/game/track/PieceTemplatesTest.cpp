@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Collider.h"
@@ -54,16 +55,28 @@ TEST_F(PieceTemplatesTest, EveryTypeHasATemplateRowInTypeOrder) {
 // A chain that turns the same way three times runs back across a leg still laid behind the runner: the
 // scenery is never solid, and a piece left behind has nothing solid left.
 TEST_F(PieceTemplatesTest, OnlyTheRoadAndTheObstaclesAreSolidAndAPieceLeftBehindHasNothingSolid) {
-    for (const PieceTemplates::Row& row : PieceTemplates::Rows())
-        for (int v = 0; v < PieceTemplates::Variants(row); ++v)
-            for (const PieceTemplates::Part& part : PieceTemplates::BuildLayout(row, v).parts) {
-                if (!part.collider || part.trigger) continue;
-                EXPECT_EQ(part.tag, "Ground") << PieceTypeName(row.type) << ": " << part.name << " is solid";
-            }
-    // The straight whose layout is a standing train with its ramp.
-    TrackPiece& piece = *PieceTemplates::BuildPiece(*PieceTemplates::FindRow(PieceType::ZForestStaight),
-                                                    &track_->transform(), 4)
-                             .GetComponent<TrackPiece>();
+    // Solid parts outside obstacle groups are ground; groups that are no obstacle (coins, dressing,
+    // randomizer holders) hold solid parts only inside obstacles below them.
+    std::function<void(const PieceTemplates::Group&, const PieceTemplates::Row&)> check =
+        [&](const PieceTemplates::Group& g, const PieceTemplates::Row& row) {
+            if (g.obstacle) return;
+            for (const PieceTemplates::Part& part : g.parts)
+                EXPECT_FALSE(part.collider && !part.trigger) << PieceTypeName(row.type) << ": " << part.name << " is solid";
+            for (const PieceTemplates::Group& c : g.children) check(c, row);
+        };
+    for (const PieceTemplates::Row& row : PieceTemplates::Rows()) {
+        const PieceTemplates::Layout layout = PieceTemplates::BuildLayout(row);
+        for (const PieceTemplates::Part& part : layout.parts) {
+            if (!part.collider || part.trigger) continue;
+            EXPECT_EQ(part.tag, "Ground") << PieceTypeName(row.type) << ": " << part.name << " is solid";
+        }
+        for (const PieceTemplates::Group& g : layout.groups) check(g, row);
+    }
+    // A straight with every layout switched on at once.
+    TrackPiece& piece = *AddPieces(PieceType::ZForestStaight).front();
+    engine::Transform* layouts = piece.transform().Find("Layouts");
+    ASSERT_NE(layouts, nullptr);
+    for (engine::Transform* alternative : layouts->children()) alternative->gameObject().SetActive(true);
     piece.transform().SetPosition({0, 0, 0});
     piece.Activate();
     std::vector<engine::Collider*> colliders;
