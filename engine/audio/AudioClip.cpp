@@ -144,7 +144,8 @@ AudioClipPtr AudioClip::Synthesize(std::string name, const SynthRecipe& r) {
         const int first = r.arpeggio ? static_cast<int>(std::lround(n * noteSeconds * rate)) : 0;
         const int last = r.arpeggio ? static_cast<int>(std::lround((n + 1) * noteSeconds * rate)) : frames;
         const double length = static_cast<double>(last - first) / rate;
-        double phase = 0.0, lowPassed = 0.0;
+        double phase = 0.0, lowPassed = 0.0, soft1 = 0.0, soft2 = 0.0;
+        const double softK = r.lowPass > 0 ? 1.0 - std::exp(-2.0 * std::numbers::pi * r.lowPass / rate) : 1.0;
         for (int i = first; i < last; ++i) {
             const double t = static_cast<double>(i - first) / rate;
             const double f = f0 == f1 ? f0 : f0 * std::pow(f1 / f0, t / length);
@@ -156,6 +157,11 @@ AudioClipPtr AudioClip::Synthesize(std::string name, const SynthRecipe& r) {
             } else {
                 s = Oscillator(r.waveform, phase);
                 phase += f / rate;
+                if (r.lowPass > 0) {
+                    soft1 += softK * (s - soft1);
+                    soft2 += softK * (soft1 - soft2);
+                    s = static_cast<float>(soft2);
+                }
             }
             data[static_cast<std::size_t>(i)] += s * Envelope(r, sustained, t, length);
         }

@@ -51,6 +51,7 @@ void SdlAudioDevice::Update(float deltaTime) {
     if (frames <= 0) return;
     buffer_.resize(static_cast<std::size_t>(frames) * Mixer::kChannels);
     mixer_.Render(buffer_.data(), frames);
+    limiter_.Process(buffer_.data(), frames, Mixer::kSampleRate);
     for (float& s : buffer_) s = std::clamp(s, -1.0f, 1.0f);
     if (SDL_QueueAudio(device_, buffer_.data(), static_cast<Uint32>(buffer_.size() * sizeof(float))) != 0) {
         Log::Warning(std::string("Audio: queueing failed (") + SDL_GetError() + "); running muted");

@@ -3,13 +3,15 @@
 #include <vector>
 
 #include "engine/app/Devices.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MutedAudioDevice.h"
 
 namespace engine {
 
 /// The sound card: opens the default output (48 kHz stereo float) and, in `Update` on the main thread,
-/// tops up the device queue with about 50 ms (at least 2.5 frames) of audio rendered by its `Mixer`.
+/// tops up the device queue with about 50 ms (at least 2.5 frames) of audio rendered by its `Mixer`
+/// and kept below full scale by a `Limiter`.
 /// Nothing of the game runs on the audio thread.
 ///
 /// When no device opens (no sound card, no audio driver), it logs one info line and runs muted: `Update`
@@ -28,6 +30,7 @@ public:
 
 private:
     Mixer mixer_;
+    Limiter limiter_;
     std::uint32_t device_ = 0;
     bool sdlStarted_ = false;
     MutedAudioDevice muted_;

@@ -28,6 +28,9 @@ struct SynthRecipe {
     std::vector<float> semitones{0.0f};
     bool arpeggio = false;
     bool loop = false;
+    /// Cut-off (Hz) of a gentle low-pass (two one-pole stages) on tonal waveforms; 0 leaves them bright.
+    /// Softens square and saw voices.
+    float lowPass = 0.0f;
     std::uint32_t seed = 1;  ///< Noise seed; the same recipe always gives the same samples.
     int sampleRate = 48000;
 

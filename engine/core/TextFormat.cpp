@@ -68,8 +68,14 @@ std::string TextFormat::FormatNumber(double value, bool isInteger, std::string_v
     }
     const char kind = format[0];
     const std::string_view rest = format.substr(1);
-    const bool standard = (kind == 'D' || kind == 'd' || kind == 'N' || kind == 'n' || kind == 'F' || kind == 'f') &&
+    const bool standard = (kind == 'D' || kind == 'd' || kind == 'N' || kind == 'n' || kind == 'F' || kind == 'f' ||
+                           kind == 'P' || kind == 'p') &&
                           rest.find_first_not_of("0123456789") == std::string_view::npos;
+    if (standard && (kind == 'P' || kind == 'p')) {
+        // A share written as a percentage: 0.5 with "P0" is "50%".
+        const std::string decimals = rest.empty() ? "2" : std::string(rest);
+        return FormatNumber(value * 100.0, false, "N" + decimals) + "%";
+    }
     if (standard) {
         const int n = rest.empty() ? -1 : std::stoi(std::string(rest));
         std::string whole, fraction;

@@ -11,7 +11,8 @@ namespace engine {
 
 /// Composite formatting of the game's texts: "{index[,alignment][:format]}" items filled from the
 /// arguments, "{{" and "}}" for braces. Number formats: "D<n>" (at least n digits, zero-filled), "N<n>"
-/// (grouped thousands, n decimals), "F<n>" (n decimals), and custom patterns of '0' (a digit that is
+/// (grouped thousands, n decimals), "F<n>" (n decimals), "P<n>" (a share as a percentage with n
+/// decimals: 0.5 is "50%"), and custom patterns of '0' (a digit that is
 /// always written), '#' (a digit written only when significant), ',' between digit places (thousands
 /// grouped) and '.' (the decimal point): "{0:000}" writes 7 as "007", "{0:#,###0}" writes 1234567 as
 /// "1,234,567". A text argument ignores the format. An item whose index has no argument, or a malformed

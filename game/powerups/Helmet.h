@@ -13,6 +13,9 @@ public:
 
     bool isInCooldown = false;
     bool isAllowed = true;
+    /// Seconds between the board's explosion and the bounce; its timer outlives the board by this much
+    /// plus the cool-down.
+    float WaitForParticlesDelay = 0.5f;
 };
 
 }  // namespace game

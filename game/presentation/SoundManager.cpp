@@ -1,9 +1,17 @@
 #include "game/presentation/SoundManager.h"
 
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/presentation/IngameLoop.h"
+#include "game/presentation/JingleSounds.h"
+#include "game/presentation/PowerupLoops.h"
+#include "game/presentation/SoundCatalogue.h"
 #include "game/profile/Utils.h"
 
 namespace game {
@@ -21,14 +29,34 @@ void SoundManager::Awake() {
         return;
     }
     instance_ = this;
+    SoundCatalogue::Load();
     const int capacity = initialCapacity > 0 ? initialCapacity : 0;
     _soundList.reserve(static_cast<std::size_t>(capacity));
     for (int i = 0; i < capacity; ++i) {
         SoundInfo info;
         info.soundObject = &gameObject().scene().CreateObject("empty", &transform());
+        info.audioSource = &info.soundObject->AddComponent<engine::AudioSource>();
+        info.audioSource->playOnAwake = false;
         _soundList.push_back(std::move(info));
     }
+    FindLoopPlayers();
     currentSound = nullptr;
+}
+
+void SoundManager::FindLoopPlayers() {
+    auto take = [this]<class T>(LoopType type, T*) {
+        SoundLoop*& slot = loops_[static_cast<std::size_t>(type)];
+        if (!slot) slot = GetComponentInChildren<T>(true);
+    };
+    take(LoopType::flypack, static_cast<FlybackLoop*>(nullptr));
+    take(LoopType::magnet, static_cast<MagnetLoop*>(nullptr));
+    take(LoopType::revive, static_cast<ReviveLoop*>(nullptr));
+    take(LoopType::chestopen, static_cast<ChestOpenSound*>(nullptr));
+    take(LoopType::unlock, static_cast<UnlockSound*>(nullptr));
+    take(LoopType::start, static_cast<StartSound*>(nullptr));
+    take(LoopType::chestshow, static_cast<ChestShowSound*>(nullptr));
+    take(LoopType::ingame, static_cast<IngameLoop*>(nullptr));
+    if (!ingame) ingame = GetComponentInChildren<IngameLoop>(true);
 }
 
 void SoundManager::OnDestroy() {
@@ -57,8 +85,8 @@ std::optional<SoundManager::SoundPlay> SoundManager::PlayAudioClip(const std::st
     SoundPlay play;
     play.clip = clip;
     play.rolloff = rolloff;
-    play.volume = engine::Random::RangeFloat(minVolume, maxVolume);
-    play.pitch = engine::Random::RangeFloat(minPitch, maxPitch);
+    play.volume = random_.Range(minVolume, maxVolume);
+    play.pitch = random_.Range(minPitch, maxPitch);
     play.position = position;
     play.entry = entry;
     // The pitch does not shorten the wait: the entry stays busy for the clip's nominal length.
@@ -85,13 +113,37 @@ std::size_t SoundManager::ChooseEntry(const std::string& clip) {
 engine::Routine SoundManager::Release(std::size_t entry, float seconds) {
     co_await engine::WaitSeconds{seconds};
     if (entry >= _soundList.size()) co_return;
+    // A taken-over entry's earlier release still stops it here, and can cut the newer sound short.
+    if (engine::AudioSource* source = _soundList[entry].audioSource) source->Stop();
     _soundList[entry].available = true;
 }
 
-float SoundManager::StartOnDevice(const SoundPlay&) { return 0.0f; }
+float SoundManager::StartOnDevice(const SoundPlay& play) {
+    engine::AudioSource* source = _soundList[play.entry].audioSource;
+    if (!source) return 0.0f;
+    if (!source->clip || source->clip->name() != play.clip) {
+        if (!engine::ClipLibrary::Contains(play.clip)) {
+            if (std::find(missingClips_.begin(), missingClips_.end(), play.clip) == missingClips_.end()) {
+                missingClips_.push_back(play.clip);
+                engine::Log::Warning("SoundManager: no clip named " + play.clip + "; it plays nothing.", &gameObject());
+            }
+            source->Stop();
+            return 0.0f;
+        }
+        source->clip = engine::ClipLibrary::Get(play.clip);
+    }
+    source->rolloffMode = play.rolloff;
+    source->spatialBlend = 0;
+    source->volume = play.volume;
+    source->pitch = play.pitch;
+    source->loop = false;
+    source->Play();
+    return source->clip->length();
+}
 
 void SoundManager::SetLoopState(LoopType loop) {
     if (loop == LoopType::none) return;
+    if (!loops_[static_cast<std::size_t>(loop)]) FindLoopPlayers();
     currentSound = loops_[static_cast<std::size_t>(loop)];
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -13,10 +14,13 @@
 #include "game/presentation/SoundLoop.h"
 
 namespace engine {
+class AudioSource;
 class GameObject;
 }
 
 namespace game {
+
+class IngameLoop;
 
 /// The game's one sound service: plays one-shot sounds from a small pool of reusable players with a
 /// random volume and pitch, and switches the long-running sounds through one selected loop player.
@@ -25,6 +29,8 @@ public:
     /// One pooled one-shot player. It remembers the last clip it played, so a repeated sound reuses it.
     struct SoundInfo {
         engine::GameObject* soundObject = nullptr;
+        /// The source on `soundObject` that plays the entry's sounds.
+        engine::AudioSource* audioSource = nullptr;
         std::string _name = "empty";
         bool available = true;
         /// Nothing sets it; when set the player would leave the pool after playing.
@@ -50,15 +56,19 @@ public:
     int maxCapacity = 50;
     /// The selected loop player; none until the first `SetLoopState` with a real type.
     SoundLoop* currentSound = nullptr;
+    /// The music, found among the manager's children (the jingles duck it).
+    IngameLoop* ingame = nullptr;
 
-    /// Creates the pool; a second manager in the scene removes itself here.
+    /// Loads the sound catalogue, creates the pool and finds the loop players among its children; a
+    /// second manager in the scene removes itself here.
     void Awake() override;
     void OnDestroy() override;
 
     /// Plays the description's clip once at the manager's position; none, and nothing played, when the
     /// description has no clip.
     std::optional<SoundPlay> PlayAudioClip(const AudioClipInfo& audioClip);
-    /// Plays a clip once from the pool at `position`, volume and pitch drawn uniformly between the bounds.
+    /// Plays a clip once from the pool at `position`, volume and pitch drawn uniformly between the bounds
+    /// (from the manager's own generator, apart from the game's seeded one).
     std::optional<SoundPlay> PlayAudioClip(const std::string& clip, AudioRolloffMode rolloff, float minVolume,
                                            float maxVolume, float minPitch, float maxPitch,
                                            const engine::Vec3& position);
@@ -67,8 +77,11 @@ public:
     void SetLoopState(LoopType loop);
     /// Stops (stop true) or starts (stop false) the selected loop player; without one logs a warning.
     void BackgroundSoundChange(bool stop);
-    /// Provides the player of one loop type (scene set-up: the players are components of their own).
+    /// Provides the player of one loop type (the shield's and the mine cart's are scene settings; the
+    /// others are found among the children, again by `SetLoopState` while one is missing).
     void SetLoopPlayer(LoopType loop, SoundLoop* player);
+    /// Takes the first child component of each loop player type that has no player yet.
+    void FindLoopPlayers();
     SoundLoop* GetLoopPlayer(LoopType loop) const;
 
     const std::vector<SoundInfo>& soundList() const { return _soundList; }
@@ -76,12 +89,15 @@ public:
 private:
     std::size_t ChooseEntry(const std::string& clip);
     engine::Routine Release(std::size_t entry, float seconds);
-    /// The device hook: starts the clip on the entry's audio source and answers the clip's length in
-    /// seconds. Not connected yet: nothing sounds and every clip counts as 0 s long.
+    /// Starts the clip of the clip library on the entry's audio source, fully 2D, and answers the clip's
+    /// length in seconds (0, logged once, for a clip the library lacks: nothing sounds).
     float StartOnDevice(const SoundPlay& play);
 
     std::vector<SoundInfo> _soundList;
     std::array<SoundLoop*, 10> loops_{};
+    std::vector<std::string> missingClips_;
+    /// The sounds' own draws: what plays must not change the seeded sequence the track is laid from.
+    engine::Random random_{0x50554E44u};
     static SoundManager* instance_;
 };
 

@@ -1,6 +1,7 @@
 #include "game/profile/SceneSetup.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
@@ -15,11 +16,15 @@
 #include "game/powerups/Sprint.h"
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/CharacterRendering.h"
-#include "game/presentation/MusicLoop.h"
+#include "game/presentation/CharacterAudio.h"
+#include "game/presentation/IngameLoop.h"
+#include "game/presentation/JingleSounds.h"
+#include "game/presentation/PowerupLoops.h"
 #include "game/presentation/Sky.h"
 #include "game/profile/GlobalInit.h"
 #include "game/profile/Layers.h"
 #include "game/profile/LoadScene.h"
+#include "game/presentation/SoundCatalogue.h"
 #include "game/presentation/SoundManager.h"
 #include "game/run/Character.h"
 #include "game/run/CharacterStats.h"
@@ -40,6 +45,48 @@
 #include "game/ui/UISceneSetup.h"
 
 namespace game {
+namespace {
+
+/// The ears ride with the camera, and the sound manager with its players beside them, so the music and
+/// the one-shots sound the same wherever the run goes.
+void BuildSound(engine::GameObject& cameraObject) {
+    engine::Scene& scene = engine::Scene::Current();
+    SoundCatalogue::Load();
+    cameraObject.AddComponent<engine::AudioListener>();
+    engine::GameObject& sound = scene.CreateObject("SoundManager", &cameraObject.transform());
+    SoundManager& manager = sound.AddComponent<SoundManager>();
+    auto player = [&](const char* name) -> engine::GameObject& { return scene.CreateObject(name, &sound.transform()); };
+    player("IngameLoop").AddComponent<IngameLoop>();
+    player("StartSound").AddComponent<StartSound>();
+    player("ReviveLoop").AddComponent<ReviveLoop>();
+    player("UnlockSound").AddComponent<UnlockSound>();
+    player("ChestOpenSound").AddComponent<ChestOpenSound>();
+    player("ChestShowSound").AddComponent<ChestShowSound>();
+    player("FlybackLoop").AddComponent<FlybackLoop>();
+    player("MagnetLoop").AddComponent<MagnetLoop>();
+    manager.SetLoopPlayer(LoopType::shield, &player("ShieldLoop").AddComponent<ShieldLoop>());
+    manager.SetLoopPlayer(LoopType::tramcar, &player("TramcarLoop").AddComponent<TramcarLoop>());
+}
+
+/// The runner's sounds, by the names of the sound catalogue.
+void SetCharacterSounds(engine::GameObject& characterObject, Game& game) {
+    CharacterAudio& audio = characterObject.AddComponent<CharacterAudio>();
+    audio.DodgeLeft = SoundCatalogue::Info("dodgeLeft");
+    audio.DodgeRight = SoundCatalogue::Info("dodgeRight");
+    audio.TurnLeft = SoundCatalogue::Info("turnLeft");
+    audio.TurnRight = SoundCatalogue::Info("turnRight");
+    audio.PowerupSound = SoundCatalogue::Info("powerup");
+    audio.PowerdownSound = SoundCatalogue::Info("powerdown");
+    audio.TurboHeadstartSound = SoundCatalogue::Info("turboHeadstart");
+    audio.Jump = {SoundCatalogue::Info("jump")};
+    audio.StumbleSound = {SoundCatalogue::Info("stumble")};
+    audio.StumbleBushSound = {SoundCatalogue::Info("stumbleBush")};
+    audio.StumbleSideSound = {SoundCatalogue::Info("stumbleSide")};
+    // The crash: the first for a female runner, the second otherwise.
+    game.DieSound = {SoundCatalogue::Info("crashHigh"), SoundCatalogue::Info("crash")};
+}
+
+}  // namespace
 
 namespace {
 
@@ -160,20 +207,7 @@ void BuildGameScene() {
 
     engine::GameObject& sky = scene.CreateObject("Sky");
     sky.AddComponent<Sky>();
-    engine::GameObject& sound = scene.CreateObject("SoundManager");
-    SoundManager& soundManager = sound.AddComponent<SoundManager>();
-    struct LoopSetting {
-        LoopType type;
-        const char* clip;
-        bool looping;
-    };
-    for (const LoopSetting& l : {LoopSetting{LoopType::start, "start", false}, LoopSetting{LoopType::ingame, "ingame", true},
-                                 LoopSetting{LoopType::revive, "revive", false}, LoopSetting{LoopType::unlock, "unlock", false},
-                                 LoopSetting{LoopType::chestopen, "chestopen", false},
-                                 LoopSetting{LoopType::chestshow, "chestshow", false}}) {
-        engine::GameObject& player = scene.CreateObject(std::string("Loop_") + l.clip, &sound.transform());
-        soundManager.SetLoopPlayer(l.type, &player.AddComponent<MusicLoop>(l.clip, l.looping));
-    }
+    BuildSound(cameraObject);
 
     BuildInterface(scene);
 
@@ -186,6 +220,7 @@ void BuildGameScene() {
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
     game.sky = sky.GetComponent<Sky>();
+    SetCharacterSounds(characterObject, game);
 }
 
 void WireHooks() {
@@ -202,19 +237,6 @@ void WireHooks() {
         }
     };
     UIScreenController::hooks.isPauseResumeWaiting = [] { return false; };
-    IngameScreen::hooks.gameExists = [] { return Game::Instance() != nullptr; };
-    IngameScreen::hooks.isGamePaused = [] {
-        Game* g = Game::Instance();
-        return g && g->isPaused();
-    };
-    IngameScreen::hooks.resumeGame = [] {
-        if (Game* g = Game::Instance()) g->TriggerPause(false, false);
-    };
-    IngameScreen::hooks.calculateScore = [] {
-        GameStats& stats = GameStats::Instance();
-        stats.CalculateScore();
-        return stats.score();
-    };
     SaveMeManager::sendRevive = [] {
         if (Revive* r = Revive::Instance()) r->SendRevive();
     };

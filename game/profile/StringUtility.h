@@ -6,13 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+#include "game/profile/Color32.h"
 
-/// A colour of four 8-bit channels.
-struct Color32 {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-    friend bool operator==(const Color32&, const Color32&) = default;
-};
+namespace game {
 
 /// The scanner of the locale text format and small text conversions.
 ///

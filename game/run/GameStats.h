@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,14 @@
 #include "game/progression/TaskTarget.h"
 
 namespace game {
+
+/// The timer of one active power-up: its kind, the seconds left (negative once run out) and the game time
+/// of its start.
+struct ActiveProp {
+    PropType type = PropType::_notset;
+    float timeLeft = 0;
+    float timeActivated = 0;
+};
 
 /// Statistics of the current run: score, coins and gems, distance, and counters of what the player did.
 /// Every counter's setter reports the event to the task and achievement managers, so they advance while
@@ -134,12 +143,22 @@ public:
     void Reset();
 
     // ---- power-up timers ----
+    /// Registers the timer of a power-up that starts: the profile's duration for the kind (the HUD's
+    /// skill time - 1 while its double skill runs; 0 for a head start), replacing a timer of the same
+    /// kind. The record is the caller's to keep: it stays valid after it leaves the list.
+    std::shared_ptr<ActiveProp> RegisterPowerup(PropType type);
+    /// Runs the timers down by deltaTime (nothing while `pausePowerups`); the jetpack's and the sprint's
+    /// stay while their state lasts, the hoverboard's through its cool-down, the shield's and the
+    /// hoverboard's stand still during the jetpack, the sprint or no state.
+    void UpdatePowerupTimes(float deltaTime);
     /// Ends every active power-up timer.
-    void ClearPowerups() {}
-    /// Ticks the active power-up timers by the frame's step (not while paused).
-    void UpdatePowerupTimes(float) {}
-    void RemoveHoverHelmPowerup() {}
-    void RemoveShieldPowerup() {}
+    void ClearPowerups();
+    /// Runs out every hoverboard timer (a crash breaks the board).
+    void RemoveHoverHelmPowerup();
+    /// Runs out every shield timer.
+    void RemoveShieldPowerup();
+    /// The active power-ups, oldest first.
+    const std::vector<std::shared_ptr<ActiveProp>>& GetActivePowerups() const { return activePowerups_; }
 
 private:
     void AddScoreForPickup(bool wasPowerup);
@@ -164,6 +183,8 @@ private:
     bool scoreBoosterActivated_ = false;
     bool characterDayEventActivated_ = false;
     std::map<PropType, bool> taskEachPowerupPickupStatus_;
+    std::vector<std::shared_ptr<ActiveProp>> activePowerups_;
+    void ReportActivePowerups();
 };
 
 }  // namespace game

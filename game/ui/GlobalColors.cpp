@@ -10,11 +10,6 @@
 
 namespace game {
 
-Color32 Color32::FromVec4(const engine::Vec4& c) {
-    auto ch = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
-}
-
 ButtonColorScheme GlobalColors::GetButtonColorScheme(int buttonType, const engine::GameObject* target) {
     // Built once, on first use: Custom, Primary, Tertiary, Footer_shop.
     static const std::array<ButtonColorScheme, 4> buttonColorData = {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Transform.h"
+#include "game/profile/Color32.h"
 
 namespace engine {
 class GameObject;
@@ -10,14 +11,6 @@ class GameObject;
 
 namespace game {
 
-/// An RGBA colour of four 8-bit channels.
-struct Color32 {
-    std::uint8_t r = 0, g = 0, b = 0, a = 255;
-    bool operator==(const Color32&) const = default;
-    engine::Vec4 ToVec4() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-    /// The nearest 8-bit colour (channels clamped to [0, 1]).
-    static Color32 FromVec4(const engine::Vec4& c);
-};
 
 /// The colours of one button type; an absent colour leaves the designed one.
 struct ButtonColorScheme {

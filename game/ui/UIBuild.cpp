@@ -6,6 +6,9 @@
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "game/ui/BackBtn.h"
+#include "game/ui/SoundButton.h"
+#include "game/ui/UIScreenController.h"
 #include "game/ui/UISpriteArt.h"
 
 namespace game::uibuild {
@@ -101,6 +104,39 @@ ButtonParts Button(engine::Transform& parent, std::string name, const ButtonSpec
     parts.button = &button;
     parts.colours = &colours;
     return parts;
+}
+
+void PopupCloseButton(engine::GameObject& popupRoot, engine::Vec2 position) {
+    ButtonSpec close;
+    close.position = position;
+    close.size = {72, 72};
+    close.icon = "close";
+    close.type = UIButtonOverlayOff::ButtonType::Custom;
+    close.fill = Rgb(214, 64, 52);
+    Button(popupRoot.transform(), "CloseButton", close, [] {
+        if (UIScreenController* ui = UIScreenController::Instance()) ui->ClosePopup();
+    });
+    popupRoot.AddComponent<BackBtn>().screenChangeType = BackBtn::ScreenChangeType::ClosePopup;
+}
+
+engine::GameObject& SoundSwitch(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size, int depth) {
+    engine::GameObject& holder = Node(parent, "SoundButton", position);
+    ButtonSpec spec;
+    spec.size = size;
+    spec.depth = depth;
+    spec.type = UIButtonOverlayOff::ButtonType::Tertiary;
+    spec.icon = "sound_on";
+    engine::GameObject& on = Node(holder.transform(), "On");
+    Button(on.transform(), "SoundOnButton", spec, {});
+    spec.icon = "sound_off";
+    spec.type = UIButtonOverlayOff::ButtonType::Custom;
+    spec.fill = {150 / 255.0f, 150 / 255.0f, 158 / 255.0f, 1};
+    engine::GameObject& off = Node(holder.transform(), "Off");
+    Button(off.transform(), "SoundOffButton", spec, {});
+    SoundButton& button = holder.AddComponent<SoundButton>();
+    button.on = &on;
+    button.off = &off;
+    return holder;
 }
 
 engine::UISprite& Blocker(engine::Transform& parent, int depth, float alpha) {

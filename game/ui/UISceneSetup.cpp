@@ -15,6 +15,7 @@
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIMessageHelper.h"
 #include "game/ui/UIScreenController.h"
+#include "game/ui/UISlideInSetup.h"
 #include "game/ui/UISliderInController.h"
 
 namespace game {
@@ -40,7 +41,7 @@ engine::GameObject& BuildInterface(engine::Scene& scene) {
     ui.AddComponent<ScreenHeightScaler>();
     auto& controller = ui.AddComponent<UIScreenController>();
     ui.AddComponent<SaveMeManager>();
-    ui.AddComponent<UISliderInController>();
+    auto& slides = ui.AddComponent<UISliderInController>();
 
     engine::Camera& screens = root.AddCamera("Camera2D", layers._2DGUI, 10, true);
     root.AddCamera("Camera3DGUI", layers._3DGUI, 11, false);
@@ -66,6 +67,8 @@ engine::GameObject& BuildInterface(engine::Scene& scene) {
     label.SetEffectStyle(engine::UILabelEffect::Outline);
     label.SetEffectColor({0, 0, 0, 0.8f});
     controller.messageHelper = &message.AddComponent<UIMessageHelper>();
+    slides.messageHelper = controller.messageHelper;
+    BuildSlideIns(ui, slides);
     root.UpdateCameras();
     return ui;
 }

@@ -5,15 +5,34 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/presentation/AudioClipInfo.h"
+#include "game/progression/Characters.h"
+
+namespace engine {
+class UIAnchor;
+}
 
 namespace game {
 
+class UIMessageHelper;
+class UISlideIn;
+class UISlideInAchievement;
+class UISlideInBrag;
+class UISlideInBundlesPack;
+class UISlideInErrorMessage;
+class UISlideInLettersHelper;
+class UISlideInOfferPayoutHelper;
+class UISlideInTaskHelper;
 class UISlideInTaskSetHelper;
+class UISlideInTopRunTip;
+class UISlideInUnlock;
 
-/// The notices that slide in from the top of the screen, shown one at a time in the order queued, and
-/// the queue of centre-screen messages.
+/// The notices that slide in from the top of the screen, shown one at a time in the order queued (each
+/// 3 s on screen and 1 s going out, in real time), and the queue of centre-screen messages. A notice that
+/// comes while another shows waits its turn; at most `kMaxQueued` wait (a 21st drops the oldest waiting
+/// one, logged), and as many centre messages.
 class UISliderInController final : public engine::Component {
 public:
     /// The notice kinds.
@@ -47,8 +66,23 @@ public:
     /// has none.
     static UISliderInController* Instance();
 
+    /// How many notices (and centre messages) may wait.
+    static constexpr std::size_t kMaxQueued = 20;
+
     // ---- scene references ----
+    UIMessageHelper* messageHelper = nullptr;
+    UISlideInTaskHelper* taskHelperSlide = nullptr;
     UISlideInTaskSetHelper* taskSetHelperSlide = nullptr;
+    UISlideInLettersHelper* letterHelperSlide = nullptr;
+    UISlideInUnlock* unlockSlide = nullptr;
+    UISlideInErrorMessage* errorMessageSlide = nullptr;
+    UISlideInOfferPayoutHelper* offerPayoutHelperSlide = nullptr;
+    UISlideInBrag* bragSlide = nullptr;
+    UISlideInBundlesPack* bundlesPackSlide = nullptr;
+    UISlideInTopRunTip* topRunTipSlide = nullptr;
+    UISlideInAchievement* achieveTipSlide = nullptr;
+    /// Keeps the notices at the top edge, below the banner during a run.
+    engine::UIAnchor* anchor = nullptr;
     AudioClipInfo slideInSound;
     AudioClipInfo slideInFanfare;
 
@@ -59,6 +93,7 @@ public:
     engine::Event<void(const std::string&)> OnMessageShown;
 
     void Awake() override;
+    /// Subscribes to the screen controller, the task manager and the profile, then preloads the views.
     void Start() override;
     void OnDestroy() override;
 
@@ -68,7 +103,14 @@ public:
     /// Queues a centre message.
     void QueueMessage(const std::string& message);
     void OnTaskCompleted(const std::string& message);
+    /// Reports the reached set, then queues the set notice.
+    void OnTaskSetCompleted();
+    void OnLetterPickedUp();
+    /// A collected token that completes a character counts one more owned character (no notice).
+    void OnSymbolPickUp(Characters::CharacterType type);
     void OnAchieveCompleted(const std::string& message);
+    /// Below the banner while the HUD is on top, at the top edge otherwise.
+    void OnChangedScreen(const std::string& screenName);
     /// Queues the "Net Error." notice unless the game-over screen is on top.
     void OnNetErrorPickedUp();
     /// The notice on screen has finished: shows the next one unless stopped.
@@ -88,6 +130,9 @@ public:
 private:
     void ShowSlideIn();
     void ShowNextMessage();
+    /// Sets up the notice on its view; false when it has none (the notice is passed over).
+    bool SetupView(const SlideIn& slideIn);
+    engine::Routine PreloadViews();
 
     std::deque<SlideIn> queueSliderIn_;
     std::deque<std::string> queueMessage_;
@@ -97,6 +142,8 @@ private:
     bool stopping_ = false;
     engine::Connection taskComplete_;
     engine::Connection taskSetComplete_;
+    engine::ConnectionSet subscriptions_;
+    bool hasPreloadAllSlide_ = false;
     static UISliderInController* instance_;
 };
 

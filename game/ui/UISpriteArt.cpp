@@ -5,6 +5,7 @@
 
 #include "engine/render/ImagePainter.h"
 #include "engine/ui/UIAtlas.h"
+#include "game/ui/UISpriteArtRun.h"
 
 namespace game {
 namespace {
@@ -220,6 +221,13 @@ std::shared_ptr<engine::UIAtlas> Build() {
     b.Add("up1", Pip(false));
     b.Add("up2", Pip(true));
     b.Add("badge", Badge());
+    // The names the task-set notice and the HUD's skills use for the same pictures.
+    b.Add("QRX_Icon_Coin", Coin());
+    b.Add("diamond", Gem());
+    b.Add("A_coins", Coin());
+    b.Add("A_gemsa", Gem());
+    b.Add("A_hgan", Trophy());
+    AddRunSprites(b);
     return b.Build("Menu", 0.5f);
 }
 

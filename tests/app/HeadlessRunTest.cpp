@@ -11,26 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/RunLanerunner.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunLanerunner(const std::string& args) {
-    RunResult r;
-    const std::string cmd = std::string(LR_LANERUNNER_EXE) + " " + args + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), pipe)) r.output += buf.data();
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using tests::RunLanerunner;
+using tests::RunResult;
+using tests::Script;
+using tests::Summary;
 
 // The shipped demo script: the front screen, its start button, steering and swipes, and the main-menu
 // button that leaves the run.
@@ -47,12 +36,6 @@ TEST(HeadlessRunTest, TheDemoScriptStartsARunAndReturnsToTheMenu) {
         ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << r.output;
     }
     EXPECT_NE(r.output.find("runs started 1"), std::string::npos) << r.output;
-}
-
-/// The summary line a run ends with ("lanerunner: N frames, ..."), or the whole output when there is none.
-std::string Summary(const std::string& output) {
-    const auto at = output.rfind("lanerunner: ");
-    return at == std::string::npos ? output : output.substr(at, output.find('\n', at) - at);
 }
 
 // A script is only good for screen captures if the window, stepping by the fixed step, plays the very run
@@ -81,17 +64,6 @@ TEST(HeadlessRunTest, TheAutopilotStartsRunsAndTheSummaryCountsDeathsRevivesScor
     EXPECT_EQ(summary.find("coins 0"), std::string::npos) << "the road carries coins: " << summary;
     EXPECT_EQ(summary.find("runs started 0"), std::string::npos) << summary;
     EXPECT_NE(r.output.find("Tutorial completed"), std::string::npos) << "a fresh profile's first run";
-}
-
-/// Writes a script into the folder and answers its path.
-std::string Script(const tests::TempDir& dir, const std::string& text) {
-    const std::string path = dir.Path() + "/play.input";
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (f) {
-        std::fputs(text.c_str(), f);
-        std::fclose(f);
-    }
-    return path;
 }
 
 // The front screen as a player meets it: the back key asks to quit, a second press or the cancel button

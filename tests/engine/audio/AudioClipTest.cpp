@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SynthSong.h"
 #include "engine/io/Files.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -157,6 +158,36 @@ TEST(AudioClipSynth, LoopRecipesJoinWithoutAClick) {
         for (std::size_t i = 1; i < d.size(); ++i) largestStep = std::max(largestStep, std::fabs(d[i] - d[i - 1]));
         EXPECT_LE(std::fabs(d.front() - d.back()), largestStep * 1.01f);
     }
+}
+
+// A song puts each note on the beat grid at its voice's pitch; a looping song's last note goes on at the
+// start, so the clip joins without a gap.
+TEST(SynthSongTest, NotesLandOnTheBeatGridAndALoopWrapsTheLastNote) {
+    engine::SynthSong song;
+    song.bpm = 120;  // half a second a beat
+    song.beats = 4;
+    song.peak = 0.5f;
+    engine::SynthTrack track;
+    track.voice.waveform = engine::Waveform::Square;
+    track.voice.frequency = track.voice.endFrequency = 1000;
+    track.voice.attack = track.voice.release = 0;
+    ASSERT_TRUE(engine::ParseNotes("1:1:0 3.5:1:12:0.5", track.notes));
+    song.tracks.push_back(track);
+    const engine::AudioClipPtr clip = song.Render("song");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples(), 96000);
+    const auto& d = clip->data();
+    EXPECT_EQ(d[12000], 0.0f) << "silent before beat 1";
+    EXPECT_FLOAT_EQ(std::fabs(d[24000 + 10]), 0.5f) << "the first note at beat 1, at the song's peak";
+    EXPECT_FLOAT_EQ(std::fabs(d[6000]), 0.25f) << "the second note, half as loud, wraps to the start";
+    std::vector<engine::SynthNote> notes;
+    std::string bad;
+    for (const char* text : {"1", "1:2", "1:0:3", "-1:1:0", "a:1:0", "1:1:0:1:9"}) {
+        notes.clear();
+        EXPECT_FALSE(engine::ParseNotes(text, notes, &bad)) << text;
+        EXPECT_EQ(bad, text);
+    }
+    EXPECT_EQ(engine::SynthSong{}.Render("x")->samples(), 0 + 16 * 24000) << "a song without tracks is silence";
 }
 
 TEST(ClipLibraryTest, RegistersAndLooksUpByName) {

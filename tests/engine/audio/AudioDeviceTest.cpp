@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/MutedAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/scene/Scene.h"
@@ -65,6 +70,39 @@ TEST_F(AudioDeviceTest, MutedDeviceAdvancesByTheFrameTime) {
     EXPECT_EQ(s.timeSamples(), 14 * 800);
     device.Update(1.0f / 60.0f);
     EXPECT_FALSE(s.isPlaying());
+}
+
+// The capture hears what a sound card would: the rendered mix, in step with the frames.
+TEST_F(AudioDeviceTest, MutedDeviceCaptureRendersTheMixAsItAdvances) {
+    engine::MutedAudioDevice device;
+    std::vector<float> heard;
+    device.SetCapture(&heard);
+    auto& s = QuarterSecondSource();
+    s.Play();
+    for (int i = 0; i < 16; ++i) device.Update(1.0f / 60.0f);
+    ASSERT_EQ(heard.size(), 16u * 800 * 2);
+    EXPECT_FLOAT_EQ(heard[0], 0.5f);
+    EXPECT_FLOAT_EQ(heard[2 * 11999 + 1], 0.5f);
+    EXPECT_FLOAT_EQ(heard[2 * 12000], 0.0f) << "the clip ended";
+    EXPECT_FALSE(s.isPlaying());
+}
+
+// A mix louder than full scale is held under the ceiling without a hard edge; a quiet one is untouched.
+TEST(LimiterTest, HoldsLoudMixesUnderTheCeilingAndLeavesQuietOnesAlone) {
+    engine::Limiter limiter;
+    std::vector<float> quiet(960, 0.5f);
+    limiter.Process(quiet.data(), 480, 48000);
+    for (float v : quiet) EXPECT_FLOAT_EQ(v, 0.5f);
+    std::vector<float> loud(9600);
+    for (std::size_t i = 0; i < loud.size(); i += 2) loud[i] = loud[i + 1] = 1.6f * std::sin(0.05f * static_cast<float>(i));
+    limiter.Process(loud.data(), 4800, 48000);
+    float peak = 0;
+    for (float v : loud) peak = std::max(peak, std::fabs(v));
+    EXPECT_LE(peak, limiter.ceiling + 1e-6f);
+    EXPECT_GT(peak, 0.9f);
+    std::vector<float> after(96000, 0.3f);
+    limiter.Process(after.data(), 48000, 48000);
+    EXPECT_NEAR(after.back(), 0.3f, 1e-3f) << "the gain comes back once the mix is quiet";
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ TEST(TextFormat, TheNumberFormatsOfTheGame) {
              Case{"{0:D6}", "text", "text"},
              Case{"[{0,5}]", 42, "[   42]"},
              Case{"[{0,-4}]", 7, "[7   ]"},
+             Case{"{0:P0} done", 2.0 / 3.0, "67% done"},
+             Case{"{0:P1}", 0.5, "50.0%"},
          })
         EXPECT_EQ(TextFormat::Format(c.pattern, {c.arg}), c.want) << c.pattern;
 }

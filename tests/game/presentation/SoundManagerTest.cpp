@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -68,12 +70,13 @@ TEST_F(SoundManagerTest, SoundsOfOneFrameUseDifferentPlayers) {
 }
 
 TEST_F(SoundManagerTest, ARepeatedSoundReusesItsPlayerOnceFree) {
-    const std::size_t a = Play("jump");
-    Play("roll");
+    // Names the clip library lacks: they count as 0 s long.
+    const std::size_t a = Play("hop");
+    Play("tumble");
     for (int i = 0; i < 8; ++i) Frame();  // past 0.1 s: both players are free again
     ASSERT_TRUE(manager->soundList()[a].available);
-    EXPECT_EQ(Play("roll"), 1u) << "the player that last played roll, though an empty one comes first";
-    EXPECT_EQ(Play("land"), 2u) << "a new sound takes the first player still named empty";
+    EXPECT_EQ(Play("tumble"), 1u) << "the player that last played tumble, though an empty one comes first";
+    EXPECT_EQ(Play("touch"), 2u) << "a new sound takes the first player still named empty";
 }
 
 TEST_F(SoundManagerTest, VolumeAndPitchAreDrawnBetweenTheBounds) {
@@ -110,6 +113,35 @@ TEST_F(SoundManagerTest, LoopStateNoneKeepsTheSelectedPlayer) {
     tests::LogCapture log;
     manager->BackgroundSoundChange(false);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}
+
+// A play starts the clip on its player's own source, fully 2D, and keeps the player busy for the clip's
+// length plus 0.1 s of game time, whatever its pitch; the release stops the source.
+TEST_F(SoundManagerTest, APlaySoundsOnItsPlayersSourceForTheClipsLength) {
+    engine::ClipLibrary::Register(engine::AudioClip::Create("beep", 1, 48000, std::vector<float>(24000, 0.25f)));
+    AudioClipInfo beep = Clip("beep");
+    beep.minPitch = beep.maxPitch = 2.0f;
+    const auto play = manager->PlayAudioClip(beep);
+    ASSERT_TRUE(play);
+    const SoundManager::SoundInfo& entry = manager->soundList()[play->entry];
+    ASSERT_NE(entry.audioSource, nullptr);
+    EXPECT_TRUE(entry.audioSource->isPlaying());
+    EXPECT_EQ(entry.audioSource->clip->name(), "beep");
+    EXPECT_EQ(entry.audioSource->spatialBlend, 0.0f);
+    EXPECT_EQ(entry.audioSource->pitch, 2.0f);
+    for (int i = 0; i < 35; ++i) Frame();  // 0.58 s
+    EXPECT_FALSE(entry.available) << "busy for 0.5 s + 0.1 s, the pitch not counted";
+    for (int i = 0; i < 2; ++i) Frame();
+    EXPECT_TRUE(entry.available);
+    EXPECT_FALSE(entry.audioSource->isPlaying());
+}
+
+TEST_F(SoundManagerTest, AClipTheLibraryLacksIsLoggedOncePlaysNothingAndFreesItsPlayer) {
+    tests::LogCapture log;
+    const std::size_t a = Play("nosuchclip");
+    Play("nosuchclip");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no clip named nosuchclip"), 1);
+    EXPECT_FALSE(manager->soundList()[a].audioSource->isPlaying());
 }
 
 TEST_F(SoundManagerTest, ASecondManagerRemovesItself) {

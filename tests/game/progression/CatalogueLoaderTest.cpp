@@ -223,3 +223,61 @@ TEST(DailyWordCatalogueTest, RewardForADayBeyondTheLadderIsTheLastStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the task loaders make of broken catalogues: a clear line, and a table that is empty (sets) or left
+// as it was (templates); never a crash.
+TEST_F(CatalogueLoaderTest, BrokenTaskCataloguesAreRefusedWithALine) {
+    auto set = [](std::initializer_list<std::string> tasks) {
+        std::string inner = "[";
+        for (const std::string& t : tasks) inner += (inner.size() > 1 ? "," : "") + Quote(t);
+        return Quote(inner + "]");
+    };
+    const std::string jump = R"({"type":"Jump","goal":10})";
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;
+        bool loads;
+        std::size_t sets;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, false, 0, "The file is not exist."},
+        {"no JSON", std::string("[oops"), false, 0, "is not a JSON array"},
+        {"an object", std::string("{}"), false, 0, "is not a JSON array"},
+        {"a set that is no text", std::string("[[1,2,3]]"), false, 0, "is not a list of three tasks"},
+        {"two tasks", "[" + set({jump, jump}) + "]", false, 0, "is not a list of three tasks"},
+        {"an unknown kind", "[" + set({jump, R"({"type":"Jumps","goal":1})", jump}) + "]", false, 0, "is not a task record"},
+        {"four tasks: the first three", "[" + set({jump, jump, jump, R"({"type":"Roll","goal":1})"}) + "]", true, 1, ""},
+    };
+    for (const Case& c : cases) {
+        tests::LogCapture log;
+        std::vector<TasksData::TaskSet> table{{}};
+        const bool loaded =
+            TasksData::LoadSetsFromText(c.text ? std::optional<std::string_view>(*c.text) : std::nullopt, table);
+        EXPECT_EQ(loaded, c.loads) << c.what;
+        EXPECT_EQ(table.size(), c.sets) << c.what;
+        if (*c.line) EXPECT_TRUE(log.Has(LogLevel::Error, c.line)) << c.what;
+    }
+
+    const std::string good = "{\"Jump\":" +
+                             Quote(R"({"description":"TASK_JUMP_DESCRIPTION","taskTarget":"Jump","singleRun":true})") + "}";
+    ASSERT_TRUE(TasksData::LoadTemplatesFromText(good));
+    const TaskTemplate& jumpTemplate = TasksData::taskTemplates.at(TaskType::Jump);
+    EXPECT_FALSE(jumpTemplate.completeIfLess || jumpTemplate.completeIfEqual) << "no flags: an at-least task";
+    for (const std::string& bad : {"{\"Jumps\":" + Quote("{}") + "}", "{\"Jump\":" + Quote(R"({"taskTarget":"Jumping"})") + "}",
+                            "{\"Jump\":" + Quote(R"({"description":"NO_SUCH_KEY"})") + "}", std::string("{\"Jump\":{}}"),
+                            std::string("[]")}) {
+        tests::LogCapture log;
+        EXPECT_FALSE(TasksData::LoadTemplatesFromText(bad)) << bad;
+        EXPECT_TRUE(log.Has(LogLevel::Error, "TasksData")) << bad;
+    }
+    ASSERT_TRUE(TasksData::LoadTemplatesFromText(good));
+    tests::LogCapture log;
+    EXPECT_FALSE(TasksData::LoadTemplatesFromText(std::nullopt));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "The file is not exist."));
+    EXPECT_EQ(TasksData::taskTemplates.count(TaskType::Jump), 1u) << "a missing file leaves the table as it was";
+}
+
+}  // namespace

@@ -105,4 +105,100 @@ TEST_F(TasksManagerTest, CompletedSetMovesOnAndWrapsToTheRepeatableSets) {
     EXPECT_EQ(m.currentTaskSet(), 1) << "after the last set: the first repeatable set";
 }
 
+// The judging rules, one slot at a time: the slot's template flags, where its progress starts, inside or
+// outside a run, one report; what is stored, what the slot reads, and how many completions were raised.
+class TaskJudgingTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Services::Reset(); }
+    void TearDown() override {
+        TasksData::taskTemplates.clear();
+        TasksData::singleuseTasks.clear();
+        TasksData::repeatableTasks.clear();
+        engine::Services::Reset();
+    }
+};
+
+TEST_F(TaskJudgingTest, EachKindOfTaskJudgesAReportAsItsFlagsSay) {
+    struct Case {
+        const char* what;
+        bool singleRun, less, equal;
+        TaskTarget target;
+        int aim, stored, runBefore;  // runBefore: the run's progress (only in a run)
+        bool inRun, watch;
+        int magnitude;
+        int wantStored, wantReads, wantCompletions;
+        bool wantError = false;
+    };
+    const Case cases[] = {
+        {"at least, reaching the aim", false, false, false, TaskTarget::Jump, 100, 95, 0, false, false, 10, 100, 100, 1},
+        {"at least, already complete", false, false, false, TaskTarget::Jump, 100, 100, 0, false, false, 10, 100, 100, 0},
+        {"at least, adding up", false, false, false, TaskTarget::Jump, 100, 5, 0, true, false, 3, 8, 8, 0},
+        {"single run, outside a run", true, false, false, TaskTarget::Jump, 3, 0, 0, false, false, 5, 0, 0, 0},
+        {"single run, in a run", true, false, false, TaskTarget::Jump, 3, 0, 1, true, false, 1, 0, 2, 0},
+        {"single run, reaching the aim", true, false, false, TaskTarget::Jump, 3, 0, 2, true, false, 1, 3, 3, 1},
+        {"single run, a skip outside a run", true, false, false, TaskTarget::Jump, 3, 0, 0, false, true, 13, 3, 3, 1},
+        {"at most, within the limit", true, true, false, TaskTarget::TimeDeath, 10, 0, 0, true, false, 4, 10, 10, 1},
+        {"at most, over the limit", true, true, false, TaskTarget::TimeDeath, 10, 0, 0, true, false, 12, 0, 12, 0},
+        {"at most, over outside a run", true, true, false, TaskTarget::TimeDeath, 10, 0, 0, false, true, 12, 0, 0, 0, true},
+        {"at most, cumulative, over", false, true, false, TaskTarget::TimeDeath, 10, 8, 0, false, false, 5, 13, 13, 0},
+        {"at most, complete, reported 0", false, true, false, TaskTarget::TimeDeath, 10, 10, 0, false, false, 0, 10, 10, 1},
+        {"equal, reaching it", false, false, true, TaskTarget::Score, 50, 49, 0, false, false, 1, 50, 50, 1},
+        {"equal, missing it", false, false, true, TaskTarget::Score, 50, 0, 0, false, false, 3, 0, 0, 0},
+        {"exact coins: the amount itself", false, false, true, TaskTarget::GetExactlyAmountOfCoins, 50, 20, 0, false, false, 50, 50, 50, 1},
+        {"exact coins: one short", false, false, true, TaskTarget::GetExactlyAmountOfCoins, 50, 20, 0, false, false, 49, 20, 20, 0},
+        {"another target", false, false, false, TaskTarget::Roll, 100, 5, 0, false, false, 10, 5, 5, 0},
+    };
+    for (const Case& c : cases) {
+        engine::Services::Reset();
+        TaskTemplate t;
+        t.taskTarget = c.target == TaskTarget::Roll ? TaskTarget::Jump : c.target;
+        t.singleRun = c.singleRun;
+        t.completeIfLess = c.less;
+        t.completeIfEqual = c.equal;
+        TaskTemplate other;
+        other.taskTarget = TaskTarget::EarnCoin;
+        TasksData::taskTemplates = {{TaskType::Jump, t}, {TaskType::EarnCoin, other}};
+        // The other two slots stay open, so no case completes the set.
+        TasksData::singleuseTasks = {{Task{TaskType::Jump, c.aim}, Task{TaskType::EarnCoin, 1000}, Task{TaskType::EarnCoin, 1000}}};
+        TasksData::repeatableTasks = TasksData::singleuseTasks;
+        TasksManager& m = TasksManager::Instance();
+        m.progressStore().SetCurrentTaskProgress(0, c.stored);
+        if (c.inRun) {
+            m.SetInRun(true);
+            if (c.runBefore > 0) m.PlayerDidThis(c.target == TaskTarget::Roll ? TaskTarget::Jump : c.target, c.runBefore);
+        }
+        int completions = 0;
+        engine::Connection done = m.onTaskComplete.Add([&](const std::string&) { ++completions; });
+        tests::LogCapture log;
+        m.PlayerDidThis(c.target, c.magnitude, -1, c.watch);
+        EXPECT_EQ(m.progressStore().GetCurrentTaskProgress(0), c.wantStored) << c.what;
+        EXPECT_EQ(m.GetTaskInfo(0).progress, c.wantReads) << c.what;
+        EXPECT_EQ(completions, c.wantCompletions) << c.what;
+        EXPECT_EQ(log.Has(engine::LogLevel::Error, "PlayerDidThis called outside a run"), c.wantError) << c.what;
+    }
+}
+
+// A task that asks to stay under a limit for a whole run is won when the run ends normally, not when the
+// player leaves it (the pause screen's way out is on top then).
+TEST_F(TaskJudgingTest, AnAtMostSingleRunTaskIsWonWhenTheRunEnds) {
+    TaskTemplate t;
+    t.taskTarget = TaskTarget::TimeDeath;
+    t.singleRun = t.completeIfLess = true;
+    TaskTemplate other;
+    other.taskTarget = TaskTarget::EarnCoin;
+    TasksData::taskTemplates = {{TaskType::TimeDeath, t}, {TaskType::EarnCoin, other}};
+    TasksData::singleuseTasks = {{Task{TaskType::TimeDeath, 30}, Task{TaskType::EarnCoin, 9}, Task{TaskType::EarnCoin, 9}}};
+    TasksData::repeatableTasks = TasksData::singleuseTasks;
+    TasksManager& m = TasksManager::Instance();
+    m.SetInRun(true);
+    m.PlayerDidThis(TaskTarget::TimeDeath, 40);
+    EXPECT_FALSE(m.GetTaskInfo(0).complete) << "over the limit in the run";
+    m.SetInRun(false);
+    EXPECT_FALSE(m.GetTaskInfo(0).complete) << "over the limit: not won at the end";
+    m.SetInRun(true);
+    EXPECT_FALSE(m.GetTaskInfo(0).complete);
+    m.SetInRun(false);
+    EXPECT_TRUE(m.GetTaskInfo(0).complete) << "a run that stayed under the limit wins it at its end";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/input/ScriptedInput.h"
@@ -17,6 +18,7 @@
 #include "game/run/Character.h"
 #include "game/run/GameStats.h"
 #include "game/run/Revive.h"
+#include "game/screens/IngameScreen.h"
 #include "game/screens/SaveMeButton.h"
 #include "game/track/FlagObject.h"
 #include "game/track/MovingTrain.h"
@@ -30,52 +32,12 @@
 namespace game {
 namespace {
 
-using testing::GameSceneTest;
-
-class GameDeathTest : public GameSceneTest {
+class GameDeathTest : public testing::FrontScreenRunTest {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
-        WireHooks();
+        FrontScreenRunTest::SetUp();
         engine::Random::InitState(20240612);
-        // The front screen shows once loading is over.
-        LoadScene::finished = true;
-        auto script = engine::ScriptedInput::Parse("");
-        engine::Input::SetSource(std::make_unique<engine::ScriptedInput>(std::move(*script)));
-        runner = game->GetCharacter();
-        track = Track::Instance();
     }
-    void TearDown() override {
-        LoadScene::finished = false;
-        GameSceneTest::TearDown();
-    }
-    engine::ScriptedInput& Script() { return *dynamic_cast<engine::ScriptedInput*>(engine::Input::source()); }
-    /// Gives a command on the next frame.
-    void Give(const std::string& command) {
-        ASSERT_TRUE(Script().Append(std::to_string(Script().frame() + 1) + " " + command));
-    }
-    bool OnTheFrontScreen() const {
-        UIScreenController* ui = UIScreenController::Instance();
-        return ui && ui->GetTopScreenName() == "FrontUI" && !ui->isShowingPopup() && game->IsInTopMenu.Value();
-    }
-    /// Frames until `done` holds (at most `limit`); answers whether it did.
-    template <class Done>
-    bool Until(Done done, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
-    bool Running() const { return game->GetCharacterState() == static_cast<CharacterState*>(game->GetRunning()); }
-    void StartFromTheFrontScreen() {
-        ASSERT_TRUE(Until([&] { return OnTheFrontScreen(); }));
-        Give(Autopilot::StartRunCommand());
-        ASSERT_TRUE(Until([&] { return Running(); }));
-    }
-
-    Character* runner = nullptr;
-    Track* track = nullptr;
 };
 
 // With the tutorial done, a run nobody steers ends in a death; the offer that has no popup yet counts as
@@ -125,7 +87,7 @@ TEST_F(GameDeathTest, AReviveAfterAFallPutsTheRunnerAtACheckpointInALane) {
     float placedZ = -1;
     engine::Connection placed = ::game::Revive::Instance()->OnRevive.Add([&] { placedZ = runner->z; });
     SaveMeButton::ReviveGameSuc();
-    ASSERT_TRUE(Until([&] { return Running() && !game->isPaused(); }, 120));
+    ASSERT_TRUE(ThroughTheReviveCountdown());
     EXPECT_FALSE(game->isDead);
     const float x = runner->NextCharPos.x;
     EXPECT_TRUE(x == -30 || x == 0 || x == 30) << x;

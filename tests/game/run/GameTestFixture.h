@@ -1,21 +1,33 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
+#include <memory>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "game/profile/LoadScene.h"
+#include "game/profile/PlayerInfo.h"
 #include "game/profile/SceneSetup.h"
+#include "game/progression/TasksData.h"
+#include "game/progression/Upgrades.h"
+#include "game/run/Autopilot.h"
+#include "game/screens/IngameScreen.h"
 #include "game/run/CharacterState.h"
 #include "game/run/Game.h"
 #include "game/run/Running.h"
 #include "game/track/Track.h"
+#include "game/ui/UIScreenController.h"
 #include "tests/support/TempDir.h"
 
 namespace game::testing {
@@ -68,6 +80,81 @@ protected:
     engine::Scene scene;
     engine::Application app{scene};
     Game* game = nullptr;
+};
+
+/// A game scene whose front screen shows (loading counts as finished), driven by an input script the test
+/// appends to, with the run core's hooks wired as the game wires them.
+class FrontScreenRunTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        WireHooks();
+        LoadScene::finished = true;
+        auto script = engine::ScriptedInput::Parse("");
+        engine::Input::SetSource(std::make_unique<engine::ScriptedInput>(std::move(*script)));
+        runner = game->GetCharacter();
+        track = Track::Instance();
+    }
+    void TearDown() override {
+        LoadScene::finished = false;
+        engine::WallClock::SetFixed(std::nullopt);
+        GameSceneTest::TearDown();
+    }
+    engine::ScriptedInput& Script() { return *dynamic_cast<engine::ScriptedInput*>(engine::Input::source()); }
+    /// Gives a command on the next frame.
+    void Give(const std::string& command) {
+        ASSERT_TRUE(Script().Append(std::to_string(Script().frame() + 1) + " " + command));
+    }
+    bool OnTheFrontScreen() const {
+        UIScreenController* ui = UIScreenController::Instance();
+        return ui && ui->GetTopScreenName() == "FrontUI" && !ui->isShowingPopup() && game->IsInTopMenu.Value();
+    }
+    /// Frames until `done` holds (at most `limit`); answers whether it did.
+    template <class Done>
+    bool Until(Done done, int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    bool Running() const { return game->GetCharacterState() == static_cast<CharacterState*>(game->GetRunning()); }
+    void StartFromTheFrontScreen() {
+        ASSERT_TRUE(Until([&] { return OnTheFrontScreen(); }));
+        Give(Autopilot::StartRunCommand());
+        ASSERT_TRUE(Until([&] { return Running(); }));
+    }
+    /// The HUD's revive countdown holds the run for three seconds of the wall clock: wind it on.
+    bool ThroughTheReviveCountdown() {
+        engine::WallClock::SetFixed(engine::WallClock::UtcNow());
+        if (!Until([&] { return IngameScreen::instance && IngameScreen::instance->isRevive(); }, 30)) return false;
+        engine::WallClock::Advance(std::chrono::milliseconds(3100));
+        return Until([&] { return Running() && !game->isPaused(); }, 10);
+    }
+
+    Character* runner = nullptr;
+    Track* track = nullptr;
+};
+
+/// A run after the tutorial on a road without obstacles, with the shipped task and upgrade catalogues.
+class CataloguedRunTest : public FrontScreenRunTest {
+protected:
+    void SetUp() override {
+        // Before the scene: the task manager takes its sets once.
+        TasksData::LoadFiles();
+        Upgrades::LoadFile();
+        FrontScreenRunTest::SetUp();
+        PlayerInfo::Instance().SetTutorialCompleted(true);
+        track->tutorial = false;
+        clearTrack = true;
+    }
+    void TearDown() override {
+        FrontScreenRunTest::TearDown();
+        TasksData::taskTemplates.clear();
+        TasksData::singleuseTasks.clear();
+        TasksData::repeatableTasks.clear();
+        Upgrades::upgrades.clear();
+    }
 };
 
 }  // namespace game::testing

@@ -7,6 +7,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "game/screens/IngameScreen.h"
 
 using namespace game;
@@ -26,7 +27,9 @@ protected:
             ++resumed;
             paused = false;
         };
-        hud = &scene.CreateObject("IngameUI").AddComponent<IngameScreen>();
+        engine::GameObject& root = scene.CreateObject("IngameUI");
+        hud = &root.AddComponent<IngameScreen>();
+        hud->countdownLabel = &scene.CreateObject("Countdown", &root.transform()).AddComponent<engine::UILabel>();
     }
     void TearDown() override {
         scene.Clear();
@@ -50,10 +53,10 @@ TEST_F(IngameScreenTest, ReviveCountdownFollowsTheWallClockAndResumesOnce) {
     hud->ReviveInit();
     ASSERT_TRUE(hud->isRevive());
     Frame();
-    EXPECT_EQ(hud->countdownLabel, "3");
+    EXPECT_EQ(hud->countdownLabel->textValue(), "3");
     engine::WallClock::Advance(std::chrono::milliseconds(2500));
     Frame();
-    EXPECT_EQ(hud->countdownLabel, "1");
+    EXPECT_EQ(hud->countdownLabel->textValue(), "1");
     EXPECT_EQ(resumed, 0);
     engine::WallClock::Advance(std::chrono::milliseconds(600));
     Frame();

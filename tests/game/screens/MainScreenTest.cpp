@@ -14,6 +14,7 @@
 namespace game {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 class MainScreenTest : public testing::InterfaceTest {
@@ -74,17 +75,20 @@ TEST_F(MainScreenTest, FirstVisitPopupsOpenByTheProfileAndTheDay) {
     }
 }
 
-TEST_F(MainScreenTest, PopupsOfLaterScreensAreSkippedWithoutUsingUpTheirFlags) {
+// The task reminder opens the task popup once; the character shop, which has no screen yet, keeps its
+// flag for a later show.
+TEST_F(MainScreenTest, TheTaskReminderOpensTheTaskPopupOnceAndTheShopWaits) {
     PlayerInfo& p = PlayerInfo::Instance();
     p.SetTutorialCompleted(true);
     p.SetFirstInstallDate(DateTime::UtcNow().AddDays(-3));
     p.SetShouldShowTask1Popup(true);
     p.SetShouldShowPlayerMenuPopup(true);
     ui->PushScreen("FrontUI");
-    EXPECT_TRUE(ui->popupQueue().empty());
+    EXPECT_THAT(ui->popupQueue(), ElementsAre("Task_Popup"));
     EXPECT_EQ(ui->GetTopScreenName(), "FrontUI");
-    EXPECT_TRUE(p.shouldShowTask1Popup()) << "kept for when the task popup exists";
-    EXPECT_FALSE(p.hasShownPlayerMenuPopup());
+    EXPECT_FALSE(p.shouldShowTask1Popup());
+    EXPECT_TRUE(p.hasShownTask1Popup());
+    EXPECT_FALSE(p.hasShownPlayerMenuPopup()) << "kept for a later show";
 }
 
 TEST_F(MainScreenTest, TheQuitPopupQuitsOrHandsARunToThePauseScreen) {
@@ -104,7 +108,13 @@ TEST_F(MainScreenTest, TheQuitPopupQuitsOrHandsARunToThePauseScreen) {
     ui->PushPopup("EXITPopup");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     popup->Close();
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "with no pause screen yet the run goes on at once";
+    EXPECT_EQ(ui->GetTopScreenName(), "PauseUI") << "cancelled over a run, it hands the run to the pause screen";
+    ui->PushScreen("IngameUI");
+    alive = false;
+    ui->PushPopup("EXITPopup");
+    popup->Close();
+    EXPECT_EQ(ui->GetTopScreenName(), "IngameUI") << "no pause screen for a dead runner";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "and the run is not left frozen";
 
     ui->PushPopup("EXITPopup");
     popup->EXit();

@@ -124,9 +124,9 @@ TEST_F(NavigationOnTemplatesTest, NamesWithoutTemplatesAreLoggedOnceAndAnsweredA
     EXPECT_THAT(closed, ::testing::ElementsAre("SaveMePopup", "SaveMePopup"));
     EXPECT_EQ(last, 2) << "whoever waits for the last popup to close is answered";
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UI: no template for the popup SaveMePopup"), 1) << "logged once";
-    ui->PushScreen("IngameUI");
-    EXPECT_EQ(ui->GetTopScreenName(), "IngameUI") << "a screen without a template stays an empty screen";
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "UI: no template for the screen IngameUI"));
+    ui->PushScreen("GameoverUI");
+    EXPECT_EQ(ui->GetTopScreenName(), "GameoverUI") << "a screen without a template stays an empty screen";
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "UI: no template for the screen GameoverUI"));
 }
 
 // A button left without a name must not put an empty screen on top that nothing leads away from.
@@ -149,13 +149,15 @@ TEST_F(NavigationOnTemplatesTest, ARunThatLosesTheFocusComesBackPausedOnlyWithAP
     UIScreenController::hooks.gameExists = [] { return true; };
     UIScreenController::hooks.isRunnerDead = [] { return false; };
     Run("push FrontUI push IngameUI");
+    // A suffix no template has: the pause screen is missing.
+    ui->uiTemplateNameSuffix = "_missing";
     app.SetPaused(true);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     app.SetPaused(false);
     Frames(1);
     EXPECT_EQ(ui->GetTopScreenName(), "IngameUI");
 
-    Stub("PauseUI", false);
+    ui->uiTemplateNameSuffix.clear();
     app.SetPaused(true);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     app.SetPaused(false);
