@@ -75,6 +75,7 @@ void PickupParticles::Start() {
 void PickupParticles::OnDestroy() { flypackStop_.Reset(); }
 
 void PickupParticles::PickedupCoin(const IPickup& pickup) {
+    ++coinPickups_;
     const float y = pickup.transform().position().y;
     const float dy = std::abs(y - lastY);
     const float now = engine::Time::time();

@@ -69,6 +69,8 @@ public:
     /// A new flash material: a soft additive spot whose "_MainColor" the flash fades from white to black.
     static std::shared_ptr<engine::Material> FlashMaterial();
 
+    /// Coins taken through `PickedupCoin` since the component was made (the check on the run's coin count).
+    int coinPickups() const { return coinPickups_; }
     /// The pitch the last coin sound played at.
     float lastCoinPitch() const { return CoinPickup.maxPitch; }
 
@@ -78,6 +80,7 @@ private:
     engine::Routine Flash(const EffectDetails& details);
     void PlayFlash(const EffectDetails& details);
     engine::Connection flypackStop_;
+    int coinPickups_ = 0;
 };
 
 }  // namespace game
