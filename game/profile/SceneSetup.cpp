@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/powerups/CoinMagnet.h"
 #include "game/powerups/Flypack.h"
 #include "game/powerups/PickupParticles.h"
 #include "game/powerups/Sprint.h"
@@ -37,6 +39,7 @@
 #include "game/run/GameStats.h"
 #include "game/screens/IngameScreen.h"
 #include "game/screens/SaveMeManager.h"
+#include "game/track/PieceTemplates.h"
 #include "game/track/SpawnPool.h"
 #include "game/track/Track.h"
 #include "game/track/TrackObjectTemplates.h"
@@ -116,6 +119,43 @@ void AddPickupEffects(engine::Scene& scene, engine::GameObject& runner, engine::
     effects.compressCurve = engine::AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
 }
 
+/// What the stand-in model wears with the power-ups: a translucent bubble for the shield and a magnet in
+/// front of the chest, both off until worn.
+void AddWornParts(engine::Scene& scene, CharacterModel& model) {
+    engine::Transform& root = model.transform();
+    engine::GameObject& shield = scene.CreateObject("Shield", &root);
+    shield.transform().SetLocalPosition({0, Character::Defaults::capsuleCenterY, 0});
+    auto bubbleLook = std::make_shared<engine::Material>("Unlit/Additive", "ShieldBubble");
+    bubbleLook->SetColor({0.20f, 0.45f, 0.95f, 0.55f});
+    engine::GameObject& bubble =
+        engine::Primitives::CreateObject(scene, engine::PrimitiveType::Sphere, "Bubble", bubbleLook, &shield.transform());
+    bubble.transform().SetLocalScale(engine::Vec3(Character::Defaults::capsuleHeight * 1.25f));
+    shield.SetActive(false);
+    model.shield = &shield.transform();
+
+    auto magnetLook = std::make_shared<engine::Material>("Lit", "CoinMagnet");
+    magnetLook->SetColor({0.92f, 0.12f, 0.10f, 1});
+    engine::GameObject& magnet =
+        engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube, "CoinMagnet", magnetLook, &root);
+    magnet.transform().SetLocalPosition({0, Character::Defaults::capsuleCenterY, -Character::Defaults::capsuleRadius - 2});
+    magnet.transform().SetLocalScale({7, 4, 3});
+    magnet.SetActive(false);
+    model.meshCoinMagnet = &magnet;
+}
+
+/// The coin magnet and its trigger around the runner (three lanes wide, reaching ahead), on the carrier so
+/// that it follows the steering; off until the magnet is worn.
+void AddCoinMagnet(engine::Scene& scene, engine::Transform& carrier) {
+    engine::GameObject& o = scene.CreateObject("CoinMagnet", &carrier);
+    if (Layers::Instance().Collector >= 0) o.SetLayer(Layers::Instance().Collector);
+    auto& range = o.AddComponent<engine::BoxCollider>();
+    range.SetTrigger(true);
+    range.SetCenter({0, 20, 30});
+    range.SetSize({2 * PieceTemplates::kLaneSpacing + 40, 50, 100});
+    o.AddComponent<OnTriggerObject>();
+    o.AddComponent<CoinMagnet>();
+}
+
 }  // namespace
 
 void BuildGameScene() {
@@ -136,7 +176,9 @@ void BuildGameScene() {
     // The runner's stand-in model: a capsule standing on the carrier, with the runner's clip player.
     engine::GameObject& runnerModel = scene.CreateObject("RunnerModel", &carrier.transform());
     auto& runnerClips = runnerModel.AddComponent<engine::Animation>();
-    runnerModel.AddComponent<CharacterModel>().characterAnimation = &runnerClips;
+    CharacterModel& standIn = runnerModel.AddComponent<CharacterModel>();
+    standIn.characterAnimation = &runnerClips;
+    AddWornParts(scene, standIn);
     engine::GameObject& body =
         engine::Primitives::CreateObject(scene, engine::PrimitiveType::Capsule, "Body", nullptr, &runnerModel.transform());
     body.transform().SetLocalPosition({0, Character::Defaults::capsuleCenterY, 0});
@@ -160,6 +202,7 @@ void BuildGameScene() {
     if (Layers::Instance().Collector >= 0) hitBody.SetLayer(Layers::Instance().Collector);
     characterObject.AddComponent<CharacterStats>();
     AddPickupEffects(scene, characterObject, carrier.transform());
+    AddCoinMagnet(scene, carrier.transform());
 
     // The pools come before the track: the pieces' coin layouts look their pool up when they are made.
     TrackObjectTemplates::RegisterAll();

@@ -1,0 +1,64 @@
+// Power-ups on the road of a seeded run: where they first appear, and what they do when taken.
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "game/powerups/Pickups.h"
+#include "game/powerups/SpawnUpgrade.h"
+#include "game/powerups/SpawnUpgradeManager.h"
+#include "game/run/Character.h"
+#include "game/track/TrackPiece.h"
+#include "tests/game/run/GameTestFixture.h"
+
+namespace game {
+namespace {
+
+class PowerupSpawnRunTest : public testing::CataloguedRunTest {
+protected:
+    /// A run played by an autopilot that never misjudges (it takes the corners), on the cleared road.
+    void StartWithTheAutopilot(std::uint32_t seed = 5) {
+        engine::Input::SetSource(std::make_unique<Autopilot>(seed, 0.0f));
+        ASSERT_TRUE(Until([&] { return Running(); }));
+    }
+    /// The power-up pickups laid and collectable now, with their track distance.
+    std::vector<std::pair<const IPickup*, float>> LaidPowerups() {
+        std::vector<std::pair<const IPickup*, float>> out;
+        for (const TrackPiece* p : track->ActiveTrackPieces()) {
+            std::vector<SpawnUpgrade*> spawns;
+            p->gameObject().GetComponentsInChildren(spawns, true);
+            for (const SpawnUpgrade* s : spawns)
+                for (engine::GameObject* c : {s->shield, s->magnetBooster, s->doubleScoreMultiplier, s->sprintPickup,
+                                              s->gem, s->mysteryBox, s->dailyLetter}) {
+                    if (!c || !c->activeInHierarchy()) continue;
+                    const IPickup* pickup = c->GetComponent<IPickup>();
+                    if (pickup && pickup->canPickup) out.emplace_back(pickup, track->GetDistanceSinceCharacterOrigin(c->transform().position()));
+                }
+        }
+        return out;
+    }
+};
+
+TEST_F(PowerupSpawnRunTest, TheFirstPowerupIsLaidOnlyOnceTheRunnerHasGoneTheGap) {
+    StartWithTheAutopilot();
+    const float gap = SpawnUpgradeManager::kSpawnGap;
+    bool seen = false;
+    for (int frame = 0; frame < 60 * 60 && !seen; ++frame) {
+        Frames(1);
+        const auto laid = LaidPowerups();
+        if (runner->z <= gap) {
+            ASSERT_TRUE(laid.empty()) << "a power-up before the gap, runner at " << runner->z;
+            continue;
+        }
+        seen = !laid.empty();
+    }
+    EXPECT_TRUE(seen) << "no power-up laid past the gap";
+    const int before = PowerupPickups::Taken();
+    for (int frame = 0; frame < 600 && PowerupPickups::Taken() == before; ++frame) {
+        Frames(1);
+        for (auto& [p, z] : LaidPowerups()) printf("DBG laid %s z %f x %f runner %f x %f\n", p->gameObject().name.c_str(), z, p->transform().position().x, runner->z, runner->transform().position().x);
+    }
+    EXPECT_GT(PowerupPickups::Taken(), before) << "the autopilot goes for it";
+}
+
+}  // namespace
+}  // namespace game
