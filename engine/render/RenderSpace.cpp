@@ -47,7 +47,7 @@ void RenderSpace::Remove(RenderComponent& r) {
     const std::uint32_t slot = r.spaceSlot_;
     if (slot == RenderComponent::kNoSlot || slot >= entries_.size()) return;
     Unplace(slot);
-    if (entries_[slot].queued) std::erase(queued_, slot);
+    // Left in the queue, which skips free slots: erasing it here made clearing a large scene quadratic.
     if (r.visibleIndex_ != RenderComponent::kNoSlot) {
         RenderComponent* last = visible_.back();
         visible_[r.visibleIndex_] = last;

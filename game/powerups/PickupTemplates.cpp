@@ -1,5 +1,6 @@
 #include "game/powerups/PickupTemplates.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,22 @@ void AddBox(std::vector<Vec3>& v, std::vector<Vec3>& n, std::vector<std::uint32_
     }
 }
 
-std::shared_ptr<engine::Material> Look(const char* name, const char* shader, Vec4 colour) {
-    auto m = std::make_shared<engine::Material>(shader, name);
-    m->SetColor(colour);
+/// One material per name, shared by every pickup of the kind.
+std::shared_ptr<engine::Material> Look(const std::string& name, const char* shader, Vec4 colour) {
+    static std::map<std::string, std::shared_ptr<engine::Material>> made;
+    auto& m = made[name];
+    if (!m) {
+        m = std::make_shared<engine::Material>(shader, name);
+        m->SetColor(colour);
+    }
+    return m;
+}
+
+/// One mesh per text.
+const std::shared_ptr<engine::Mesh>& SharedText(const std::string& text) {
+    static std::map<std::string, std::shared_ptr<engine::Mesh>> made;
+    auto& m = made[text];
+    if (!m) m = PickupTemplates::TextMesh(text);
     return m;
 }
 
@@ -93,7 +107,7 @@ engine::GameObject& TextPart(engine::Scene& scene, engine::Transform& parent, co
 engine::MeshRenderer* Visual(engine::Scene& scene, engine::Transform& pivot, PropType kind, const Kind& k) {
     using P = engine::PrimitiveType;
     const auto main = Look(k.name, "Lit", k.colour);
-    const auto accent = Look((std::string(k.name) + "Accent").c_str(), "Lit", k.accent);
+    const auto accent = Look(std::string(k.name) + "Accent", "Lit", k.accent);
     switch (kind) {
         case PropType::shield: {
             auto& bubble = Part(scene, pivot, P::Sphere, "Bubble", main, Vec3(0.0f), Vec3(13.0f));
@@ -110,7 +124,7 @@ engine::MeshRenderer* Visual(engine::Scene& scene, engine::Transform& pivot, Pro
         }
         case PropType::doubleMultiplier: {
             auto& disc = Part(scene, pivot, P::Cylinder, "Disc", main, Vec3(0.0f), {14, 0.8f, 14}, {90, 0, 0});
-            TextPart(scene, pivot, "Label", PickupTemplates::TextMesh("x2"), accent, {0, 0, -1.2f}, 8);
+            TextPart(scene, pivot, "Label", SharedText("x2"), accent, {0, 0, -1.2f}, 8);
             return disc.GetComponent<engine::MeshRenderer>();
         }
         case PropType::sprint: {
@@ -129,7 +143,7 @@ engine::MeshRenderer* Visual(engine::Scene& scene, engine::Transform& pivot, Pro
         case PropType::chest: {
             auto& box = Part(scene, pivot, P::Cube, "Crate", main, Vec3(0.0f), {12, 11, 10});
             Part(scene, pivot, P::Cube, "Band", accent, {0, 2.5f, 0}, {12.4f, 1.4f, 10.4f});
-            TextPart(scene, pivot, "Mark", PickupTemplates::TextMesh("?"), accent, {0, -1, -5.3f}, 7);
+            TextPart(scene, pivot, "Mark", SharedText("?"), accent, {0, -1, -5.3f}, 7);
             return box.GetComponent<engine::MeshRenderer>();
         }
         case PropType::letters: {
@@ -212,7 +226,7 @@ engine::GameObject* PickupTemplates::Build(PropType kind, engine::Transform* par
     Vec4 haloColour = k.colour;
     haloColour.a = 0.8f;
     halo.AddComponent<engine::MeshRenderer>(engine::Primitives::Get(engine::PrimitiveType::Quad))
-        .SetSharedMaterial(Look((std::string(k.name) + "Glow").c_str(), "Particles/Additive", haloColour));
+        .SetSharedMaterial(Look(std::string(k.name) + "Glow", "Particles/Additive", haloColour));
     Glow& glow = halo.AddComponent<Glow>();
 
     IPickup* pickup = nullptr;

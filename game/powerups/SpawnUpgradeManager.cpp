@@ -129,8 +129,6 @@ void SpawnUpgradeManager::PerformSelection(const SpawnUpgrade& spawn, float z,
         }
     }
     lastChosen = chosen ? chosen->kind : PropType::_notset;
-    printf("DBG sel z %f runner %f can %d chosen %d\n", z, runnerZ(), CanSpawnPickup(), chosen ? 1 : 0);
-    if (chosen) engine::Log::Info("DBG spawn " + std::string(PropTypeName(chosen->kind)) + " z " + std::to_string(z) + " runner " + std::to_string(runnerZ()));
     for (const PickupType& t : pickups) {
         engine::GameObject* candidate = t.ExtractCandidate(spawn);
         if (&t == chosen) {

@@ -55,7 +55,6 @@ TEST_F(PowerupSpawnRunTest, TheFirstPowerupIsLaidOnlyOnceTheRunnerHasGoneTheGap)
     const int before = PowerupPickups::Taken();
     for (int frame = 0; frame < 600 && PowerupPickups::Taken() == before; ++frame) {
         Frames(1);
-        for (auto& [p, z] : LaidPowerups()) printf("DBG laid %s z %f x %f runner %f x %f\n", p->gameObject().name.c_str(), z, p->transform().position().x, runner->z, runner->transform().position().x);
     }
     EXPECT_GT(PowerupPickups::Taken(), before) << "the autopilot goes for it";
 }
