@@ -393,8 +393,10 @@ std::optional<float> NearestCoinLane(const Judge& judge, const std::vector<Autop
     if (!best) return std::nullopt;
     // Nothing at all in the other lane (not even a ramp, which the runner must meet head on) until well
     // past the coin.
-    if (bestLane != lane && (judge.FirstBlock(bestLane) < Autopilot::kLookAhead ||
-                             judge.FirstThing(bestLane) < best->z - judge.z + 0.5f * judge.v))
+    // For a power-up, only until well past it: it is worth a change back afterwards.
+    const float past = best->z - judge.z + 0.5f * judge.v;
+    const float clearTo = dynamic_cast<const Coin*>(best->coin) ? Autopilot::kLookAhead : past;
+    if (bestLane != lane && (judge.FirstBlock(bestLane) < clearTo || judge.FirstThing(bestLane) < past))
         return std::nullopt;
     return bestLane;
 }

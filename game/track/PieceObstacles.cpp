@@ -255,7 +255,8 @@ void PieceTemplates::AddObstacles(Layout& l, const Row& row) {
         case S::Straight:
             l.groups.push_back(StraightLayouts(env));
             l.groups.push_back(Dressing(env, kStraightLength));
-            // Past the layouts' obstacles, which keep to the first two thirds.
+            // In the middle lane past the layouts' obstacles, which keep to the first two thirds and leave
+            // the middle free there.
             l.groups.push_back(PowerupSpot({0, 0, 140}));
             break;
         case S::SquareTurn:

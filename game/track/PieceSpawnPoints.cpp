@@ -7,7 +7,7 @@
 
 namespace game::pieces {
 
-PieceTemplates::Group PowerupSpot(engine::Vec3 position, bool outTunnel) {
+PieceTemplates::Group PowerupSpot(engine::Vec3 position, bool outTunnel, bool lanes) {
     // The lane selector sits above the spawn point: the track's pass draws the spawn point apart from
     // the other randomizers.
     Group spot = Holder("SpawnUpgrade", engine::Vec3(0.0f));
@@ -23,7 +23,7 @@ PieceTemplates::Group PowerupSpot(engine::Vec3 position, bool outTunnel) {
         spawn.mysteryBox = PickupTemplates::Build(PropType::chest, t);
         spawn.gem = PickupTemplates::Build(PropType::gem, t);
     };
-    return InLane(Holder("PowerupSpot", position, {std::move(spot)}));
+    return lanes ? InLane(Holder("PowerupSpot", position, {std::move(spot)})) : Holder("PowerupSpot", position, {std::move(spot)});
 }
 
 }  // namespace game::pieces
