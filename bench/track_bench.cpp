@@ -6,7 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "game/run/Character.h"
+#include "game/track/SpawnPool.h"
 #include "game/track/Track.h"
+#include "game/track/TrackObjectTemplates.h"
 #include "game/track/TrackDatas.h"
 #include "game/track/TrackPiece.h"
 
@@ -25,8 +29,14 @@ struct TrackScene {
         Quiet();
         engine::Scene::SetCurrent(&scene);
         game::TrackDatas::Load();
+        game::TrackObjectTemplates::RegisterAll();
         {
             engine::SceneBatch batch(scene);
+            // The game's coin pool, made before the pieces look it up, with the game's stock.
+            game::SpawnPool& coins = scene.CreateObject("CoinPool").AddComponent<game::SpawnPool>();
+            coins.poolName = "Coin";
+            coins.objectTemplate = game::TrackObjectTemplates::kCoin;
+            coins.warmStock = 360;
             track = &scene.CreateObject("Track").AddComponent<Track>();
         }
         track->tutorial = false;
@@ -56,6 +66,44 @@ void BM_LayOnePiece(benchmark::State& state) {
     state.counters["active"] = static_cast<double>(track->activeTrackPieces.size());
 }
 BENCHMARK(BM_LayOnePiece)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Lays one piece with all its contents and drops it again: the whole activation that the game spreads over
+// the frames after a piece is placed (randomizer pass, switching on, the track objects with their pool
+// draws and coin layouts, the checkpoints), stepped back to back, then the drop that gives the coins back.
+// Arg: the piece type (12 a straight, 13 a curve, 19 a slope; all of the mine).
+void BM_LayPieceWithContents(benchmark::State& state) {
+    TrackScene world;
+    Track* track = world.track;
+    engine::Random::InitState(11);
+    track->Restart();
+    game::TrackPiece* piece = nullptr;
+    std::vector<game::TrackPiece*> parked;
+    track->gameObject().GetComponentsInChildren(parked, true);
+    for (game::TrackPiece* p : parked)
+        if (p->pieceType == static_cast<game::PieceType>(state.range(0)) && !track->IsPieceInActivePieces(p)) piece = p;
+    if (!piece) {
+        state.SkipWithError("no piece of that type");
+        return;
+    }
+    // The layouts look the runner up when they are laid: the game always has one.
+    {
+        engine::SceneBatch batch(world.scene);
+        world.scene.CreateObject("Runner").AddComponent<game::Character>();
+    }
+    piece->transform().SetPosition({0, 0, 1000});
+    int frames = 0, laid = 0;
+    for (auto _ : state) {
+        piece->Activate();
+        track->LayTrackPiece(piece);
+        // The piece switches itself on when its activation has run through.
+        for (int guard = 0; !piece->enabled() && guard < 1000; ++guard, ++frames) world.scene.RunRoutines();
+        std::erase(track->activeTrackPieces, piece);
+        piece->Deactivate();
+        ++laid;
+    }
+    state.counters["frames_per_lay"] = laid ? static_cast<double>(frames) / laid : 0;
+}
+BENCHMARK(BM_LayPieceWithContents)->Arg(12)->Arg(13)->Arg(19)->Unit(benchmark::kMicrosecond);
 
 // The splines alone: a curve piece's path between its neighbours.
 void BM_CreateSpline(benchmark::State& state) {

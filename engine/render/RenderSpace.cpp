@@ -47,7 +47,8 @@ void RenderSpace::Remove(RenderComponent& r) {
     const std::uint32_t slot = r.spaceSlot_;
     if (slot == RenderComponent::kNoSlot || slot >= entries_.size()) return;
     Unplace(slot);
-    // Left in the queue, which skips free slots: erasing it here made clearing a large scene quadratic.
+    // Left in the queue: `Update` skips entries no longer queued (searching the queue here made clearing a
+    // large scene quadratic).
     if (r.visibleIndex_ != RenderComponent::kNoSlot) {
         RenderComponent* last = visible_.back();
         visible_[r.visibleIndex_] = last;
@@ -93,7 +94,8 @@ void RenderSpace::Update() {
     stale_.clear();
     for (std::uint32_t slot : queued_) {
         Entry& e = entries_[slot];
-        if (!e.renderer) continue;
+        // Removed since it was queued, or queued twice (removed, its slot reused and queued again).
+        if (!e.renderer || !e.queued) continue;
         e.queued = false;
         Unplace(slot);
         Place(slot);

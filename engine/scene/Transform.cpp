@@ -112,12 +112,19 @@ void Transform::MarkTreeDirty() {
 }
 
 Transform::~Transform() {
-    if (staleQueued_) std::erase(stale_, this);
+    if (!staleQueued_) return;
+    // The last one takes this one's place: a scene with thousands of stale transforms is cleared in
+    // linear time.
+    const Transform* last = stale_.back();
+    stale_[staleIndex_] = last;
+    last->staleIndex_ = staleIndex_;
+    stale_.pop_back();
 }
 
 void Transform::QueueStale() const {
     if (staleQueued_) return;
     staleQueued_ = true;
+    staleIndex_ = stale_.size();
     stale_.push_back(this);
 }
 

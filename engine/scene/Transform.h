@@ -148,6 +148,8 @@ private:
     mutable std::uint32_t watchers_ = 0;
     mutable bool worldWatched_ = false;
     mutable bool staleQueued_ = false;
+    /// Where it is in `stale_` while queued.
+    mutable std::size_t staleIndex_ = 0;
     inline static std::vector<const Transform*> stale_;
     void QueueStale() const;
     std::uint64_t ownWatchedChanges_ = 0;

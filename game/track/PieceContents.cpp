@@ -132,6 +132,13 @@ Group ZoneVolume(float x) {
     return zone;
 }
 
+/// A soft, see-through look for particles.
+std::shared_ptr<engine::Material> ParticleLook(const char* name, const engine::Vec4& color) {
+    auto m = std::make_shared<engine::Material>("Particles/AlphaBlended", name);
+    m->SetColor(color);
+    return m;
+}
+
 void EnsureClip(const char* name, const engine::SynthRecipe& recipe) {
     if (!engine::ClipLibrary::Contains(name)) engine::ClipLibrary::Register(name, recipe);
 }
@@ -224,11 +231,7 @@ Group Chimney(EnvType env, float length) {
         ps.simulationSpace = engine::ParticleSystemSimulationSpace::World;
         ps.maxParticles = 32;
         auto& look = o.AddComponent<engine::ParticleRenderer>();
-        static const auto kSmoke = [] {
-            auto m = std::make_shared<engine::Material>("Particles/AlphaBlended", "ChimneySmoke");
-            m->SetColor({0.55f, 0.55f, 0.58f, 0.6f});
-            return m;
-        }();
+        static const auto kSmoke = ParticleLook("ChimneySmoke", {0.55f, 0.55f, 0.58f, 0.6f});
         look.SetSharedMaterial(kSmoke);
         o.AddComponent<ParticleActivator>();
         EnsureClip("chimneyHiss", [] {
@@ -327,11 +330,7 @@ Group Signals(EnvType env, float length) {
         ps.shape.shapeType = engine::ParticleSystemShapeType::Sphere;
         ps.shape.radius = 4;
         ps.maxParticles = 16;
-        static const auto kDust = [] {
-            auto m = std::make_shared<engine::Material>("Particles/AlphaBlended", "CartDust");
-            m->SetColor({0.75f, 0.65f, 0.50f, 0.7f});
-            return m;
-        }();
+        static const auto kDust = ParticleLook("CartDust", {0.75f, 0.65f, 0.50f, 0.7f});
         dust.AddComponent<engine::ParticleRenderer>().SetSharedMaterial(kDust);
         EnsureClip("cartClatter", engine::SynthRecipe::NoiseBurst(0.3f, 2200.0f));
         auto& trigger = o.AddComponent<EvnetOrAnimationTrigger>();

@@ -63,8 +63,11 @@ TEST_F(RandomizerTest, AHoldKeepsTheAlternativeOfItsStretchAndNeverIndexesOutsid
             ASSERT_EQ(visit.size(), 1u) << c.z;
             EXPECT_EQ(visit[0], kids[static_cast<std::size_t>(c.kept)]) << c.z;
         }
-        for (std::size_t i = 0; i < kids.size(); ++i)
-            if (static_cast<int>(i) != c.kept) EXPECT_FALSE(kids[i]->activeSelf()) << c.z << " " << i;
+        for (std::size_t i = 0; i < kids.size(); ++i) {
+            if (static_cast<int>(i) != c.kept) {
+                EXPECT_FALSE(kids[i]->activeSelf()) << c.z << " " << i;
+            }
+        }
     }
 }
 
