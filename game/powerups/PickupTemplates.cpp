@@ -87,6 +87,8 @@ Kind KindOf(PropType kind) {
 engine::GameObject& Part(engine::Scene& scene, engine::Transform& parent, engine::PrimitiveType type, const char* name,
                          const std::shared_ptr<engine::Material>& look, Vec3 position, Vec3 scale, Vec3 euler = Vec3(0.0f)) {
     engine::GameObject& o = engine::Primitives::CreateObject(scene, type, name, look, &parent);
+    // Pickups wear their own look, not one of the track's fading materials.
+    o.tag = "DontChangeMat";
     o.transform().SetLocalPosition(position);
     o.transform().SetLocalScale(scale);
     o.transform().SetLocalEulerAngles(euler);
@@ -97,6 +99,7 @@ engine::GameObject& TextPart(engine::Scene& scene, engine::Transform& parent, co
                              const std::shared_ptr<engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& look,
                              Vec3 position, float height) {
     engine::GameObject& o = scene.CreateObject(name, &parent);
+    o.tag = "DontChangeMat";
     o.AddComponent<engine::MeshRenderer>(mesh).SetSharedMaterial(look);
     o.transform().SetLocalPosition(position);
     o.transform().SetLocalScale(Vec3(height));
@@ -221,6 +224,7 @@ engine::GameObject* PickupTemplates::Build(PropType kind, engine::Transform* par
 
     // Behind the visual as the runner sees it.
     engine::GameObject& halo = scene.CreateObject("glow", &root.transform());
+    halo.tag = "DontChangeMat";
     halo.transform().SetLocalPosition({0, kHeight, 6});
     halo.transform().SetLocalScale(Vec3(34.0f));
     Vec4 haloColour = k.colour;

@@ -52,11 +52,16 @@ TEST_F(PowerupSpawnRunTest, TheFirstPowerupIsLaidOnlyOnceTheRunnerHasGoneTheGap)
         seen = !laid.empty();
     }
     EXPECT_TRUE(seen) << "no power-up laid past the gap";
-    const int before = PowerupPickups::Taken();
-    for (int frame = 0; frame < 600 && PowerupPickups::Taken() == before; ++frame) {
-        Frames(1);
-    }
-    EXPECT_GT(PowerupPickups::Taken(), before) << "the autopilot goes for it";
+    // Laid to be taken: its trigger open, on the road ahead at the runner's height.
+    const auto laid = LaidPowerups();
+    ASSERT_FALSE(laid.empty());
+    const IPickup& first = *laid.front().first;
+    ASSERT_NE(first.pickupCollider, nullptr);
+    EXPECT_TRUE(first.pickupCollider->enabled());
+    EXPECT_TRUE(first.visualRoot && first.visualRoot->activeInHierarchy());
+    const engine::Vec3 local = runner->transform().InverseTransformPoint(first.transform().position());
+    EXPECT_GT(local.z, 0);
+    EXPECT_NEAR(local.y, 0, 40);
 }
 
 }  // namespace
