@@ -20,10 +20,15 @@ void Flash(PickupParticles* effects) {
     if (effects) effects->PickedupPowerUp();
 }
 
-/// Adds the worn power-up to the run's collection.
-void Wear(CharacterAttachment* attachment) {
+/// A worn power-up's pickup: the power-up added to the run's collection, its run counter, the flash.
+void Wear(CharacterAttachment* attachment, PropType kind, int (GameStats::*count)() const,
+          void (GameStats::*setCount)(int), PickupParticles* effects) {
     Game* game = Game::Instance();
     if (game && game->Attachment() && attachment) game->Attachment()->Add(*attachment);
+    GameStats& stats = GameStats::Instance();
+    (stats.*setCount)((stats.*count)() + 1);
+    Flash(effects);
+    PowerupPickups::Count(kind);
 }
 
 }  // namespace
@@ -69,31 +74,19 @@ void GemPickup::NotifyPickup(PickupParticles* effects) {
 
 void ShieldPickup::NotifyPickup(PickupParticles* effects) {
     if (!canPickup) return;
-    Wear(Shield::Instance());
-    GameStats& stats = GameStats::Instance();
-    stats.SetShieldPickups(stats.shieldPickups() + 1);
-    Flash(effects);
-    PowerupPickups::Count(PropType::shield);
+    Wear(Shield::Instance(), PropType::shield, &GameStats::shieldPickups, &GameStats::SetShieldPickups, effects);
     IPickup::NotifyPickup(effects);
 }
 
 void CoinMagnetPickup::NotifyPickup(PickupParticles* effects) {
     if (!canPickup) return;
-    Wear(CoinMagnet::Instance());
-    GameStats& stats = GameStats::Instance();
-    stats.SetCoinMagnetsPickups(stats.coinMagnetsPickups() + 1);
-    Flash(effects);
-    PowerupPickups::Count(PropType::coinmagnet);
+    Wear(CoinMagnet::Instance(), PropType::coinmagnet, &GameStats::coinMagnetsPickups, &GameStats::SetCoinMagnetsPickups, effects);
     IPickup::NotifyPickup(effects);
 }
 
 void DoubleScoreMultiplierPickup::NotifyPickup(PickupParticles* effects) {
     if (!canPickup) return;
-    Wear(DoubleScoreMultiplier::Instance());
-    GameStats& stats = GameStats::Instance();
-    stats.SetDoubleMultiplierPickups(stats.doubleMultiplierPickups() + 1);
-    Flash(effects);
-    PowerupPickups::Count(PropType::doubleMultiplier);
+    Wear(DoubleScoreMultiplier::Instance(), PropType::doubleMultiplier, &GameStats::doubleMultiplierPickups, &GameStats::SetDoubleMultiplierPickups, effects);
     IPickup::NotifyPickup(effects);
 }
 
