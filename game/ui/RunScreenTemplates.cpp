@@ -100,7 +100,7 @@ void HudTopRight(Transform& t, IngameScreen& hud) {
 
 void HudCentre(Transform& t, IngameScreen& hud) {
     Transform& centre = Node(t, "Countdown", {0, 60}).transform();
-    hud.countdownStartingLabel = &HudLabel(centre, "CountdownStarting", {"", {0, 90}, {400, 50}, 36, 5, Vec4(1.0f)});
+    hud.countdownStartingLabel = &HudLabel(centre, "CountdownStarting", {"", {0, 135}, {400, 50}, 36, 5, Vec4(1.0f)});
     hud.countdownLabel = &HudLabel(centre, "CountdownLabel", {"", {0, 0}, {200, 140}, 120, 5, gold});
     hud.countdownLabel->SetEnabled(false);
     hud.countdownStartingLabel->SetEnabled(false);

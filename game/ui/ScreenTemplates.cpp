@@ -27,8 +27,6 @@ using namespace uibuild;
 
 const Vec4 gold = Rgb(255, 226, 110);
 
-UIScreenController* Controller() { return UIScreenController::Instance(); }
-
 GameObject& FrontScreen(Transform* parent) {
     MainScreen* screen = nullptr;
     GameObject& root = ScreenRoot(parent, "FrontUI", Layers::Instance()._2DGUI, 2, screen);
