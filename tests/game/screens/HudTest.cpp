@@ -41,7 +41,8 @@ TEST_F(HudTest, TheScoreGrowsWithTheRunAndTheCoinsFollowTheRunsCoins) {
     EXPECT_EQ(later.size(), 6u) << later;
     EXPECT_GT(std::stoi(later), std::stoi(early)) << "the score grows while the HUD shows";
     EXPECT_EQ(std::stoi(later), GameStats::Instance().score());
-    EXPECT_EQ(Text(Hud().coinLabel), "0");
+    // The road carries coins: the label shows what the run has taken so far.
+    EXPECT_EQ(Text(Hud().coinLabel), std::to_string(GameStats::Instance().coins()));
     GameStats::Instance().SetCoins(7);
     EXPECT_EQ(Text(Hud().coinLabel), "7") << "the coin label follows the run's coins";
     EXPECT_EQ(Text(Hud().multiplierLabel), "x1");
