@@ -20,14 +20,17 @@ shot() { # NAME FRAMES [more arguments]
 }
 
 for pair in runner_run:470 runner_jump:502 runner_roll:560 tutorial:600 straight:1300 sky_before:2960 \
-    transition:3080 sky_after:3130; do
+    transition:3100 sky_after:3130; do
     shot "${pair%%:*}" "${pair##*:}" --input content/Demo/transition.input
 done
-shot coins 1600 --autopilot --seed 5
+shot coins 2000 --autopilot --seed 5
 shot front 420
 shot exit_popup 420 --input content/Demo/menu.input
-for pair in hud:1280 task_notice:2010 pause:2230; do
+for pair in hud:1280 task_notice:1830 pause:2050; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/hud.input
+done
+for pair in powerup_road:1530 shield:1660; do
+    shot "${pair%%:*}" "${pair##*:}" --input content/Demo/powerups.input
 done
 printf '400 press TasksButton\n' >"$scratch/tasks.input"
 shot task_popup 460 --input "$scratch/tasks.input"

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -6,26 +7,61 @@
 
 namespace game {
 
-/// The worn power-ups that are active; each is a routine stepped once per `Update`.
+class CoinMagnet;
+class DoubleScoreMultiplier;
+class Helmet;
+class Shield;
+
+/// The worn power-ups that are active, in the order they were first added; each one's routine is stepped
+/// once per `Update` unless it is paused. An attachment leaves only when its routine ends in an `Update`.
 class CharacterAttachmentCollection {
 public:
-    /// Starts the attachment (a running one is not started twice).
+    /// Takes the scene's attachments (any may be absent).
+    CharacterAttachmentCollection();
+
+    /// Starts the attachment with a fresh routine; a running one is `Reset` and restarted in its place (its
+    /// old routine is dropped without its end effects). A paused one is unpaused, so that it is stepped
+    /// again. The first step runs at the next `Update`.
     void Add(CharacterAttachment& attachment);
-    /// Asks every active attachment to stop with its effects.
-    void Stop();
-    /// Asks every active attachment to stop without effects.
-    void StopNoEffects();
-    /// Steps every active attachment once; finished ones leave the collection.
-    void Update();
     bool IsActive(const CharacterAttachment& attachment) const;
-    std::size_t activeCount() const { return active_.size(); }
+    /// Steps every active, unpaused attachment once; those whose routine ended leave after the pass.
+    void Update();
+    /// Pauses the active attachments that pause during a jetpack, sprint or spring jump.
+    void PauseInFlypackMode();
+    /// Resumes every active attachment.
+    void Resume();
+    /// Asks every active attachment to stop with its end effects.
+    void Stop();
+    /// Asks every active attachment to stop without end effects.
+    void StopNoEffects();
+    /// The return to the menu: every attachment, paused ones included, ends at once without end effects,
+    /// so that the next run starts with none.
+    void EndForMenu();
+    void Pause();
+    /// `Reset` on every active attachment, then none is active.
+    void Reset();
+
+    std::size_t activeCount() const { return modifiers_.size(); }
+
+    CoinMagnet* coinMagnet() const { return coinMagnet_; }
+    DoubleScoreMultiplier* doubleScoreMultiplier() const { return doubleScoreMultiplier_; }
+    Helmet* helmet() const { return helmet_; }
+    Shield* shield() const { return shield_; }
 
 private:
     struct Entry {
         CharacterAttachment* attachment;
         engine::Routine routine;
     };
-    std::vector<Entry> active_;
+    Entry* Find(const CharacterAttachment& attachment);
+
+    /// Held apart so that an entry stays put while its routine steps.
+    std::vector<std::unique_ptr<Entry>> modifiers_;
+    std::vector<CharacterAttachment*> finished_;
+    CoinMagnet* coinMagnet_ = nullptr;
+    DoubleScoreMultiplier* doubleScoreMultiplier_ = nullptr;
+    Helmet* helmet_ = nullptr;
+    Shield* shield_ = nullptr;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/powerups/Flypack.h"
 
 #include "game/profile/Utils.h"
+#include "game/powerups/CharacterAttachmentCollection.h"
 #include "game/run/Game.h"
 #include "game/run/Running.h"
 
@@ -24,12 +25,17 @@ void Flypack::OnDestroy() {
 
 engine::Routine Flypack::Begin() {
     // The flight itself comes with the power-ups; until then the state hands straight back to running.
+    Game* g = Game::Instance();
+    if (g && g->Attachment()) g->Attachment()->PauseInFlypackMode();
     isActive = true;
     OnStart.Raise(headStart);
     co_yield 0;
     isActive = false;
     OnStop.Raise();
-    if (Game* g = Game::Instance()) g->ChangeState(g->running);
+    if (g) {
+        g->ChangeState(g->running);
+        if (g->Attachment()) g->Attachment()->Resume();
+    }
 }
 
 void Flypack::HandleSwipe(SwipeDir) {}

@@ -47,6 +47,7 @@ void IPickup::NotifyPickup(PickupParticles* /*effects*/) {
 
 void IPickup::SetVisible(bool visible) {
     if (meshRenderer) meshRenderer->SetEnabled(visible);
+    if (visualRoot) visualRoot->SetActive(visible);
     if (glow) glow->SetVisible(visible);
 }
 

@@ -3,6 +3,7 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 class MeshRenderer;
 }  // namespace engine
 
@@ -24,6 +25,8 @@ public:
     engine::MeshRenderer* meshRenderer = nullptr;
     /// May be absent.
     Glow* glow = nullptr;
+    /// The object holding a visual of several parts, shown and hidden with the pickup; may be absent.
+    engine::GameObject* visualRoot = nullptr;
     /// Whether a notification is acted upon.
     bool canPickup = false;
 
@@ -41,7 +44,7 @@ public:
     /// The runner took it: the base closes the collider and hides it. `effects` may be none.
     virtual void NotifyPickup(PickupParticles* effects);
 
-    /// The mesh renderer's enabled flag and the halo's visibility (each when present).
+    /// The mesh renderer's enabled flag, the visual's object and the halo's visibility (each when present).
     void SetVisible(bool visible);
 };
 

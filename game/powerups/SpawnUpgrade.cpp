@@ -1,13 +1,11 @@
 #include "game/powerups/SpawnUpgrade.h"
 
-#include "engine/scene/GameObject.h"
+#include "game/powerups/SpawnUpgradeManager.h"
 
 namespace game {
 
-void SpawnUpgrade::PerformRandomizer(std::vector<engine::GameObject*>& /*objects*/) {
-    for (engine::GameObject* candidate :
-         {dailyLetter, doubleScoreMultiplier, sprintPickup, shield, magnetBooster, gem, mysteryBox})
-        if (candidate) candidate->SetActive(false);
+void SpawnUpgrade::PerformRandomizer(std::vector<engine::GameObject*>& objects) {
+    SpawnUpgradeManager::Instance().PerformSelection(*this, objects);
 }
 
 }  // namespace game

@@ -24,8 +24,7 @@ public:
     /// False for spawn points inside tunnels.
     bool outTunnel = true;
 
-    /// The draw for this spawn point. The run-wide spacing and weights come with the power-up spawning;
-    /// until then no kind is eligible, so every candidate is switched off and none is kept.
+    /// The draw for this spawn point, made by the run's power-up spawning.
     void PerformRandomizer(std::vector<engine::GameObject*>& objects) override;
 };
 

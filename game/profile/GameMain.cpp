@@ -31,6 +31,7 @@
 #include "game/run/Autopilot.h"
 #include "game/run/Game.h"
 #include "game/run/GameStats.h"
+#include "game/powerups/Pickups.h"
 #include "game/run/Revive.h"
 #include "game/ui/StateLabel.h"
 #include "game/ui/UIScreenController.h"
@@ -194,6 +195,7 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
 
     int runsStarted = 0, deaths = 0;
     const int revivesBefore = Revive::RevivesCarriedOut();
+    const int powerupsBefore = PowerupPickups::Taken();
     engine::Connection started = Game::OnGameStarted.Add([&] { ++runsStarted; });
     engine::Connection ended = Game::OnGameEnded.Add([&] { ++deaths; });
     if (afterFrame) {
@@ -209,11 +211,12 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     UIScreenController* ui = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
     const GameStats& stats = GameStats::Instance();
     std::printf("lanerunner: %lld frames, state %s, screen %s, runs started %d, meters %.0f, deaths %d, revives %d, "
-                "score %d, coins %d, errors %d\n",
+                "score %d, coins %d, power-ups %d, errors %d\n",
                 static_cast<long long>(engine::Time::frameCount()),
                 game ? game->currentThreadName().c_str() : "none",
                 ui && !ui->GetTopScreenName().empty() ? ui->GetTopScreenName().c_str() : "none", runsStarted,
-                stats.meters, deaths, Revive::RevivesCarriedOut() - revivesBefore, stats.score(), stats.coins(), engine::Log::ErrorCount());
+                stats.meters, deaths, Revive::RevivesCarriedOut() - revivesBefore, stats.score(), stats.coins(),
+                PowerupPickups::Taken() - powerupsBefore, engine::Log::ErrorCount());
     // Frames ran out rather than the player quitting: the components still hear of the end.
     app.Quit();
     app.Run(0);

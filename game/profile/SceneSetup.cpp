@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/powerups/CoinMagnet.h"
 #include "game/powerups/Flypack.h"
 #include "game/powerups/PickupParticles.h"
 #include "game/powerups/Sprint.h"
@@ -36,6 +38,7 @@
 #include "game/run/GameStats.h"
 #include "game/screens/IngameScreen.h"
 #include "game/screens/SaveMeManager.h"
+#include "game/track/PieceTemplates.h"
 #include "game/track/SpawnPool.h"
 #include "game/track/Track.h"
 #include "game/track/TrackObjectTemplates.h"
@@ -115,6 +118,19 @@ void AddPickupEffects(engine::Scene& scene, engine::GameObject& runner, engine::
     effects.compressCurve = engine::AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
 }
 
+/// The coin magnet and its trigger around the runner (three lanes wide, reaching ahead), on the carrier so
+/// that it follows the steering; off until the magnet is worn.
+void AddCoinMagnet(engine::Scene& scene, engine::Transform& carrier) {
+    engine::GameObject& o = scene.CreateObject("CoinMagnet", &carrier);
+    if (Layers::Instance().Collector >= 0) o.SetLayer(Layers::Instance().Collector);
+    auto& range = o.AddComponent<engine::BoxCollider>();
+    range.SetTrigger(true);
+    range.SetCenter({0, 20, 30});
+    range.SetSize({2 * PieceTemplates::kLaneSpacing + 40, 50, 100});
+    o.AddComponent<OnTriggerObject>();
+    o.AddComponent<CoinMagnet>();
+}
+
 }  // namespace
 
 void BuildGameScene() {
@@ -145,6 +161,7 @@ void BuildGameScene() {
     if (Layers::Instance().Collector >= 0) hitBody.SetLayer(Layers::Instance().Collector);
     characterObject.AddComponent<CharacterStats>();
     AddPickupEffects(scene, characterObject, carrier.transform());
+    AddCoinMagnet(scene, carrier.transform());
 
     // The pools come before the track: the pieces' coin layouts look their pool up when they are made.
     TrackObjectTemplates::RegisterAll();

@@ -17,6 +17,7 @@
 #include "game/run/Character.h"
 #include "game/run/Game.h"
 #include "game/run/Running.h"
+#include "game/powerups/IPickup.h"
 #include "game/track/Coin.h"
 #include "game/track/Track.h"
 #include "game/track/TrackPiece.h"
@@ -169,9 +170,9 @@ std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece, std::vecto
     piece.gameObject().GetComponentsInChildren(colliders, true);
     for (const engine::Collider* c : colliders) {
         const engine::GameObject& o = c->gameObject();
-        // Pickups are no obstacles: the coins are worth steering for.
+        // Pickups are no obstacles: the coins and power-ups are worth steering for.
         if (o.layer() == layers.Pickup || o.layer() == layers.Pooled) {
-            if (const Coin* coin = o.GetComponent<Coin>(); coin && coins) {
+            if (const IPickup* coin = o.GetComponent<IPickup>(); coin && coins) {
                 const auto [along, side] = Project(line, c->bounds().center());
                 coins->push_back({coin, along + piece.StartZ(), side});
             }
@@ -381,7 +382,10 @@ std::optional<float> NearestCoinLane(const Judge& judge, const std::vector<Autop
         for (float candidate : kLanes)
             if (std::abs(candidate - c.x) < std::abs(l - c.x)) l = candidate;
         if (std::abs(c.x - l) > kReach || std::abs(l - lane) > 31) continue;
-        if (!best || c.z < best->z) {
+        // A power-up before any coin; otherwise the nearest.
+        const bool power = !dynamic_cast<const Coin*>(c.coin);
+        const bool bestPower = best && !dynamic_cast<const Coin*>(best->coin);
+        if (!best || (power && !bestPower) || (power == bestPower && c.z < best->z)) {
             best = &c;
             bestLane = l;
         }
@@ -389,8 +393,10 @@ std::optional<float> NearestCoinLane(const Judge& judge, const std::vector<Autop
     if (!best) return std::nullopt;
     // Nothing at all in the other lane (not even a ramp, which the runner must meet head on) until well
     // past the coin.
-    if (bestLane != lane && (judge.FirstBlock(bestLane) < Autopilot::kLookAhead ||
-                             judge.FirstThing(bestLane) < best->z - judge.z + 0.5f * judge.v))
+    // For a power-up, only until well past it: it is worth a change back afterwards.
+    const float past = best->z - judge.z + 0.5f * judge.v;
+    const float clearTo = dynamic_cast<const Coin*>(best->coin) ? Autopilot::kLookAhead : past;
+    if (bestLane != lane && (judge.FirstBlock(bestLane) < clearTo || judge.FirstThing(bestLane) < past))
         return std::nullopt;
     return bestLane;
 }

@@ -16,7 +16,7 @@ class Scene;
 namespace game {
 
 class Character;
-class Coin;
+class IPickup;
 class Game;
 class Track;
 class TrackPiece;
@@ -62,9 +62,9 @@ public:
         float z0, z1;  ///< track z range
         float x0, x1;  ///< lateral range from the path line (right positive)
     };
-    /// A coin of a laid piece: where along the track and across it.
+    /// A coin (or another pickup) of a laid piece: where along the track and across it.
     struct SeenCoin {
-        const Coin* coin;
+        const IPickup* coin;
         float z, x;
     };
     /// What the autopilot sees on a piece (its colliders mapped onto its path in use; pickups apart).

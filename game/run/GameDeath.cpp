@@ -175,8 +175,9 @@ void Game::Revive() {
     isDead = false;
     dieType = DieType::None;
     reviveStarted_ = false;
-    // INTEGRATION: the revive shield (`Shield::Revive` = true, then added to the worn power-ups) comes with
-    // the shield's timer and effects.
+    Shield* shield = Shield::Instance();
+    shield->Revive = true;
+    attachment->Add(*shield);
     StartRoutine(InvincibleShow(), "OnInvincibleShowChange");
 }
 

@@ -9,6 +9,7 @@
 #include "game/powerups/CharacterAttachmentCollection.h"
 #include "game/powerups/Flypack.h"
 #include "game/powerups/Helmet.h"
+#include "game/powerups/SpawnUpgradeManager.h"
 #include "game/powerups/Sprint.h"
 #include "game/powerups/Tramcar.h"
 #include "game/presentation/CharacterModel.h"
@@ -94,8 +95,8 @@ engine::Routine Game::TopMenu() {
     if (characterRendering && characterRendering->CharacterRenderingEffects())
         characterRendering->CharacterRenderingEffects()->Reset();
     if (track) track->DeactivateTrackPieces();
-    attachment->StopNoEffects();
-    attachment->Update();
+    // Paused ones too (a jetpack or sprint left for the menu): the next run starts with none.
+    attachment->EndForMenu();
     GameStats::Instance().ClearPowerups();
     if (flypack) {
         flypack->ReleaseCoins();
@@ -195,6 +196,7 @@ engine::Routine Game::Intro() {
     currentSpeed = currentLevelSpeed;
     startTime = internalStartTime = engine::Time::time();
     if (character) character->Restart();
+    SpawnUpgradeManager::Instance().Restart();
     if (track) {
         track->Restart();
         rootTrack = track->CreateTrackRoot(TrackDatas::firstEnvType);

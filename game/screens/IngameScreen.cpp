@@ -18,6 +18,10 @@
 #include "game/run/Character.h"
 #include "game/run/Game.h"
 #include "game/run/GameStats.h"
+#include "game/powerups/CharacterAttachmentCollection.h"
+#include "game/powerups/CoinMagnet.h"
+#include "game/powerups/DoubleScoreMultiplier.h"
+#include "game/powerups/Shield.h"
 #include "game/screens/SlideinPowerupHelper.h"
 #include "game/services/QelmoSdk.h"
 #include "game/track/Track.h"
@@ -301,7 +305,19 @@ void IngameScreen::ReviveInit() {
 // ---- test hooks ----
 
 bool IngameScreen::OnMessageWith(std::string_view operation, const engine::MessageArg&) {
-    constexpr std::string_view powerup = "DebugPowerup:", coins = "DebugRunCoins:";
+    constexpr std::string_view powerup = "DebugPowerup:", coins = "DebugRunCoins:", wear = "DebugWear:";
+    if (operation.starts_with(wear)) {
+        const std::optional<PropType> type = ParsePropType(operation.substr(wear.size()));
+        CharacterAttachment* worn = nullptr;
+        if (type == PropType::shield) worn = Shield::Instance();
+        if (type == PropType::coinmagnet) worn = CoinMagnet::Instance();
+        if (type == PropType::doubleMultiplier) worn = DoubleScoreMultiplier::Instance();
+        Game* game = Game::Instance();
+        if (!worn || !game || !game->Attachment()) return false;
+        engine::Log::Info("Test hook: " + std::string(PropTypeName(*type)) + " is worn");
+        game->Attachment()->Add(*worn);
+        return true;
+    }
     if (operation.starts_with(powerup)) {
         const std::optional<PropType> type = ParsePropType(operation.substr(powerup.size()));
         if (!type) return false;

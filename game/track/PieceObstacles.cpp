@@ -8,6 +8,7 @@
 #include "game/profile/Layers.h"
 #include "game/track/MovingTrain.h"
 #include "game/track/PieceContents.h"
+#include "game/track/PieceSpawnPoints.h"
 #include "game/track/PiecePalette.h"
 #include "game/track/PieceTemplates.h"
 
@@ -254,6 +255,9 @@ void PieceTemplates::AddObstacles(Layout& l, const Row& row) {
         case S::Straight:
             l.groups.push_back(StraightLayouts(env));
             l.groups.push_back(Dressing(env, kStraightLength));
+            // In the middle lane past the layouts' obstacles, which keep to the first two thirds and leave
+            // the middle free there.
+            l.groups.push_back(PowerupSpot({0, 0, 140}));
             break;
         case S::SquareTurn:
         case S::SquareJunction:

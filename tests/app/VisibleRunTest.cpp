@@ -39,7 +39,7 @@ TEST(VisibleRunTest, TheHudScriptShowsScoreCoinsSlotsNoticesThePauseScreenAndThe
                          "Label label \"10 rolls\"", "Label label \"50 coins collected\"", "ui-dump: time scale 0",
                          "UI: notice task gone", "UI: press ResumeButton", "UI: show screen IngameUI",
                          "CountdownLabel label \"3\"", "CountdownLabel label \"2\"", "CountdownLabel label \"1\"",
-                         "ScoreLabel label \"001631\"", "ui-dump: time scale 1", "ScoreLabel label \"001716\""},
+                         "ScoreLabel label \"001450\"", "ui-dump: time scale 1", "ScoreLabel label \"001534\""},
                         &missing))
         << "missing or out of order: " << missing << "\n"
         << r.output;

@@ -31,6 +31,8 @@ public:
 class CharacterCollisionTest : public GameSceneTest {
 protected:
     void SetUp() override {
+        // The shield lasts its catalogue time.
+        Upgrades::LoadFile();
         GameSceneTest::SetUp();
         clearTrack = true;
         Track::Instance()->tutorial = false;
@@ -64,6 +66,10 @@ protected:
         auto& box = o.AddComponent<engine::BoxCollider>();
         box.SetTrigger(trigger);
         return box;
+    }
+    void TearDown() override {
+        GameSceneTest::TearDown();
+        Upgrades::upgrades.clear();
     }
     void Hold() { game->ChangeState(static_cast<CharacterState*>(game->GetRunning()), engine::Routine{}); }
     void ShieldOn() { game->attachment->Add(*Shield::Instance()); }

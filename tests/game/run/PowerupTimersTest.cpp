@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Services.h"
+#include "game/powerups/Flypack.h"
 #include "game/powerups/Helmet.h"
+#include "game/powerups/Sprint.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/progression/Upgrades.h"
 #include "game/run/GameStats.h"
@@ -71,6 +73,58 @@ TEST_F(PowerupTimersTest, TheHoverboardsTimerOutlivesItsTimeByTheCoolDown) {
     EXPECT_TRUE(board.isAllowed);
     EXPECT_FALSE(board.isInCooldown);
     EXPECT_LT(record->timeLeft, -5.0f);
+}
+
+// What runs down in each state of the runner: the shield and the board stand still during the jetpack,
+// the sprint and with no state; the shield also while the board is on; the others always run.
+TEST_F(PowerupTimersTest, WhatStandsStillInEachStateTable) {
+    GameStats& stats = GameStats::Instance();
+    StartFromTheFrontScreen();
+    enum class State { Running, Jetpack, Sprint, NoState, Board };
+    struct Case {
+        State state;
+        PropType kind;
+        bool runs;
+    };
+    const std::vector<Case> cases{
+        {State::Running, PropType::shield, true},       {State::Running, PropType::helmet, true},
+        {State::Running, PropType::coinmagnet, true},   {State::Jetpack, PropType::shield, false},
+        {State::Jetpack, PropType::helmet, false},      {State::Jetpack, PropType::coinmagnet, true},
+        {State::Jetpack, PropType::doubleMultiplier, true}, {State::Sprint, PropType::shield, false},
+        {State::Sprint, PropType::helmet, false},       {State::Sprint, PropType::doubleMultiplier, true},
+        {State::NoState, PropType::shield, false},      {State::NoState, PropType::helmet, false},
+        {State::NoState, PropType::coinmagnet, true},   {State::Board, PropType::shield, false},
+        {State::Board, PropType::coinmagnet, true},
+    };
+    Helmet& board = *Helmet::Instance();
+    for (const Case& c : cases) {
+        stats.ClearPowerups();
+        auto record = stats.RegisterPowerup(c.kind);
+        record->timeLeft = 5;
+        board.isActive = c.state == State::Board;
+        switch (c.state) {
+            case State::Jetpack: game->characterState = game->GetFlypack(); break;
+            case State::Sprint: game->characterState = game->GetSprint(); break;
+            case State::NoState: game->characterState = nullptr; break;
+            default: game->characterState = game->GetRunning(); break;
+        }
+        stats.UpdatePowerupTimes(1);
+        EXPECT_FLOAT_EQ(record->timeLeft, c.runs ? 4.0f : 5.0f)
+            << PropTypeName(c.kind) << " in state " << static_cast<int>(c.state);
+    }
+    board.isActive = false;
+    game->characterState = game->GetRunning();
+    // The jetpack's own timer stays past its time while the jetpack lasts, then goes.
+    stats.ClearPowerups();
+    auto flight = stats.RegisterPowerup(PropType::flypack);
+    flight->timeLeft = 0.5f;
+    game->characterState = game->GetFlypack();
+    stats.UpdatePowerupTimes(1);
+    EXPECT_EQ(stats.GetActivePowerups().size(), 1u);
+    game->characterState = game->GetRunning();
+    stats.UpdatePowerupTimes(0.01f);
+    EXPECT_TRUE(stats.GetActivePowerups().empty());
+    EXPECT_LT(flight->timeLeft, 0) << "the record its owner keeps is still there to read";
 }
 
 }  // namespace

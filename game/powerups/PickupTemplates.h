@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "game/powerups/PropType.h"
+
+namespace engine {
+class GameObject;
+class Mesh;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+/// The objects of the pickups the power-up spawn points offer, built from primitives: each stands on the
+/// "Pickup" layer with a trigger sphere (off until laid), its pickup, a visual at runner height and a soft
+/// halo behind it in its kind's colour.
+///  - shield: a blue bubble with a pale core;
+///  - coin magnet: a red horseshoe with silver tips;
+///  - double score: a violet disc with a raised "x2";
+///  - sprint: green chevrons pointing down the road;
+///  - gem: a turquoise diamond;
+///  - mystery box: a wooden crate with a "?";
+///  - letter: the daily word's letter in gold (its mesh follows the letter due).
+class PickupTemplates {
+public:
+    /// Height of a pickup's visual above the point it stands on, and its trigger's radius.
+    static constexpr float kHeight = 12;
+    static constexpr float kRadius = 9;
+
+    /// Builds the pickup object of a kind under `parent` (none for a kind without a pickup here).
+    static engine::GameObject* Build(PropType kind, engine::Transform* parent);
+    /// Text raised into blocks from the bold face, about 1 unit tall, centred, facing along z (a block
+    /// without the font).
+    static std::shared_ptr<engine::Mesh> TextMesh(std::string_view text);
+};
+
+}  // namespace game

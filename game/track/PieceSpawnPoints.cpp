@@ -1,0 +1,29 @@
+#include "game/track/PieceSpawnPoints.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/powerups/PickupTemplates.h"
+#include "game/powerups/SpawnUpgrade.h"
+#include "game/track/PieceContents.h"
+
+namespace game::pieces {
+
+PieceTemplates::Group PowerupSpot(engine::Vec3 position, bool outTunnel, bool lanes) {
+    // The lane selector sits above the spawn point: the track's pass draws the spawn point apart from
+    // the other randomizers.
+    Group spot = Holder("SpawnUpgrade", engine::Vec3(0.0f));
+    spot.dress = [outTunnel](engine::GameObject& o) {
+        auto& spawn = o.AddComponent<SpawnUpgrade>();
+        spawn.outTunnel = outTunnel;
+        engine::Transform* t = &o.transform();
+        spawn.dailyLetter = PickupTemplates::Build(PropType::letters, t);
+        spawn.doubleScoreMultiplier = PickupTemplates::Build(PropType::doubleMultiplier, t);
+        spawn.sprintPickup = PickupTemplates::Build(PropType::sprint, t);
+        spawn.shield = PickupTemplates::Build(PropType::shield, t);
+        spawn.magnetBooster = PickupTemplates::Build(PropType::coinmagnet, t);
+        spawn.mysteryBox = PickupTemplates::Build(PropType::chest, t);
+        spawn.gem = PickupTemplates::Build(PropType::gem, t);
+    };
+    return lanes ? InLane(Holder("PowerupSpot", position, {std::move(spot)})) : Holder("PowerupSpot", position, {std::move(spot)});
+}
+
+}  // namespace game::pieces

@@ -1,0 +1,11 @@
+#pragma once
+// The power-up spawn points of the piece templates.
+#include "game/track/PieceTemplates.h"
+
+namespace game::pieces {
+
+/// A power-up spawn point at `position` (in the lane the draw gives at each lay with `lanes`), holding
+/// one candidate pickup of each kind; `outTunnel` false for one inside a tunnel (never a sprint there).
+PieceTemplates::Group PowerupSpot(engine::Vec3 position, bool outTunnel = true, bool lanes = false);
+
+}  // namespace game::pieces
