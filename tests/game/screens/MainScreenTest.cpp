@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UILabel.h"
 #include "game/profile/DateTime.h"
@@ -62,7 +63,7 @@ TEST_F(MainScreenTest, FirstVisitPopupsOpenByTheProfileAndTheDay) {
         p.SetLastShowWatchVideoPopupDate(DateTime::UtcNow().AddDays(-2));
         p.SetShouldShowTask1Popup(c.taskReminder);
         p.SetShouldShowPlayerMenuPopup(c.characterShop);
-        QelmoSdk::Instance().rewardAdReady = c.videoReady;
+        engine::AdNetwork::Install(c.videoReady ? std::make_unique<engine::LocalAdNetwork>() : nullptr);
         MainScreen::hooks.canOpenDailyLanding = [&c] { return c.bonusDue; };
         ui->PushScreen("FrontUI");
         EXPECT_THAT(ui->popupQueue(), ElementsAreArray(c.queue));
