@@ -30,11 +30,19 @@ void SaveMePopup::Awake() { BackBtn::closeSaveMe = &SaveMeCancelButton::CloseSav
 void SaveMePopup::Init() {
     UIBaseScreen::Init();
     if (saveMeButtonLabel) saveMeButtonLabel->SetText(Strings::Get(LanguageKey::SAVE_ME_POPUP_BUTTON_LABEL));
+    RememberButtonPlaces();
+}
+
+void SaveMePopup::RememberButtonPlaces() {
+    // The first enable comes with the creation, before `Init`: the places are those of the template.
+    if (placesKnown_) return;
+    placesKnown_ = true;
     if (WatchVideoBtn) watchVideoOriginePos_ = WatchVideoBtn->transform().localPosition();
     if (UseKeysBtn) useKeyOriginePos_ = UseKeysBtn->transform().localPosition();
 }
 
 void SaveMePopup::OnEnable() {
+    RememberButtonPlaces();
     StartRoutine(AnimateClock(), "AnimateClock");
     UIScreenController* ui = UIScreenController::Instance();
     if (auto* hud = ui ? dynamic_cast<IngameScreen*>(ui->GetScreenFromCache(ui->GetTopScreenName())) : nullptr)

@@ -44,6 +44,8 @@ public:
 
 private:
     engine::Routine AnimateClock();
+    void RememberButtonPlaces();
+    bool placesKnown_ = false;
     engine::Vec3 watchVideoOriginePos_{0.0f};
     engine::Vec3 useKeyOriginePos_{0.0f};
 };

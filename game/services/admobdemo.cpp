@@ -20,6 +20,7 @@ void admobdemo::Awake() {
     QelmoSdk::Instance();
     if (instance_) return;
     instance_ = this;
+    network_ = &engine::AdNetwork::Current();
     StartAD();
 }
 
@@ -101,6 +102,11 @@ void admobdemo::onRewardedVideoEvent(const std::string& eventName, const std::st
 
 void admobdemo::Update() {
     engine::AdNetwork& net = engine::AdNetwork::Current();
+    // A network installed after the start (a test's, or a setting read late) is set up on its first frame.
+    if (&net != network_ && instance_ == this) {
+        network_ = &net;
+        StartAD();
+    }
     // The video's clock is real time: the game's may stand still behind it.
     net.Update(engine::Time::unscaledDeltaTime());
     const bool showing = net.IsShowing();

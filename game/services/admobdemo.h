@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class AdNetwork;
 class GameObject;
 class UILabel;
 }  // namespace engine
@@ -51,6 +52,7 @@ private:
     void ShowPlaceholder(bool show);
 
     bool covering_ = false;
+    const engine::AdNetwork* network_ = nullptr;
     engine::GameObject* placeholder_ = nullptr;
     engine::UILabel* secondsLabel_ = nullptr;
     static inline admobdemo* instance_ = nullptr;

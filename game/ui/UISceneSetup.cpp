@@ -11,6 +11,7 @@
 #include "game/profile/MessageCenter.h"
 #include "game/screens/SaveMeManager.h"
 #include "game/services/admobdemo.h"
+#include "game/ui/ProfileTestHooks.h"
 #include "game/ui/ScreenHeightScaler.h"
 #include "game/ui/ScreenTemplates.h"
 #include "game/ui/UIBuild.h"
@@ -45,6 +46,7 @@ engine::GameObject& BuildInterface(engine::Scene& scene) {
     auto& slides = ui.AddComponent<UISliderInController>();
     // The ad glue: the video stand-in's screen goes over everything the interface shows.
     scene.CreateObject("admobdemo", &ui.transform()).AddComponent<admobdemo>();
+    ui.AddComponent<ProfileTestHooks>();
 
     engine::Camera& screens = root.AddCamera("Camera2D", layers._2DGUI, 10, true);
     root.AddCamera("Camera3DGUI", layers._3DGUI, 11, false);

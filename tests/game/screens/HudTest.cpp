@@ -2,6 +2,7 @@
 // a power-up's slot, the slide-in buttons, the points-to-beat widget and a completed task's notice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@
 #include "game/run/GameStats.h"
 #include "game/screens/HighestScoreHelper.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/SaveMeButton.h"
 #include "game/screens/SlideinPowerupButton.h"
 #include "game/screens/SlideinPowerupHelper.h"
 #include "game/screens/UIPowerupHandler.h"
@@ -123,7 +125,14 @@ TEST_F(HudTest, APowerUpShowsItsSlotWhoseBarEmptiesAndLeaves) {
     EXPECT_GT(full, 0.9f);
     EXPECT_LT(later, full - 0.1f) << "the bar empties as the time runs";
     EXPECT_NEAR(later, magnet->timeLeft / PlayerInfo::Instance().GetPowerupDuration(PropType::coinmagnet), 0.02f);
-    Frames(static_cast<int>(std::ceil(magnet->timeLeft * 60)) + 3);
+    // A death on the way stops the timer; declining the revive offer ends the run, and the power-ups with it.
+    for (int i = static_cast<int>(std::ceil(magnet->timeLeft * 60)) + 3; i > 0; --i) {
+        if (Ui().GetCurrentPopupName() == "SaveMePopup") {
+            SaveMeCancelButton::CloseSaveMe();
+            i = std::max(i, 12);
+        }
+        Frames(1);
+    }
     EXPECT_TRUE(GameStats::Instance().GetActivePowerups().empty());
     EXPECT_FALSE(slot.gameObject().activeSelf()) << "a slot no longer needed is parked";
 }
