@@ -104,7 +104,9 @@ void CoinButtonHelper::Setup() {
 }
 
 void CoinButtonHelper::OnClick() {
+    // No balance changes: the button says so rather than pretending to sell.
     engine::Log::Info("Store: pack " + std::to_string(index) + " can only be bought with real money, which this game does not take");
+    if (price) price->SetText("Not sold");
 }
 
 void CoinButtonHelper::UpdatePrice() {

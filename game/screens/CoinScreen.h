@@ -49,7 +49,8 @@ public:
     void Init(int sendIndex);
     void OnEnable() override;
     void Update() override;
-    /// Nothing is bought with real money: the press changes nothing.
+    /// Nothing is bought with real money: the press changes no balance; the price reads "Not sold" until
+    /// the store is shown again.
     void OnClick();
     void UpdatePrice();
 

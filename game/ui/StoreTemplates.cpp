@@ -66,7 +66,7 @@ GameObject& StoreRow(Transform* parent) {
     GameObject& content = Node(root.transform(), "Content");
     Transform& c = content.transform();
     row.content = &c;
-    row.fillGraySprite = &Sprite(c, "Back", {"panel", {0, 0}, {440, 72}, 2, Vec4(1.0f), engine::UISpriteType::Sliced});
+    row.fillGraySprite = &Sprite(c, "Back", {"panel", {0, 0}, {440, 66}, 2, Vec4(1.0f), engine::UISpriteType::Sliced});
     row.icon = &Sprite(c, "Icon", {"jinbi", {-180, 0}, {60, 60}, 3});
     row.description = &Label(c, "Description", {"", {-50, 0}, {200, 48}, 30, 4, ink, engine::FontFace::Bold, engine::TextAlign::Left});
     ButtonSpec price;
@@ -103,7 +103,7 @@ GameObject& Store(Transform* parent) {
     engine::UIGrid& grid = list.AddComponent<engine::UIGrid>();
     grid.arrangement = engine::UIGrid::Arrangement::Vertical;
     grid.cellWidth = 440;
-    grid.cellHeight = 78;
+    grid.cellHeight = 72;
     screen->table = &grid;
     if (popup) {
         CloseButton(t, {200, 366}, [] {
@@ -118,7 +118,8 @@ GameObject& Store(Transform* parent) {
         back.screenChangeType = BackBtn::ScreenChangeType::PushScreen;
         back.ScreenNameToOpen = "FrontUI";
     }
-    Label(t, "NoRealMoney", {"No purchases with real money in this game.", {0, -378}, {440, 30}, 22, 6, Vec4(1.0f)});
+    Label(t, "NoRealMoney", {"Packs cannot be bought: this game takes no real money.", {0, -372}, {450, 30}, 20, 6,
+                             Rgb(255, 240, 160), engine::FontFace::Bold, engine::TextAlign::Center, 0.6f});
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ads/AdNetwork.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "game/profile/PlayerInfo.h"

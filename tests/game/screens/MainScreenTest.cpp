@@ -118,8 +118,11 @@ TEST_F(MainScreenTest, TheQuitPopupQuitsOrHandsARunToThePauseScreen) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "and the run is not left frozen";
 
     ui->PushPopup("EXITPopup");
+    PlayerInfo::Instance().SetAmountOfCoins(4321);
     popup->EXit();
     EXPECT_TRUE(ui->IsPopupQueueEmpty());
+    engine::Services::Reset();
+    EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 4321) << "the profile is written before the quit";
     Frames(1);
     EXPECT_TRUE(app.quitting());
 }
