@@ -22,6 +22,7 @@
 #include "game/ui/UISlideInViews.h"
 #include "game/ui/UISliderInController.h"
 #include "tests/game/run/GameTestFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -135,6 +136,24 @@ TEST_F(HudTest, APowerUpShowsItsSlotWhoseBarEmptiesAndLeaves) {
     }
     EXPECT_TRUE(GameStats::Instance().GetActivePowerups().empty());
     EXPECT_FALSE(slot.gameObject().activeSelf()) << "a slot no longer needed is parked";
+}
+
+// A power-up whose duration reads 0 is logged once and shows its slot without a bar (nothing is divided
+// by its zero duration).
+TEST_F(HudTest, APowerUpWithoutADurationShowsItsSlotWithoutABar) {
+    Upgrades::upgrades[PropType::coinmagnet].durations.assign(6, 0.0f);
+    StartFromTheFrontScreen();
+    tests::LogCapture log;
+    // Running for another reason (a timer set by hand, as the double skill's is).
+    GameStats::Instance().RegisterPowerup(PropType::coinmagnet)->timeLeft = 5;
+    Frames(5);
+    auto* handler = Hud().GetComponentInChildren<UIPowerupHandler>();
+    ASSERT_NE(handler, nullptr);
+    ASSERT_EQ(handler->slots().size(), 1u);
+    UIPowerupHelper& slot = *handler->slots()[0];
+    EXPECT_TRUE(slot.gameObject().activeSelf());
+    EXPECT_FALSE(slot.slider->gameObject().activeInHierarchy()) << "no bar";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "coinmagnet has no duration"), 1) << "logged once";
 }
 
 TEST_F(HudTest, TheSlideInButtonsShowWhatIsOwnedForFiveSecondsAndATapUsesOne) {
