@@ -1,5 +1,7 @@
 #include "engine/ads/AdNetwork.h"
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -24,7 +26,9 @@ void LocalAdNetwork::ShowRewardedVideo() {
     showing_ = true;
     left_ = videoSeconds;
     ++shown_;
-    Log::Info("Ads: the stand-in video starts (" + std::to_string(videoSeconds) + " s)");
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(videoSeconds));
+    Log::Info(std::string("Ads: the stand-in video starts (") + seconds + " s)");
 }
 
 void LocalAdNetwork::Update(float realSeconds) {
