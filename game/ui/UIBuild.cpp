@@ -131,4 +131,22 @@ engine::UISprite& Blocker(engine::Transform& parent, int depth, float alpha) {
     return s;
 }
 
+engine::Vec4 Colour(int r, int g, int b, float a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+
+engine::GameObject& Child(engine::Transform* parent, const char* name) {
+    engine::GameObject& o = engine::Scene::Current().CreateObject(name, parent);
+    if (parent) o.SetLayer(parent->gameObject().layer());
+    return o;
+}
+
+ButtonParts CloseButton(engine::Transform& parent, engine::Vec2 position, std::function<void()> onClick, std::string name) {
+    ButtonSpec close;
+    close.position = position;
+    close.size = {72, 72};
+    close.icon = "close";
+    close.type = UIButtonOverlayOff::ButtonType::Custom;
+    close.fill = Colour(214, 64, 52);
+    return Button(parent, std::move(name), close, std::move(onClick));
+}
+
 }  // namespace game::uibuild

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/render/TextRasterizer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UISprite.h"
@@ -81,6 +83,29 @@ engine::GameObject& SoundSwitch(engine::Transform& parent, engine::Vec2 position
 
 /// A full-screen dimmer that takes every touch not taken by what lies above it.
 engine::UISprite& Blocker(engine::Transform& parent, int depth, float alpha);
+
+/// A colour from 0-255 channels.
+engine::Vec4 Colour(int r, int g, int b, float a = 1);
+/// The dark ink of the texts on the light cards.
+inline const engine::Vec4 cardInk{44 / 255.0f, 48 / 255.0f, 72 / 255.0f, 1};
+
+/// The root object of a screen or popup template: on the layer of its camera, with its panel and its
+/// screen component.
+template <class Screen>
+engine::GameObject& ScreenRoot(engine::Transform* parent, const char* name, int layer, int depth, Screen*& screen) {
+    engine::GameObject& o = engine::Scene::Current().CreateObject(name, parent);
+    o.SetLayer(layer);
+    Panel(o, depth);
+    screen = &o.AddComponent<Screen>();
+    return o;
+}
+
+/// A plain child object named `name` on its parent's layer (a template's root without a panel).
+engine::GameObject& Child(engine::Transform* parent, const char* name);
+
+/// The popups' red close button.
+ButtonParts CloseButton(engine::Transform& parent, engine::Vec2 position, std::function<void()> onClick,
+                        std::string name = "CloseButton");
 
 }  // namespace uibuild
 }  // namespace game
