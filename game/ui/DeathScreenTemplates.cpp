@@ -14,6 +14,7 @@
 #include "game/profile/Strings.h"
 #include "game/screens/GameOverScreen.h"
 #include "game/screens/MainScreen.h"
+#include "game/screens/NotificationIcons.h"
 #include "game/screens/SaveMeButton.h"
 #include "game/screens/SaveMePopup.h"
 #include "game/ui/BackBtn.h"
@@ -120,15 +121,17 @@ GameObject& GameOver(Transform* parent) {
     Transform& top = Anchored(t, "Top", UIAnchor::Side::Top, {0, -40}).transform();
     Label(top, "Title", {"Game Over", {0, -50}, {400, 80}, 62, 5, cardInk});
     Label(top, "ScoreTitle", {"Score", {0, -130}, {300, 40}, 30, 5, Colour(90, 96, 120)});
+    // The screen's one badge: a new high score waits to be seen.
+    engine::UISprite& badge = Sprite(top, "Badge0", {"badge", {62, -120}, {28, 28}, 8});
+    badge.gameObject().SetActive(false);
+    root.AddComponent<NotificationIcons>().iconSprs = {&badge.gameObject()};
     screen->scoreLabel = &Label(top, "ScoreLabel", {"0", {0, -190}, {420, 90}, 80, 5, cardInk});
     GameObject& tag = Node(top, "HighScoreTag", {0, -258});
     Sprite(tag.transform(), "TagCard", {"panel", {0, 0}, {260, 54}, 5, gold, engine::UISpriteType::Sliced});
     Sprite(tag.transform(), "Trophy", {"trophy", {-98, 0}, {40, 40}, 6});
     Label(tag.transform(), "TagLabel", {"New best!", {18, 0}, {200, 44}, 32, 7, cardInk});
     screen->highScoreTag = &tag;
-    // The badge the game-over screen knows: a new high score to see on the leaderboard.
-    engine::UISprite& badge = Sprite(tag.transform(), "Badge0", {"badge", {128, 24}, {30, 30}, 8});
-    (void)badge;
+
 
     CountRow(t, "CollectedCoinLabel", "coin", 60, screen->collectedCoinLabel, gold);
     screen->collectedCoinLabel->SetEffectStyle(engine::UILabelEffect::Outline);

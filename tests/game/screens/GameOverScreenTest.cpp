@@ -105,14 +105,16 @@ TEST_F(GameOverScreenTest, ACountCutShortStillRecordsTheNewBest) {
     EXPECT_EQ(PlayerInfo::Instance().highestScore(), over.scoreTo);
 }
 
-TEST_F(GameOverScreenTest, TheSecondRunAsksForARatingInsteadOfAnAdvert) {
+TEST_F(GameOverScreenTest, TheSecondRunAsksForARatingInsteadOfAnAdvertAndShowsTheBadge) {
     for (int runs : {1, 2, 3}) {
         SCOPED_TRACE(runs);
         TearDown();
         SetUp();
         PlayerInfo::Instance().SetNumberOfRuns(runs);
-        Arrive(10, 0, 0);
+        GameOverScreen& over = Arrive(10, 0, 0);
         EXPECT_EQ(ui->GetCurrentPopupName(), runs == 2 ? "RatingPopup" : "");
+        // On the second run the new-high-score badge shows whatever the scores.
+        EXPECT_EQ(over.gameObject().transform().Find("Top/Badge0")->gameObject().activeSelf(), runs == 2);
     }
 }
 
