@@ -2,10 +2,12 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -64,6 +66,12 @@ void UICamera::DumpVisibleWidgets() {
                 std::string line = "ui-dump: " + w->gameObject().name + " " + std::string(w->kind());
                 const std::string text = w->text();
                 if (!text.empty()) line += " \"" + text + "\"";
+                // A filled sprite is a bar or a meter: how full it is, so that scripts can follow it.
+                if (auto* s = dynamic_cast<UISprite*>(w); s && s->type() == UISpriteType::Filled) {
+                    char fill[24];
+                    std::snprintf(fill, sizeof fill, " filled %.2f", s->fillAmount());
+                    line += fill;
+                }
                 line += " depth " + std::to_string(p->depth()) + "/" + std::to_string(w->depth()) + " in " +
                         p->gameObject().name;
                 Log::Info(line);
@@ -72,6 +80,9 @@ void UICamera::DumpVisibleWidgets() {
         }
     }
     Log::Info("ui-dump: " + std::to_string(count) + " widgets shown");
+    char scale[48];
+    std::snprintf(scale, sizeof scale, "ui-dump: time scale %g", Time::timeScale());
+    Log::Info(scale);
 }
 
 }  // namespace engine

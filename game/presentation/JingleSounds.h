@@ -1,33 +1,24 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/Component.h"
-#include "game/presentation/SoundLoop.h"
-
-namespace engine {
-class AudioSource;
-}
+#include "game/presentation/ClipPlayer.h"
 
 namespace game {
 
 /// A short tune on its own source that ducks the background music while it sounds: `Play` starts it
 /// from its beginning and runs the music's fader (down, hold `pauseTime`, up over `fadeUpTime`) on this
 /// player; `Stop` stops it when it plays. The five jingles differ only in their defaults.
-class JinglePlayer : public engine::Component, public SoundLoop {
+class JinglePlayer : public ClipPlayer {
 public:
-    /// Name of the clip in the clip library.
-    std::string clip;
-    float volume = 1;
     float pauseTime = 1;
     float fadeUpTime = 2;
-    engine::AudioSource* source = nullptr;
 
     void Awake() override;
     void Play() override;
-    void Stop() override;
 
 protected:
-    JinglePlayer(std::string clipName, float pause, float fadeUp) : clip(std::move(clipName)), pauseTime(pause), fadeUpTime(fadeUp) {}
+    JinglePlayer(std::string clipName, float pause, float fadeUp)
+        : ClipPlayer(std::move(clipName), 1), pauseTime(pause), fadeUpTime(fadeUp) {}
 };
 
 /// The run start.

@@ -2,33 +2,24 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "engine/scene/Component.h"
-#include "game/presentation/SoundLoop.h"
-
-namespace engine {
-class AudioSource;
-}
+#include "game/presentation/ClipPlayer.h"
 
 namespace game {
 
 /// The loop a worn power-up or ride plays while it lasts: `Play` starts it at a random pitch in
 /// [`minPitch`, `maxPitch`], `Stop` stops it when it plays.
-class PowerupLoop : public engine::Component, public SoundLoop {
+class PowerupLoop : public ClipPlayer {
 public:
-    std::string clip;
     float minPitch = 0.8f;
     float maxPitch = 1.1f;
-    float volume = 0.4f;
-    engine::AudioSource* source = nullptr;
 
     void Awake() override;
     void Play() override;
-    void Stop() override;
 
 protected:
     /// Its own draws, apart from the game's seeded generator.
     engine::Random random_{0x4C4F4F50u};
-    explicit PowerupLoop(std::string clipName) : clip(std::move(clipName)) {}
+    explicit PowerupLoop(std::string clipName) : ClipPlayer(std::move(clipName), 0.4f) {}
 };
 
 /// The jetpack.

@@ -31,7 +31,7 @@ using engine::Vec2;
 using engine::Vec4;
 using namespace uibuild;
 
-const Vec4 gold = Colour(255, 219, 0);
+const Vec4 gold = Rgb(255, 219, 0);
 
 // ---- the revive offer ----
 
@@ -42,12 +42,12 @@ GameObject& SaveMe(Transform* parent) {
     // A light dimmer: the run stays in view behind the offer.
     Blocker(t, 0, 0.35f);
     Sprite(t, "CardShadow", {"button_shadow", {0, -8}, {430, 470}, 1, Vec4(1.0f), engine::UISpriteType::Sliced});
-    Sprite(t, "Card", {"panel", {0, 0}, {400, 440}, 2, Colour(250, 246, 232), engine::UISpriteType::Sliced});
-    popup->saveMeButtonLabel = &Label(t, "Title", {"", {0, 170}, {360, 64}, 52, 5, cardInk});
+    Sprite(t, "Card", {"panel", {0, 0}, {400, 440}, 2, Rgb(250, 246, 232), engine::UISpriteType::Sliced});
+    popup->saveMeButtonLabel = &Label(t, "Title", {"", {0, 170}, {360, 64}, 52, 5, ink});
 
     GameObject& clock = Node(t, "Clock", {0, 52});
-    Sprite(clock.transform(), "ClockBack", {"circle", {0, 0}, {150, 150}, 3, Colour(60, 66, 96)});
-    engine::UISprite& ring = Sprite(clock.transform(), "ClockRing", {"ring", {0, 0}, {150, 150}, 4, Colour(110, 210, 255)});
+    Sprite(clock.transform(), "ClockBack", {"circle", {0, 0}, {150, 150}, 3, Rgb(60, 66, 96)});
+    engine::UISprite& ring = Sprite(clock.transform(), "ClockRing", {"ring", {0, 0}, {150, 150}, 4, Rgb(110, 210, 255)});
     ring.SetType(engine::UISpriteType::Filled);
     ring.SetFillDirection(engine::UIFillDirection::Radial360);
     Sprite(clock.transform(), "ClockKey", {"key", {0, 0}, {84, 84}, 5});
@@ -105,7 +105,7 @@ GameObject& SaveMe(Transform* parent) {
 // ---- game over ----
 
 void CountRow(Transform& t, const char* name, const char* icon, float y, engine::UILabel*& label, const Vec4& colour) {
-    Sprite(t, std::string(name) + "Card", {"panel", {0, y}, {300, 70}, 2, Colour(255, 255, 255, 0.9f), engine::UISpriteType::Sliced});
+    Sprite(t, std::string(name) + "Card", {"panel", {0, y}, {300, 70}, 2, Rgb(255, 255, 255, 0.9f), engine::UISpriteType::Sliced});
     Sprite(t, std::string(name) + "Icon", {icon, {-110, y}, {50, 50}, 3});
     label = &Label(t, name, {"0", {30, y}, {200, 56}, 44, 4, colour, engine::FontFace::Bold, engine::TextAlign::Right});
 }
@@ -119,24 +119,24 @@ GameObject& GameOver(Transform* parent) {
     screen->highScoreClip = SoundCatalogue::Info("highscore");
 
     Transform& top = Anchored(t, "Top", UIAnchor::Side::Top, {0, -40}).transform();
-    Label(top, "Title", {"Game Over", {0, -50}, {400, 80}, 62, 5, cardInk});
-    Label(top, "ScoreTitle", {"Score", {0, -130}, {300, 40}, 30, 5, Colour(90, 96, 120)});
+    Label(top, "Title", {"Game Over", {0, -50}, {400, 80}, 62, 5, ink});
+    Label(top, "ScoreTitle", {"Score", {0, -130}, {300, 40}, 30, 5, Rgb(90, 96, 120)});
     // The screen's one badge: a new high score waits to be seen.
     engine::UISprite& badge = Sprite(top, "Badge0", {"badge", {62, -120}, {28, 28}, 8});
     badge.gameObject().SetActive(false);
     root.AddComponent<NotificationIcons>().iconSprs = {&badge.gameObject()};
-    screen->scoreLabel = &Label(top, "ScoreLabel", {"0", {0, -190}, {420, 90}, 80, 5, cardInk});
+    screen->scoreLabel = &Label(top, "ScoreLabel", {"0", {0, -190}, {420, 90}, 80, 5, ink});
     GameObject& tag = Node(top, "HighScoreTag", {0, -258});
     Sprite(tag.transform(), "TagCard", {"panel", {0, 0}, {260, 54}, 5, gold, engine::UISpriteType::Sliced});
     Sprite(tag.transform(), "Trophy", {"trophy", {-98, 0}, {40, 40}, 6});
-    Label(tag.transform(), "TagLabel", {"New best!", {18, 0}, {200, 44}, 32, 7, cardInk});
+    Label(tag.transform(), "TagLabel", {"New best!", {18, 0}, {200, 44}, 32, 7, ink});
     screen->highScoreTag = &tag;
 
 
     CountRow(t, "CollectedCoinLabel", "coin", 60, screen->collectedCoinLabel, gold);
     screen->collectedCoinLabel->SetEffectStyle(engine::UILabelEffect::Outline);
     screen->collectedCoinLabel->SetEffectColor({0.35f, 0.22f, 0, 1});
-    CountRow(t, "CollectedGemLabel", "gem", -24, screen->collectedGemLabel, Colour(40, 140, 210));
+    CountRow(t, "CollectedGemLabel", "gem", -24, screen->collectedGemLabel, Rgb(40, 140, 210));
 
     GameObject& twice = Node(t, "DoubleCoins", {0, -120});
     ButtonSpec doubleSpec;
@@ -186,9 +186,9 @@ GameObject& Rating(Transform* parent) {
     GameObject& root = ScreenRoot(parent, "RatingPopup", Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
     Blocker(t, 0, 0.6f);
-    Sprite(t, "Card", {"panel", {0, 0}, {420, 330}, 2, Colour(250, 246, 232), engine::UISpriteType::Sliced});
-    Label(t, "Title", {Strings::Get(LanguageKey::POPUP_RATING_BIG_LABEL), {0, 110}, {380, 56}, 40, 5, cardInk});
-    Label(t, "Text", {Strings::Get(LanguageKey::POPUP_RATING_PLEASE_LABEL), {0, 30}, {360, 90}, 26, 5, cardInk,
+    Sprite(t, "Card", {"panel", {0, 0}, {420, 330}, 2, Rgb(250, 246, 232), engine::UISpriteType::Sliced});
+    Label(t, "Title", {Strings::Get(LanguageKey::POPUP_RATING_BIG_LABEL), {0, 110}, {380, 56}, 40, 5, ink});
+    Label(t, "Text", {Strings::Get(LanguageKey::POPUP_RATING_PLEASE_LABEL), {0, 30}, {360, 90}, 26, 5, ink,
                       engine::FontFace::Regular, engine::TextAlign::Center, 0, 3});
     ButtonSpec later;
     later.text = Strings::Get(LanguageKey::POPUP_RATING_CANCEL_BUTTON_LABEL);

@@ -39,21 +39,9 @@ using engine::UIAnchor;
 using engine::Vec4;
 using namespace uibuild;
 
-Vec4 Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
-
-const Vec4 ink = Rgb(44, 48, 72);
 const Vec4 gold = Rgb(255, 219, 0);
 // Dark glass behind the HUD's numbers: they read over a bright sky as over a dark tunnel.
 const Vec4 glass(0.04f, 0.06f, 0.12f, 0.55f);
-
-template <class Screen>
-GameObject& Root(Transform* parent, const char* name, int layer, int depth, Screen*& screen) {
-    GameObject& o = engine::Scene::Current().CreateObject(name, parent);
-    o.SetLayer(layer);
-    Panel(o, depth);
-    screen = &o.AddComponent<Screen>();
-    return o;
-}
 
 /// A HUD number: bold, with a dark outline.
 engine::UILabel& HudLabel(Transform& parent, std::string name, const LabelSpec& spec) {
@@ -112,7 +100,7 @@ void HudTopRight(Transform& t, IngameScreen& hud) {
 
 void HudCentre(Transform& t, IngameScreen& hud) {
     Transform& centre = Node(t, "Countdown", {0, 60}).transform();
-    hud.countdownStartingLabel = &HudLabel(centre, "CountdownStarting", {"", {0, 90}, {400, 50}, 36, 5, Vec4(1.0f)});
+    hud.countdownStartingLabel = &HudLabel(centre, "CountdownStarting", {"", {0, 135}, {400, 50}, 36, 5, Vec4(1.0f)});
     hud.countdownLabel = &HudLabel(centre, "CountdownLabel", {"", {0, 0}, {200, 140}, 120, 5, gold});
     hud.countdownLabel->SetEnabled(false);
     hud.countdownStartingLabel->SetEnabled(false);
@@ -169,7 +157,7 @@ void HudSkill(Transform& t, IngameScreen& hud) {
 
 GameObject& IngameHud(Transform* parent) {
     IngameScreen* hud = nullptr;
-    GameObject& root = Root(parent, "IngameUI", Layers::Instance()._2DGUI, 5, hud);
+    GameObject& root = ScreenRoot(parent, "IngameUI", Layers::Instance()._2DGUI, 5, hud);
     Transform& t = root.transform();
     HudTopLeft(t, *hud);
     HudTopRight(t, *hud);
@@ -231,7 +219,7 @@ void GoalWidgets(Transform& t, TaskRows& rows, float y, int depth) {
 
 GameObject& PauseUi(Transform* parent) {
     PauseScreen* pause = nullptr;
-    GameObject& root = Root(parent, "PauseUI", Layers::Instance()._2DGUI, 5, pause);
+    GameObject& root = ScreenRoot(parent, "PauseUI", Layers::Instance()._2DGUI, 5, pause);
     root.AddComponent<UIPanelStaticDelayer>();
     Transform& t = root.transform();
     Transform& top = Anchored(t, "Top", UIAnchor::Side::Top, {0, -40}).transform();
@@ -271,7 +259,7 @@ GameObject& PauseUi(Transform* parent) {
 
 GameObject& TaskPopupUi(Transform* parent) {
     TaskPopup* popup = nullptr;
-    GameObject& root = Root(parent, "Task_Popup", Layers::Instance()._2DOVERLAY, 20, popup);
+    GameObject& root = ScreenRoot(parent, "Task_Popup", Layers::Instance()._2DOVERLAY, 20, popup);
     root.AddComponent<UIPanelStaticDelayer>();
     Transform& t = root.transform();
     Blocker(t, 0, 0.6f);
@@ -303,16 +291,7 @@ GameObject& TaskPopupUi(Transform* parent) {
     for (engine::UILabel* l : {popup->rows.GoalLabel, popup->rows.goalLabelLine2})
         l->transform().SetLocalPosition(l->transform().localPosition() + engine::Vec3(100, 0, 0));
     popup->rows.goalSprite->transform().SetLocalPosition({100, -236, 0});
-    ButtonSpec close;
-    close.position = {190, 350};
-    close.size = {72, 72};
-    close.icon = "close";
-    close.type = UIButtonOverlayOff::ButtonType::Custom;
-    close.fill = Rgb(214, 64, 52);
-    Button(t, "CloseButton", close, [] {
-        if (UIScreenController* ui = UIScreenController::Instance()) ui->ClosePopup();
-    });
-    root.AddComponent<BackBtn>().screenChangeType = BackBtn::ScreenChangeType::ClosePopup;
+    PopupCloseButton(root, {190, 350});
     return root;
 }
 

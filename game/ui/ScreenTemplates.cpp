@@ -26,26 +26,11 @@ using engine::Vec2;
 using engine::Vec4;
 using namespace uibuild;
 
-Vec4 Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
-
-const Vec4 ink = Rgb(44, 48, 72);
 const Vec4 gold = Rgb(255, 226, 110);
-
-/// The root object of a template: on the layer of its camera, with its panel and screen component.
-template <class Screen>
-GameObject& Root(Transform* parent, const char* name, int layer, int depth, Screen*& screen) {
-    GameObject& o = engine::Scene::Current().CreateObject(name, parent);
-    o.SetLayer(layer);
-    Panel(o, depth);
-    screen = &o.AddComponent<Screen>();
-    return o;
-}
-
-UIScreenController* Controller() { return UIScreenController::Instance(); }
 
 GameObject& FrontScreen(Transform* parent) {
     MainScreen* screen = nullptr;
-    GameObject& root = Root(parent, "FrontUI", Layers::Instance()._2DGUI, 2, screen);
+    GameObject& root = ScreenRoot(parent, "FrontUI", Layers::Instance()._2DGUI, 2, screen);
     Transform& t = root.transform();
 
     // The wallet along the top edge.
@@ -116,7 +101,7 @@ Transform& PopupCard(Transform& t, Vec2 size) {
 
 GameObject& ExitPopup(Transform* parent) {
     EXITPopup* popup = nullptr;
-    GameObject& root = Root(parent, "EXITPopup", Layers::Instance()._2DOVERLAY, 20, popup);
+    GameObject& root = ScreenRoot(parent, "EXITPopup", Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
     PopupCard(t, {420, 310});
     Label(t, "Title", {Strings::Get(LanguageKey::QUIT_NATIVE_POPUP_TITLE), {0, 100}, {360, 60}, 46, 5, ink});
@@ -140,7 +125,7 @@ GameObject& ExitPopup(Transform* parent) {
 
 GameObject& WatchVideoPopup(Transform* parent) {
     WatchFreeViewPopup* popup = nullptr;
-    GameObject& root = Root(parent, "WatchVideoPopup", Layers::Instance()._2DOVERLAY, 20, popup);
+    GameObject& root = ScreenRoot(parent, "WatchVideoPopup", Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
     PopupCard(t, {420, 420});
     Label(t, "Title", {Strings::Get(LanguageKey::BREADCRUMB_FREE_GIFT_LINE1) + " " +
@@ -156,23 +141,14 @@ GameObject& WatchVideoPopup(Transform* parent) {
     watch.icon = "video";
     watch.type = UIButtonOverlayOff::ButtonType::Tertiary;
     Button(t, "WatchButton", watch, [popup] { popup->OnFreeViewClick(); });
-    ButtonSpec close;
-    close.position = {180, 180};
-    close.size = {72, 72};
-    close.icon = "close";
-    close.type = UIButtonOverlayOff::ButtonType::Custom;
-    close.fill = Rgb(214, 64, 52);
-    Button(t, "CloseButton", close, [] {
-        if (UIScreenController* ui = Controller()) ui->ClosePopup();
-    });
-    root.AddComponent<BackBtn>().screenChangeType = BackBtn::ScreenChangeType::ClosePopup;
+    PopupCloseButton(root, {180, 180});
     return root;
 }
 
 /// The shared background: ruled notebook paper with a margin.
 GameObject& NotebookPanel(Transform* parent) {
     UIBaseScreen* screen = nullptr;
-    GameObject& root = Root(parent, "NotebookPanel", Layers::Instance()._2DGUI, -10, screen);
+    GameObject& root = ScreenRoot(parent, "NotebookPanel", Layers::Instance()._2DGUI, -10, screen);
     Transform& t = root.transform();
     Sprite(t, "Paper", {"white", {0, 0}, {2400, 2400}, 0, Rgb(250, 246, 232)});
     for (int i = -30; i <= 30; ++i)

@@ -38,7 +38,7 @@ GameObject& StoreRow(Transform* parent) {
     row.content = &c;
     row.fillGraySprite = &Sprite(c, "Back", {"panel", {0, 0}, {440, 66}, 2, Vec4(1.0f), engine::UISpriteType::Sliced});
     row.icon = &Sprite(c, "Icon", {"jinbi", {-180, 0}, {60, 60}, 3});
-    row.description = &Label(c, "Description", {"", {-50, 0}, {200, 48}, 30, 4, cardInk, engine::FontFace::Bold, engine::TextAlign::Left});
+    row.description = &Label(c, "Description", {"", {-50, 0}, {200, 48}, 30, 4, ink, engine::FontFace::Bold, engine::TextAlign::Left});
     ButtonSpec price;
     price.position = {140, 0};
     price.size = {130, 58};
@@ -68,7 +68,7 @@ GameObject& Store(Transform* parent) {
                             popup ? 20 : 5, screen);
     Transform& t = root.transform();
     Blocker(t, 0, popup ? 0.6f : 0.45f);
-    Sprite(t, "Card", {"panel", {0, -10}, {470, 790}, 1, Colour(54, 110, 170), engine::UISpriteType::Sliced});
+    Sprite(t, "Card", {"panel", {0, -10}, {470, 790}, 1, Rgb(54, 110, 170), engine::UISpriteType::Sliced});
     GameObject& list = Node(t, "Table", {0, 344});
     engine::UIGrid& grid = list.AddComponent<engine::UIGrid>();
     grid.arrangement = engine::UIGrid::Arrangement::Vertical;
@@ -89,7 +89,7 @@ GameObject& Store(Transform* parent) {
         back.ScreenNameToOpen = "FrontUI";
     }
     Label(t, "NoRealMoney", {"Packs cannot be bought: this game takes no real money.", {0, -372}, {450, 30}, 20, 6,
-                             Colour(255, 240, 160), engine::FontFace::Bold, engine::TextAlign::Center, 0.6f});
+                             Rgb(255, 240, 160), engine::FontFace::Bold, engine::TextAlign::Center, 0.6f});
     return root;
 }
 
@@ -99,9 +99,9 @@ GameObject& Coinbox(Transform* parent) {
     GameObject& root = Child(parent, "CoinboxQuick");
     CoinBoxSizer& box = root.AddComponent<CoinBoxSizer>();
     GameObject& coins = Node(root.transform(), "Coins", {-110, 0});
-    Sprite(coins.transform(), "Back", {"panel", {0, 0}, {200, 56}, 20, Colour(10, 14, 26, 0.7f), engine::UISpriteType::Sliced});
+    Sprite(coins.transform(), "Back", {"panel", {0, 0}, {200, 56}, 20, Rgb(10, 14, 26, 0.7f), engine::UISpriteType::Sliced});
     Sprite(coins.transform(), "Icon", {"coin", {-76, 0}, {40, 40}, 21});
-    box.coinLabel = &Label(coins.transform(), "Amount", {"0", {10, 0}, {120, 44}, 30, 22, Colour(255, 226, 110)});
+    box.coinLabel = &Label(coins.transform(), "Amount", {"0", {10, 0}, {120, 44}, 30, 22, Rgb(255, 226, 110)});
     ButtonSpec free;
     free.icon = "video";
     free.position = {118, 0};
@@ -110,9 +110,9 @@ GameObject& Coinbox(Transform* parent) {
     free.type = UIButtonOverlayOff::ButtonType::Tertiary;
     Button(coins.transform(), "FreeCoinsButton", free, [&box] { box.FreeCoinsOnClick(); });
     GameObject& keys = Node(root.transform(), "Keys", {120, 0});
-    Sprite(keys.transform(), "Back", {"panel", {0, 0}, {160, 56}, 20, Colour(10, 14, 26, 0.7f), engine::UISpriteType::Sliced});
+    Sprite(keys.transform(), "Back", {"panel", {0, 0}, {160, 56}, 20, Rgb(10, 14, 26, 0.7f), engine::UISpriteType::Sliced});
     Sprite(keys.transform(), "Icon", {"gem", {-56, 0}, {40, 40}, 21});
-    box.keyLabel = &Label(keys.transform(), "Amount", {"0", {16, 0}, {100, 44}, 30, 22, Colour(150, 225, 255)});
+    box.keyLabel = &Label(keys.transform(), "Amount", {"0", {16, 0}, {100, 44}, 30, 22, Rgb(150, 225, 255)});
     box.coinsPart = &coins;
     box.keysPart = &keys;
     return root;
@@ -125,9 +125,9 @@ GameObject& NotEnough(Transform* parent) {
     GameObject& root = ScreenRoot(parent, "NotEnoughCurencyPopup", Layers::Instance()._2DOVERLAY, 40, popup);
     Transform& t = root.transform();
     Blocker(t, 0, 0.6f);
-    Sprite(t, "Card", {"panel", {0, 0}, {420, 400}, 2, Colour(250, 246, 232), engine::UISpriteType::Sliced});
-    popup->titleLabel = &Label(t, "Title", {"", {0, 140}, {380, 56}, 40, 5, cardInk});
-    popup->descriptionLabel = &Label(t, "Description", {"", {0, 70}, {380, 60}, 28, 5, cardInk, engine::FontFace::Regular});
+    Sprite(t, "Card", {"panel", {0, 0}, {420, 400}, 2, Rgb(250, 246, 232), engine::UISpriteType::Sliced});
+    popup->titleLabel = &Label(t, "Title", {"", {0, 140}, {380, 56}, 40, 5, ink});
+    popup->descriptionLabel = &Label(t, "Description", {"", {0, 70}, {380, 60}, 28, 5, ink, engine::FontFace::Regular});
     ButtonSpec buy;
     buy.text = Strings::Get(LanguageKey::COIN_SCREEN_STORE);
     buy.icon = "gem";
@@ -155,10 +155,10 @@ GameObject& FreeReward(Transform* parent) {
     Transform& t = root.transform();
     Blocker(t, 0, 0.6f);
     GameObject& bg = Node(t, "RewardBG");
-    Sprite(bg.transform(), "Card", {"panel", {0, 0}, {400, 380}, 2, Colour(250, 246, 232), engine::UISpriteType::Sliced});
+    Sprite(bg.transform(), "Card", {"panel", {0, 0}, {400, 380}, 2, Rgb(250, 246, 232), engine::UISpriteType::Sliced});
     Sprite(bg.transform(), "Gift", {"gift", {0, 90}, {110, 110}, 5});
     popup->RewardBG = &bg;
-    popup->FreeMessageLabel = &Label(bg.transform(), "Message", {"", {0, -10}, {360, 56}, 34, 5, cardInk});
+    popup->FreeMessageLabel = &Label(bg.transform(), "Message", {"", {0, -10}, {360, 56}, 34, 5, ink});
     GameObject& icons = Node(bg.transform(), "RewardIcon", {0, -10});
     popup->ShowRewardIcon = &icons;
     popup->RewardHeadstartIcons = &Sprite(icons.transform(), "Headstart", {"icon_headstart2000", {0, 0}, {70, 70}, 6}).gameObject();
@@ -173,7 +173,7 @@ GameObject& FreeReward(Transform* parent) {
     CloseButton(close.transform(), {176, 166}, [popup] { popup->CloseBtnOnClick(); });
     popup->closeBtn = &close;
     GameObject& finger = Node(bg.transform(), "Finger", {90, -150});
-    Sprite(finger.transform(), "Pointer", {"play", {0, 0}, {44, 44}, 8, Colour(255, 226, 110)});
+    Sprite(finger.transform(), "Pointer", {"play", {0, 0}, {44, 44}, 8, Rgb(255, 226, 110)});
     popup->finger = &finger;
     return root;
 }
@@ -182,7 +182,7 @@ GameObject& NoNetwork(Transform* parent) {
     NoNetworkPopup* popup = nullptr;
     GameObject& root = ScreenRoot(parent, "NoNetworkPopup", Layers::Instance()._2DOVERLAY, 80, popup);
     Transform& t = root.transform();
-    popup->background = &Sprite(t, "Background", {"panel", {0, 0}, {360, 90}, 1, Colour(20, 24, 40, 0.1f), engine::UISpriteType::Sliced});
+    popup->background = &Sprite(t, "Background", {"panel", {0, 0}, {360, 90}, 1, Rgb(20, 24, 40, 0.1f), engine::UISpriteType::Sliced});
     Label(t, "Text", {"No network", {0, 0}, {320, 50}, 34, 2, Vec4(1.0f)});
     return root;
 }

@@ -6,7 +6,9 @@
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "game/ui/BackBtn.h"
 #include "game/ui/SoundButton.h"
+#include "game/ui/UIScreenController.h"
 #include "game/ui/UISpriteArt.h"
 
 namespace game::uibuild {
@@ -104,6 +106,13 @@ ButtonParts Button(engine::Transform& parent, std::string name, const ButtonSpec
     return parts;
 }
 
+void PopupCloseButton(engine::GameObject& popupRoot, engine::Vec2 position) {
+    CloseButton(popupRoot.transform(), position, [] {
+        if (UIScreenController* ui = UIScreenController::Instance()) ui->ClosePopup();
+    });
+    popupRoot.AddComponent<BackBtn>().screenChangeType = BackBtn::ScreenChangeType::ClosePopup;
+}
+
 engine::GameObject& SoundSwitch(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size, int depth) {
     engine::GameObject& holder = Node(parent, "SoundButton", position);
     ButtonSpec spec;
@@ -131,8 +140,6 @@ engine::UISprite& Blocker(engine::Transform& parent, int depth, float alpha) {
     return s;
 }
 
-engine::Vec4 Colour(int r, int g, int b, float a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
-
 engine::GameObject& Child(engine::Transform* parent, const char* name) {
     engine::GameObject& o = engine::Scene::Current().CreateObject(name, parent);
     if (parent) o.SetLayer(parent->gameObject().layer());
@@ -145,7 +152,7 @@ ButtonParts CloseButton(engine::Transform& parent, engine::Vec2 position, std::f
     close.size = {72, 72};
     close.icon = "close";
     close.type = UIButtonOverlayOff::ButtonType::Custom;
-    close.fill = Colour(214, 64, 52);
+    close.fill = Rgb(214, 64, 52);
     return Button(parent, std::move(name), close, std::move(onClick));
 }
 

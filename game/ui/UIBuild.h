@@ -23,6 +23,16 @@ namespace game {
 /// parent's layer, with the menus' sprites.
 namespace uibuild {
 
+/// An opaque colour (or with alpha a) from 0..255 channels.
+inline engine::Vec4 Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+/// The ink of texts on the light cards and paper of the menus.
+inline const engine::Vec4 ink = Rgb(44, 48, 72);
+
+/// The root object of a screen or popup template: on the layer of its camera, with its panel and its
+/// screen component.
+template <class Screen>
+engine::GameObject& ScreenRoot(engine::Transform* parent, const char* name, int layer, int depth, Screen*& screen);
+
 /// A child object at a local position, on the parent's layer.
 engine::GameObject& Node(engine::Transform& parent, std::string name, engine::Vec2 position = {});
 /// A child kept at a side of the screen (`pixelOffset` in screen pixels from that side).
@@ -78,19 +88,16 @@ struct ButtonParts {
 /// icon left of the text; it takes clicks over the fill and calls `onClick`.
 ButtonParts Button(engine::Transform& parent, std::string name, const ButtonSpec& spec, std::function<void()> onClick);
 
+/// A popup's red close button with its back key: both close the popup on display.
+void PopupCloseButton(engine::GameObject& popupRoot, engine::Vec2 position);
+
 /// The sound switch: two icon buttons (sound on, sound off), one shown at a time by its `SoundButton`.
 engine::GameObject& SoundSwitch(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size, int depth);
 
 /// A full-screen dimmer that takes every touch not taken by what lies above it.
 engine::UISprite& Blocker(engine::Transform& parent, int depth, float alpha);
 
-/// A colour from 0-255 channels.
-engine::Vec4 Colour(int r, int g, int b, float a = 1);
-/// The dark ink of the texts on the light cards.
-inline const engine::Vec4 cardInk{44 / 255.0f, 48 / 255.0f, 72 / 255.0f, 1};
 
-/// The root object of a screen or popup template: on the layer of its camera, with its panel and its
-/// screen component.
 template <class Screen>
 engine::GameObject& ScreenRoot(engine::Transform* parent, const char* name, int layer, int depth, Screen*& screen) {
     engine::GameObject& o = engine::Scene::Current().CreateObject(name, parent);
@@ -103,7 +110,7 @@ engine::GameObject& ScreenRoot(engine::Transform* parent, const char* name, int 
 /// A plain child object named `name` on its parent's layer (a template's root without a panel).
 engine::GameObject& Child(engine::Transform* parent, const char* name);
 
-/// The popups' red close button.
+/// A red close button like the popups' one, doing `onClick` (the popups of the end of a run close by name).
 ButtonParts CloseButton(engine::Transform& parent, engine::Vec2 position, std::function<void()> onClick,
                         std::string name = "CloseButton");
 

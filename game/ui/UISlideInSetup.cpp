@@ -22,8 +22,6 @@ using engine::Transform;
 using engine::Vec4;
 using namespace uibuild;
 
-Vec4 Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
-
 const Vec4 card(0.07f, 0.09f, 0.16f, 0.93f);
 const Vec4 gold = Rgb(255, 219, 0);
 

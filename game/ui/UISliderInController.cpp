@@ -1,6 +1,9 @@
 #include "game/ui/UISliderInController.h"
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIAnchor.h"
@@ -14,6 +17,25 @@
 #include "game/ui/UISlideInViews.h"
 
 namespace game {
+
+namespace {
+
+const char* KindName(UISliderInController::SlideInType t) {
+    static const char* const names[] = {"top run tip", "task", "task set", "letters", "letters chest",
+                                        "letters coins", "unlock", "error message", "item hunt",
+                                        "offer wall", "brag", "bundles pack", "achievement tip"};
+    const auto i = static_cast<std::size_t>(t);
+    return i < std::size(names) ? names[i] : "?";
+}
+
+/// A log line stamped with the real time, so that a headless run shows how long a notice stays.
+void LogNotice(const std::string& what) {
+    char at[32];
+    std::snprintf(at, sizeof at, " (real time %.2f s)", engine::Time::realtimeSinceStartup());
+    engine::Log::Info("UI: notice " + what + at);
+}
+
+}  // namespace
 
 UISliderInController* UISliderInController::instance_ = nullptr;
 
@@ -148,10 +170,13 @@ void UISliderInController::ShowSlideIn() {
     // cycle calls `ReadyForNextSlide`.
     SetupView(*current_);
     slideInActive_ = true;
+    LogNotice(std::string(KindName(current_->type)) + (current_->payload.empty() ? "" : " \"" + current_->payload + "\"") +
+              " shows");
     OnSlideInShown.Raise(*current_);
 }
 
 void UISliderInController::ReadyForNextSlide() {
+    if (slideInActive_ && current_) LogNotice(std::string(KindName(current_->type)) + " gone");
     slideInActive_ = false;
     if (!stopping_) ShowSlideIn();
 }

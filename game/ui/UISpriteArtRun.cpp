@@ -1,21 +1,17 @@
 #include "game/ui/UISpriteArtRun.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/render/ImagePainter.h"
+#include "game/ui/UIBuild.h"
 
 namespace game {
 namespace {
 
-using engine::Image;
-using engine::ImagePainter;
-using engine::Vec2;
-using engine::Vec4;
-
-constexpr float pi = 3.14159265f;
-
-Vec4 Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+using engine::Image, engine::ImagePainter, engine::Vec2, engine::Vec4, uibuild::Rgb;
+constexpr float pi = std::numbers::pi_v<float>;
 
 /// Every icon sits on a round badge of its own colour with a darker rim, so it reads on any backdrop.
 Image Badge(const Vec4& fill, const Vec4& rim) {

@@ -13,25 +13,46 @@ using tests::InOrder;
 using tests::RunLanerunner;
 using tests::RunResult;
 
-// content/Demo/hud.input: the score label grows, the coin label shows the run's coins, the pause button
-// brings "PauseUI" with the three tasks, resume counts 3, 2, 1 and the run goes on.
-TEST(VisibleRunTest, TheHudScriptShowsScoreCoinsThePauseScreenAndTheCountdown) {
+/// The real time a notice log line carries, or -1.
+double NoticeTime(const std::string& output, const std::string& line) {
+    const std::size_t at = output.find("UI: notice " + line + " (real time ");
+    if (at == std::string::npos) return -1;
+    return std::stod(output.substr(output.find("(real time ", at) + 11));
+}
+
+// content/Demo/hud.input: the score label grows, the coin label shows the run's coins, a power-up's bar
+// empties, two completed tasks show their notices one after the other, the pause button brings "PauseUI"
+// with the three tasks and the time stopped, resume counts 3, 2, 1 and the run goes on.
+TEST(VisibleRunTest, TheHudScriptShowsScoreCoinsSlotsNoticesThePauseScreenAndTheCountdown) {
     tests::TempDir data;
-    const RunResult r = RunLanerunner("--headless --seed 1 --frames 1600 --data-dir " + data.Path() + " --input " +
+    const RunResult r = RunLanerunner("--headless --seed 1 --data-dir " + data.Path() + " --input " +
                                       std::string(LR_SOURCE_CONTENT_DIR) + "/Demo/hud.input");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::string missing;
     EXPECT_TRUE(InOrder(r.output,
-                        {"ScoreLabel label \"000175\"", "CoinLabel label \"0\"", "ScoreLabel label \"000704\"",
-                         "CoinLabel label \"37\"", "UI: press PauseButton", "UI: show screen PauseUI",
-                         "Label label \"Jump 10 times (5 left)\"", "Label label \"Roll 10 times (4 left)\"",
-                         "Label label \"Collect 50 coins (49 left)\"", "UI: press ResumeButton",
+                        {"ScoreLabel label \"000175\"", "CoinLabel label \"0\"", "ScoreLabel label \"000634\"",
+                         "CoinLabel label \"37\"", "BarFill sprite \"white\" filled 0.92",
+                         "BarFill sprite \"white\" filled 0.80", "UI: notice task \"10 rolls\" shows",
+                         "UI: notice task gone", "UI: notice task \"10 jumps\" shows", "Text label \"10 jumps\"",
+                         "UI: press PauseButton", "UI: show screen PauseUI", "Label label \"10 jumps\"",
+                         "Label label \"10 rolls\"", "Label label \"Collect 50 coins (49 left)\"",
+                         "ui-dump: time scale 0", "UI: notice task gone", "UI: press ResumeButton",
                          "UI: show screen IngameUI", "CountdownLabel label \"3\"", "CountdownLabel label \"2\"",
-                         "CountdownLabel label \"1\"", "ScoreLabel label \"000739\""},
+                         "CountdownLabel label \"1\"", "ScoreLabel label \"001477\"", "ui-dump: time scale 1",
+                         "ScoreLabel label \"001564\""},
                         &missing))
         << "missing or out of order: " << missing << "\n"
         << r.output;
-    EXPECT_NE(r.output.find("Test hook: the timer of coinmagnet starts"), std::string::npos);
+    // Each notice stays 3 s and takes 1 s to go, in real time: the second one also while the run is paused.
+    const double firstShown = NoticeTime(r.output, "task \"10 rolls\" shows");
+    const double firstGone = NoticeTime(r.output, "task gone");
+    EXPECT_NEAR(firstGone - firstShown, 4.0, 0.1) << r.output;
+    const std::size_t secondAt = r.output.find("UI: notice task \"10 jumps\" shows");
+    ASSERT_NE(secondAt, std::string::npos);
+    const double secondShown = NoticeTime(r.output, "task \"10 jumps\" shows");
+    const double secondGone = NoticeTime(r.output.substr(secondAt), "task gone");
+    EXPECT_NEAR(secondGone - secondShown, 4.0, 0.1) << r.output;
+    EXPECT_NE(tests::Summary(r.output).find("deaths 0"), std::string::npos) << "the run goes on after the pause";
     EXPECT_NE(r.output.find("Sound: on"), std::string::npos) << "an empty store means sound on";
 }
 

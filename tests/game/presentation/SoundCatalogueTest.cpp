@@ -67,7 +67,7 @@ TEST_F(SoundCatalogueTest, TheShippedSoundsAreAllThereAndLeaveHeadroom) {
 
 TEST_F(SoundCatalogueTest, ABrokenSoundStopsTheCatalogueThereWithALine) {
     const std::string good = R"("beep": {"wave": "Sine", "from": 440, "seconds": 0.1, "peak": 0.5})";
-    for (const std::string bad : {
+    for (const std::string& bad : {
              std::string(R"("x": {"wave": "Piano", "seconds": 0.1})"),
              std::string(R"("x": {"seconds": 0.1, "volume": [0.8, 0.2]})"),
              std::string(R"("x": {"seconds": 0.1, "peak": 1.5})"),

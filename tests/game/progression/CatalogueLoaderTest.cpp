@@ -258,7 +258,9 @@ TEST_F(CatalogueLoaderTest, BrokenTaskCataloguesAreRefusedWithALine) {
             TasksData::LoadSetsFromText(c.text ? std::optional<std::string_view>(*c.text) : std::nullopt, table);
         EXPECT_EQ(loaded, c.loads) << c.what;
         EXPECT_EQ(table.size(), c.sets) << c.what;
-        if (*c.line) EXPECT_TRUE(log.Has(LogLevel::Error, c.line)) << c.what;
+        if (*c.line) {
+            EXPECT_TRUE(log.Has(LogLevel::Error, c.line)) << c.what;
+        }
     }
 
     const std::string good = "{\"Jump\":" +

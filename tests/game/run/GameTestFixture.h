@@ -18,7 +18,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "game/profile/LoadScene.h"
+#include "game/profile/PlayerInfo.h"
 #include "game/profile/SceneSetup.h"
+#include "game/progression/TasksData.h"
+#include "game/progression/Upgrades.h"
 #include "game/run/Autopilot.h"
 #include "game/screens/IngameScreen.h"
 #include "game/run/CharacterState.h"
@@ -133,6 +136,27 @@ protected:
 
     Character* runner = nullptr;
     Track* track = nullptr;
+};
+
+/// A run after the tutorial on a road without obstacles, with the shipped task and upgrade catalogues.
+class CataloguedRunTest : public FrontScreenRunTest {
+protected:
+    void SetUp() override {
+        // Before the scene: the task manager takes its sets once.
+        TasksData::LoadFiles();
+        Upgrades::LoadFile();
+        FrontScreenRunTest::SetUp();
+        PlayerInfo::Instance().SetTutorialCompleted(true);
+        track->tutorial = false;
+        clearTrack = true;
+    }
+    void TearDown() override {
+        FrontScreenRunTest::TearDown();
+        TasksData::taskTemplates.clear();
+        TasksData::singleuseTasks.clear();
+        TasksData::repeatableTasks.clear();
+        Upgrades::upgrades.clear();
+    }
 };
 
 }  // namespace game::testing

@@ -11,19 +11,8 @@
 namespace game {
 namespace {
 
-class PowerupTimersTest : public testing::FrontScreenRunTest {
+class PowerupTimersTest : public testing::CataloguedRunTest {
 protected:
-    void SetUp() override {
-        Upgrades::LoadFile();
-        FrontScreenRunTest::SetUp();
-        PlayerInfo::Instance().SetTutorialCompleted(true);
-        track->tutorial = false;
-        clearTrack = true;
-    }
-    void TearDown() override {
-        FrontScreenRunTest::TearDown();
-        Upgrades::upgrades.clear();
-    }
     static float Duration(PropType t) { return PlayerInfo::Instance().GetPowerupDuration(t); }
 };
 

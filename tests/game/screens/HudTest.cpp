@@ -27,24 +27,8 @@
 namespace game {
 namespace {
 
-class HudTest : public testing::FrontScreenRunTest {
+class HudTest : public testing::CataloguedRunTest {
 protected:
-    void SetUp() override {
-        // Before the scene: the task manager takes its sets once.
-        TasksData::LoadFiles();
-        Upgrades::LoadFile();
-        FrontScreenRunTest::SetUp();
-        PlayerInfo::Instance().SetTutorialCompleted(true);
-        track->tutorial = false;
-        clearTrack = true;
-    }
-    void TearDown() override {
-        FrontScreenRunTest::TearDown();
-        TasksData::taskTemplates.clear();
-        TasksData::singleuseTasks.clear();
-        TasksData::repeatableTasks.clear();
-        Upgrades::upgrades.clear();
-    }
     IngameScreen& Hud() const { return *IngameScreen::instance; }
     UIScreenController& Ui() const { return *UIScreenController::Instance(); }
     static std::string Text(const engine::UILabel* l) { return l ? l->textValue() : "(none)"; }
