@@ -35,7 +35,6 @@
 #include "game/run/Running.h"
 #include "game/run/GameStats.h"
 #include "game/screens/IngameScreen.h"
-#include "game/screens/SaveMeManager.h"
 #include "game/track/Track.h"
 #include "game/ui/TopMenuAnimations.h"
 #include "game/ui/UIScreenController.h"
@@ -193,12 +192,6 @@ void WireHooks() {
         }
     };
     UIScreenController::hooks.isPauseResumeWaiting = [] { return false; };
-    SaveMeManager::sendRevive = [] {
-        if (Revive* r = Revive::Instance()) r->SendRevive();
-    };
-    SaveMeManager::sendSkipRevive = [] {
-        if (Revive* r = Revive::Instance()) r->SendSkipRevive();
-    };
 }
 
 void RegisterScenes() {

@@ -67,7 +67,7 @@ void SaveMeButton::WatchVideoOnClick() {
 
 void SaveMeButton::ReviveGameSuc() {
     if (IngameScreen* hud = HudOnTop()) hud->SetPauseButtonVisibility(true);
-    if (SaveMeManager::sendRevive) SaveMeManager::sendRevive();
+    SaveMeManager::SendRevive();
     SaveMeManager::IncrementNumberOfUsedKeys();
     CloseOffer();
     SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = false;
@@ -96,7 +96,7 @@ void SaveMeCancelButton::OnClick() {
 
 void SaveMeCancelButton::CloseSaveMe() {
     CloseOffer();
-    if (SaveMeManager::sendSkipRevive) SaveMeManager::sendSkipRevive();
+    SaveMeManager::SendSkipRevive();
     SaveMeManager::ResetSaveMeForNewRun();
 }
 
