@@ -40,7 +40,8 @@ namespace game {
 
 const char* LaunchUsage() {
     return "usage: lanerunner [--headless] [--frames N] [--seed S] [--data-dir DIR] [--content-dir DIR]\n"
-           "                  [--input FILE] [--screenshot FILE] [--fixed-step] [--autopilot] [--ads none|local]\n";
+           "                  [--input FILE] [--screenshot FILE] [--fixed-step] [--autopilot]\n"
+           "                  [--ads none|local|local-closed]\n";
 }
 
 namespace {
@@ -105,8 +106,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
             o.contentDir = v;
         } else if (a == "--ads") {
             if (!(v = value(i, "--ads"))) return false;
-            if (std::string_view(v) != "none" && std::string_view(v) != "local") {
-                error = std::string("--ads needs none or local, not '") + v + "'";
+            if (std::string_view(v) != "none" && std::string_view(v) != "local" && std::string_view(v) != "local-closed") {
+                error = std::string("--ads needs none, local or local-closed, not '") + v + "'";
                 return false;
             }
             o.ads = v;
@@ -146,11 +147,14 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     std::string ads = options.ads;
     if (ads.empty())
         if (const char* env = std::getenv("LANERUNNER_ADS")) ads = env;
-    if (ads == "local") {
-        engine::AdNetwork::Install(std::make_unique<engine::LocalAdNetwork>());
-        engine::Log::Info("Ads: the local stand-in plays placeholder videos");
+    if (ads == "local" || ads == "local-closed") {
+        const bool finishes = ads == "local";
+        engine::AdNetwork::Install(std::make_unique<engine::LocalAdNetwork>(2.0f, finishes));
+        engine::Log::Info(std::string("Ads: the local stand-in plays placeholder videos, ") +
+                          (finishes ? "watched to their end" : "closed before their reward"));
     } else {
-        if (!ads.empty() && ads != "none") engine::Log::Warning("LANERUNNER_ADS=" + ads + " is neither none nor local: no advertising");
+        if (!ads.empty() && ads != "none")
+            engine::Log::Warning("LANERUNNER_ADS=" + ads + " is none of none, local, local-closed: no advertising");
         engine::AdNetwork::Install(nullptr);
     }
 

@@ -22,8 +22,9 @@ struct LaunchOptions {
     bool fixedStep = false;
     /// The autopilot plays (seeded with `seed`) in place of the devices.
     bool autopilot = false;
-    /// The advertising network: "none" (no video is ever ready) or "local" (the stand-in that plays a
-    /// short placeholder video); empty: `$LANERUNNER_ADS`, else "none".
+    /// The advertising network: "none" (no video is ever ready), "local" (the stand-in that plays a short
+    /// placeholder video to its end) or "local-closed" (the same, closed before its reward); empty:
+    /// `$LANERUNNER_ADS`, else "none".
     std::string ads;
 };
 

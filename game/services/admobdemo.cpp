@@ -113,8 +113,14 @@ void admobdemo::Update() {
     if (showing != covering_) {
         covering_ = showing;
         ShowPlaceholder(showing);
-        // A video takes the game to the background, as on a phone; coming back is the resume on which
-        // the listeners pay (the events of its end came just before).
+        // A video takes the game to the background, as on a phone, where no game time passes meanwhile;
+        // coming back is the resume on which the listeners pay (the events of its end came just before).
+        if (showing) {
+            timeScaleBefore_ = engine::Time::timeScale();
+            engine::Time::SetTimeScale(0);
+        } else {
+            engine::Time::SetTimeScale(timeScaleBefore_);
+        }
         engine::Scene& scene = gameObject().scene();
         scene.BroadcastApplicationFocus(!showing);
         scene.BroadcastApplicationPause(showing);

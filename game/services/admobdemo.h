@@ -52,6 +52,7 @@ private:
     void ShowPlaceholder(bool show);
 
     bool covering_ = false;
+    float timeScaleBefore_ = 1;
     const engine::AdNetwork* network_ = nullptr;
     engine::GameObject* placeholder_ = nullptr;
     engine::UILabel* secondsLabel_ = nullptr;
