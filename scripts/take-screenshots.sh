@@ -32,6 +32,9 @@ done
 for pair in powerup_road:1530 shield:1660; do
     shot "${pair%%:*}" "${pair##*:}" --input content/Demo/powerups.input
 done
+for pair in revive:3320 store:3370 gameover:3770; do
+    shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/gameover.input
+done
 printf '400 press TasksButton\n' >"$scratch/tasks.input"
 shot task_popup 460 --input "$scratch/tasks.input"
 echo "screenshots written to $out"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/Application.h"
 #include "engine/app/StopSignals.h"
@@ -40,7 +41,8 @@ namespace game {
 
 const char* LaunchUsage() {
     return "usage: lanerunner [--headless] [--frames N] [--seed S] [--data-dir DIR] [--content-dir DIR]\n"
-           "                  [--input FILE] [--screenshot FILE] [--fixed-step] [--autopilot]\n";
+           "                  [--input FILE] [--screenshot FILE] [--fixed-step] [--autopilot]\n"
+           "                  [--ads none|local|local-closed]\n";
 }
 
 namespace {
@@ -103,6 +105,13 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
         } else if (a == "--content-dir") {
             if (!(v = value(i, "--content-dir"))) return false;
             o.contentDir = v;
+        } else if (a == "--ads") {
+            if (!(v = value(i, "--ads"))) return false;
+            if (std::string_view(v) != "none" && std::string_view(v) != "local" && std::string_view(v) != "local-closed") {
+                error = std::string("--ads needs none, local or local-closed, not '") + v + "'";
+                return false;
+            }
+            o.ads = v;
         } else if (a == "--input") {
             if (!(v = value(i, "--input"))) return false;
             o.inputScript = v;
@@ -136,6 +145,19 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     engine::KeyValueStore::Install(
         std::make_unique<engine::SqliteKeyValueStore>(engine::Files::DataFolder() + "/settings.db"));
     engine::Random::InitState(options.seed);
+    std::string ads = options.ads;
+    if (ads.empty())
+        if (const char* env = std::getenv("LANERUNNER_ADS")) ads = env;
+    if (ads == "local" || ads == "local-closed") {
+        const bool finishes = ads == "local";
+        engine::AdNetwork::Install(std::make_unique<engine::LocalAdNetwork>(2.0f, finishes));
+        engine::Log::Info(std::string("Ads: the local stand-in plays placeholder videos, ") +
+                          (finishes ? "watched to their end" : "closed before their reward"));
+    } else {
+        if (!ads.empty() && ads != "none")
+            engine::Log::Warning("LANERUNNER_ADS=" + ads + " is none of none, local, local-closed: no advertising");
+        engine::AdNetwork::Install(nullptr);
+    }
 
     std::int64_t frames = options.frames;
     std::unique_ptr<engine::InputSource> input;

@@ -22,6 +22,10 @@ struct LaunchOptions {
     bool fixedStep = false;
     /// The autopilot plays (seeded with `seed`) in place of the devices.
     bool autopilot = false;
+    /// The advertising network: "none" (no video is ever ready), "local" (the stand-in that plays a short
+    /// placeholder video to its end) or "local-closed" (the same, closed before its reward); empty:
+    /// `$LANERUNNER_ADS`, else "none".
+    std::string ads;
 };
 
 /// False, with the reason in error, for an unknown option, a missing or empty value, or a number that is

@@ -87,6 +87,11 @@ void PlayerInfo::ConnectServices() {
         PlayerInfo::Instance().AddPendingReward(reward);
     };
     RewardManager::pending.saveIfDirty = [] { PlayerInfo::Instance().SaveIfDirty(); };
+    RewardManager::pending.remove = [](const CelebrationReward& reward) { PlayerInfo::Instance().RemovePendingReward(reward); };
+    RewardManager::pending.lastAdded = []() -> const CelebrationReward* {
+        const auto& last = PlayerInfo::Instance().lastAddedReward();
+        return last ? &*last : nullptr;
+    };
     AchievesManager::currentWeeklyTasks = [] { return &PlayerInfo::Instance().CurrentWeeklyTaks(); };
     Chest::rewardOfFirstOpen = RewardOfFirstOpen;
     UIScreenController::hooks.runCompleted = [] { PlayerInfo::Instance().RunCompleted(); };

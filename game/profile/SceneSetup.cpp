@@ -37,7 +37,6 @@
 #include "game/run/Running.h"
 #include "game/run/GameStats.h"
 #include "game/screens/IngameScreen.h"
-#include "game/screens/SaveMeManager.h"
 #include "game/track/PieceTemplates.h"
 #include "game/track/SpawnPool.h"
 #include "game/track/Track.h"
@@ -238,12 +237,6 @@ void WireHooks() {
         }
     };
     UIScreenController::hooks.isPauseResumeWaiting = [] { return false; };
-    SaveMeManager::sendRevive = [] {
-        if (Revive* r = Revive::Instance()) r->SendRevive();
-    };
-    SaveMeManager::sendSkipRevive = [] {
-        if (Revive* r = Revive::Instance()) r->SendSkipRevive();
-    };
 }
 
 void RegisterScenes() {

@@ -11,6 +11,16 @@
 namespace game {
 
 RewardManager::PendingRewards RewardManager::pending;
+
+std::vector<CelebrationReward> RewardManager::GetRewardsToUnlockForCelebration() {
+    const CelebrationReward* last = pending.lastAdded ? pending.lastAdded() : nullptr;
+    if (!last || canShowMultipleQueuedCelebrations) return pending.list ? pending.list() : std::vector<CelebrationReward>{};
+    return {*last};
+}
+
+void RewardManager::RewardPayedOut(const CelebrationReward& reward) {
+    if (pending.remove) pending.remove(reward);
+}
 bool RewardManager::canShowMultipleQueuedCelebrations = false;
 
 void RewardManager::AddRewardToUnlock(CelebrationRewardOrigin origin) {

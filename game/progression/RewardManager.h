@@ -18,6 +18,10 @@ public:
         std::function<void(const CelebrationReward&)> add;
         /// `PlayerInfo::SaveIfDirty`.
         std::function<void()> saveIfDirty;
+        /// `PlayerInfo::RemovePendingReward`.
+        std::function<void(const CelebrationReward&)> remove;
+        /// `PlayerInfo::lastAddedReward` (none when unset).
+        std::function<const CelebrationReward*()> lastAdded;
     };
     static PendingRewards pending;
     /// Show every pending reward in one celebration batch.
@@ -33,6 +37,11 @@ public:
     static void AddChestToUnlock(CelebrationReward& reward, bool shouldSaveToDisk);
     /// Number of pending rewards (0 while the profile is not wired).
     static int rewardsToUnlockCount();
+    /// The celebration popup's batch: every pending reward (in list order) when none was added since the
+    /// start or a multiple batch is asked for, otherwise only the reward added last.
+    static std::vector<CelebrationReward> GetRewardsToUnlockForCelebration();
+    /// A paid reward leaves the pending list.
+    static void RewardPayedOut(const CelebrationReward& reward);
     static bool IsRewardChest(const CelebrationReward& reward);
 };
 

@@ -16,6 +16,7 @@
 #include "game/profile/LoadScene.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
+#include "game/screens/GameOverScreen.h"
 #include "game/run/Running.h"
 #include "game/powerups/IPickup.h"
 #include "game/track/Coin.h"
@@ -119,6 +120,17 @@ bool Autopilot::ForkRight(const TrackPiece& piece) {
     return it->second.second;
 }
 
+void Autopilot::BeginRun(int frame, const std::string& command) {
+    lastTapFrame_ = frame;
+    ++runsStarted_;
+    views_.clear();
+    forks_.clear();
+    ignored_.clear();
+    judged_.clear();
+    targetX_ = 0;
+    Give(frame, command);
+}
+
 void Autopilot::Decide(int frame) {
     Game* game = engine::Scene::Current().FindObjectOfType<Game>();
     if (!game) return;
@@ -138,24 +150,38 @@ void Autopilot::Decide(int frame) {
         return;
     }
     Steer(frame, 0);
+    const std::string popup = ui ? ui->GetCurrentPopupName() : std::string();
+    if (popup != "SaveMePopup") offerFrame_ = -1;
     if (game->isDead) {
-        // Watch the crash for a second, then tap through the wait.
+        // Watch the crash for a second, then tap through the wait; the revive offer is declined once its
+        // cancel button takes presses (after its first second).
         if (deathFrame_ < 0) deathFrame_ = frame;
         if (frame == deathFrame_ + 60) Give(frame, "tap 270 480");
+        if (popup == "SaveMePopup") {
+            if (offerFrame_ < 0) offerFrame_ = frame;
+            if (frame == offerFrame_ + 90) Give(frame, "press CancelButton");
+        }
         return;
     }
     deathFrame_ = -1;
     const bool menu = game->IsInTopMenu.Value() && !game->IsInGame.Value();
+    // The game-over screen: the rating question is put off, and once the count is done Play starts the
+    // next run.
+    if (menu && ui && ui->GetTopScreenName() == "GameoverUI" && frame - lastTapFrame_ > 30) {
+        if (popup == "RatingPopup") {
+            lastTapFrame_ = frame;
+            Give(frame, "press LaterButton");
+            return;
+        }
+        const auto* over = dynamic_cast<const GameOverScreen*>(ui->GetScreenFromCache("GameoverUI"));
+        if (!ui->isShowingPopup() && over && over->TakesTaps()) {
+            BeginRun(frame, "press PlayButton");
+        }
+        return;
+    }
     if (menu && LoadScene::finished && ui && ui->GetTopScreenName() == "FrontUI" && !ui->isShowingPopup() &&
         frame - lastTapFrame_ > 30) {
-        lastTapFrame_ = frame;
-        ++runsStarted_;
-        views_.clear();
-        forks_.clear();
-        ignored_.clear();
-        judged_.clear();
-        targetX_ = 0;
-        Give(frame, StartRunCommand());
+        BeginRun(frame, StartRunCommand());
     }
 }
 

@@ -115,6 +115,10 @@ private:
     int lastKeyFrame_ = -10;
     int lastTapFrame_ = -100;
     int deathFrame_ = -1;
+    /// Forgets the last run's sights and gives the command that starts the next.
+    void BeginRun(int frame, const std::string& command);
+    /// The frame the revive offer showed (-1 while it does not).
+    int offerFrame_ = -1;
     int runsStarted_ = 0, turnsTaken_ = 0, jumps_ = 0, rolls_ = 0, laneChanges_ = 0, misjudged_ = 0;
     int coinLaneChanges_ = 0;
     std::string offRoad_;

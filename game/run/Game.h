@@ -13,6 +13,7 @@
 #include "game/presentation/AudioClipInfo.h"
 #include "game/profile/Variable.h"
 #include "game/run/SwipeDir.h"
+#include "game/services/QelmoSdk.h"
 
 namespace engine {
 class Animation;
@@ -140,6 +141,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Coming back from the background pays a finished video's reward by its id and resumes the game.
     void OnApplicationPause(bool paused) override;
 
     // ---- state control ----
@@ -209,6 +211,8 @@ public:
 
     // ---- rewarded videos ----
     void UM_OnRunDuration() {}
+    /// The ad event: notes the reward id of every event, a finished video and a closed one.
+    void OnFreeReward(QelmoSdk::AdEventType adtype, int adid, const std::string& tag);
 
     /// Length of the runner's "introRun" clip, which the run intro waits for (0 when the model has none).
     float IntroClipLength() const;

@@ -75,8 +75,6 @@ void Game::Start() {
     StepCurrentThread();
 }
 
-void Game::OnApplicationPause(bool) {}
-
 engine::Routine Game::GameIntro() {
     if (UIScreenController::isInstanced()) UIScreenController::Instance()->ShowMainMenu();
     SetThread(TopMenu(), "TopMenu");
@@ -229,9 +227,6 @@ engine::Routine Game::Intro() {
 }  // namespace game
 
 namespace game {
-
-void Game::OnEnable() {}
-void Game::OnDisable() {}
 
 std::string Game::CurrentCharacterModelName() const {
     auto it = Characters::characterData.find(PlayerInfo::Instance().currentCharacter());

@@ -3,6 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/profile/PlayerInfo.h"
+#include "game/progression/Achievements.h"
 #include "game/screens/MainScreen.h"
 #include "game/services/QelmoSdk.h"
 #include "game/ui/UIScreenController.h"
@@ -25,6 +27,9 @@ void EXITPopup::Init() { UIBaseScreen::Init(); }
 
 void EXITPopup::EXit() {
     if (UIScreenController* ui = UIScreenController::Instance()) ui->ClosePopup();
+    // Written before the quit is asked for, so nothing the player earned depends on how the process ends.
+    PlayerInfo::Instance().SaveIfDirty();
+    Achievements::SaveFile();
     engine::Log::Info("EXITPopup: quit");
     engine::Application::RequestQuit();
 }

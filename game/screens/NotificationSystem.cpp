@@ -3,12 +3,14 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/profile/PlayerInfo.h"
+#include "game/progression/CharacterThemes.h"
 #include "game/progression/TasksManager.h"
+#include "game/progression/Upgrades.h"
 #include "game/ui/UIBaseScreen.h"
 
 namespace game {
 
-std::function<int()> NotificationSystem::affordableCount;
 NotificationSystem* NotificationSystem::instance_ = nullptr;
 
 NotificationSystem& NotificationSystem::Instance() {
@@ -50,8 +52,8 @@ void NotificationSystem::SetNotificationIconsForThisPage(const std::string& scre
     if (force) {
         SetNewHighScore(true);
         affordable = 1;
-    } else if (affordableCount) {
-        affordable = affordableCount();
+    } else {
+        affordable = GetCharacterNotification() + GetUpgradesNotification();
     }
     if (!screen) return;
     if (screenName == "FrontUI") {
@@ -62,6 +64,56 @@ void NotificationSystem::SetNotificationIconsForThisPage(const std::string& scre
     } else if (screenName == "GameoverUI") {
         screen->SetNotificationIcons(0, newHighScore_);
     }
+}
+
+void NotificationSystem::OnNewHighScore(int scoreToSubmit) { SetNewHighScore(IsHighestscore(scoreToSubmit)); }
+
+bool NotificationSystem::IsHighestscore(int scoreToSubmit) const {
+    return PlayerInfo::Instance().weeklyHighestScore() < scoreToSubmit;
+}
+
+bool NotificationSystem::CanPurchasable(Characters::UnlockType unlockType, int price) {
+    const PlayerInfo& p = PlayerInfo::Instance();
+    if (unlockType == Characters::UnlockType::keys) return p.amountOfKeys() >= price;
+    if (unlockType == Characters::UnlockType::coins) return p.amountOfCoins() >= price;
+    return false;
+}
+
+int NotificationSystem::GetCharacterNotification() const {
+    const PlayerInfo& p = PlayerInfo::Instance();
+    int count = 0;
+    for (int i = 0; i <= 3; ++i) {
+        const auto type = static_cast<Characters::CharacterType>(i);
+        auto it = Characters::characterData.find(type);
+        if (it == Characters::characterData.end()) continue;
+        if (!p.IsCollectionComplete(type)) {
+            if (CanPurchasable(it->second.unlockType, it->second.Price)) ++count;
+            continue;
+        }
+        if (const auto* themes = CharacterThemes::TryGetCustomThemesForChar(type))
+            for (std::size_t pos = 0; pos < themes->size(); ++pos)
+                if (!p.IsThemeUnlockedForCharacter(type, static_cast<int>(pos) + 1) &&
+                    CanPurchasable((*themes)[pos].unlockType, (*themes)[pos].price))
+                    ++count;
+    }
+    return count;
+}
+
+bool NotificationSystem::IsUpgradePurchasable(PropType type) {
+    auto it = Upgrades::upgrades.find(type);
+    if (it == Upgrades::upgrades.end()) return false;
+    const PlayerInfo& p = PlayerInfo::Instance();
+    const int tier = p.GetCurrentTier(type);
+    if (tier >= it->second.numberOfTiers - 1) return false;
+    const int price = it->second.getPrice(tier + 1);
+    return price >= 0 && p.amountOfCoins() >= price;
+}
+
+int NotificationSystem::GetUpgradesNotification() const {
+    int count = 0;
+    for (PropType t : {PropType::doubleMultiplier, PropType::coinmagnet, PropType::flypack, PropType::shield})
+        if (IsUpgradePurchasable(t)) ++count;
+    return count;
 }
 
 }  // namespace game

@@ -1,9 +1,10 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/powerups/PropType.h"
+#include "game/progression/Characters.h"
 
 namespace game {
 
@@ -13,10 +14,6 @@ class UIBaseScreen;
 /// (both kept in the key-value store) and a completed achievement (in memory).
 class NotificationSystem final : public engine::Component {
 public:
-    /// How many characters, themes and upgrades the player can afford now (needs the profile and the
-    /// shops); wired by the profile. Unwired, nothing counts.
-    static std::function<int()> affordableCount;
-
     /// The scene's component, or a new scene object "NotificationSystem" carrying one.
     static NotificationSystem& Instance();
 
@@ -39,6 +36,17 @@ public:
     /// high score, 3 achievement completed; on "GameoverUI" 0 new high score. With force, the new-high-score
     /// flag is set and the affordable items count as present.
     void SetNotificationIconsForThisPage(const std::string& screenName, UIBaseScreen* screen, bool force);
+    /// A new best waits to be seen when the week's best is below the score.
+    void OnNewHighScore(int scoreToSubmit);
+    bool IsHighestscore(int scoreToSubmit) const;
+    void OnTaskSetCompleted() { SetTaskSetCompleted(true); }
+    /// Characters 0..3 not owned that the balances afford, and unbought themes of the owned ones.
+    int GetCharacterNotification() const;
+    /// Upgrades 0..3 whose next tier the coins afford.
+    int GetUpgradesNotification() const;
+    /// Coins and keys prices against the balance; free and symbols never count.
+    static bool CanPurchasable(Characters::UnlockType unlockType, int price);
+    static bool IsUpgradePurchasable(PropType type);
 
 private:
     bool newHighScore_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/run/Revive.h"
 #include "game/ui/UIScreenController.h"
 
 namespace game {
@@ -10,6 +11,24 @@ std::function<void()> SaveMeManager::sendRevive;
 std::function<void()> SaveMeManager::sendSkipRevive;
 bool SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = false;
 bool SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
+
+void SaveMeManager::SendRevive() {
+    if (sendRevive)
+        sendRevive();
+    else if (Revive* r = Revive::Instance())
+        r->SendRevive();
+    else
+        engine::Log::Warning("SaveMeManager: reviveInstance is null");
+}
+
+void SaveMeManager::SendSkipRevive() {
+    if (sendSkipRevive)
+        sendSkipRevive();
+    else if (Revive* r = Revive::Instance())
+        r->SendSkipRevive();
+    else
+        engine::Log::Warning("SaveMeManager: reviveInstance is null");
+}
 
 void SaveMeManager::IncrementNumberOfUsedKeys() {
     ++numberOfUsedSavMe_;
@@ -25,10 +44,7 @@ void SaveMeManager::SkipReviveIfPurchaseFailed() {
     if (ui->GetTopScreenName() == "IngameUI" && IS_PURCHASE_MADE_FROM_INGAME) {
         IS_PURCHASE_MADE_FROM_INGAME = false;
         IS_PURCHASE_RUNNING_INGAME = false;
-        if (sendSkipRevive)
-            sendSkipRevive();
-        else
-            engine::Log::Warning("SaveMeManager: reviveInstance is null");
+        SendSkipRevive();
     }
     engine::Time::SetTimeScale(1);
 }

@@ -9,9 +9,14 @@ namespace game {
 /// taken since the application started and the flags of a key purchase started from the offer.
 class SaveMeManager final : public engine::Component {
 public:
-    /// `Revive::SendRevive` and `Revive::SendSkipRevive`; wired by the run core.
+    /// In place of `Revive::SendRevive` and `Revive::SendSkipRevive` (tests); unset, the scene's revive
+    /// object is asked.
     static std::function<void()> sendRevive;
     static std::function<void()> sendSkipRevive;
+    /// Starts the revive sequence; without a revive object, logs "SaveMeManager: reviveInstance is null".
+    static void SendRevive();
+    /// Skips the revive (the run ends); the same message without a revive object.
+    static void SendSkipRevive();
 
     /// A key purchase was started from the revive offer.
     static bool IS_PURCHASE_MADE_FROM_INGAME;

@@ -46,7 +46,7 @@ void BackBtn::Send() {
     if (functionName == "CloseNotEnoughCurrency") {
         if (ui) ui->ClosePopup();
         if (Game* g = Game::Instance(); g && g->IsInGame.Value()) {
-            if (SaveMeManager::sendSkipRevive) SaveMeManager::sendSkipRevive();
+            SaveMeManager::SendSkipRevive();
             SaveMeManager::ResetSaveMeForNewRun();
         }
         return;

@@ -11,6 +11,7 @@
 #include "game/screens/MainScreen.h"
 #include "game/ui/BackBtn.h"
 #include "game/ui/UIButtonChangeScreen.h"
+#include "game/ui/DeathScreenTemplates.h"
 #include "game/ui/RunScreenTemplates.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIScreenController.h"
@@ -164,6 +165,7 @@ void ScreenTemplates::RegisterAll() {
     engine::Templates::Register("Prefabs/popups/WatchVideoPopup", WatchVideoPopup);
     engine::Templates::Register("Prefabs/Screens/NotebookPanel", NotebookPanel);
     RegisterRunTemplates();
+    RegisterDeathTemplates();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UITexture.h"
+#include "game/screens/NotificationIcons.h"
 #include "game/ui/UIButtonOverlayOff.h"
 #include "game/ui/UIFooterHandler.h"
 
@@ -46,6 +47,7 @@ void UIBaseScreen::SetNotificationIcons(int id, bool enable) {
     if (id < 0) return;
     if (static_cast<std::size_t>(id) >= badges_.size()) badges_.resize(static_cast<std::size_t>(id) + 1, false);
     badges_[static_cast<std::size_t>(id)] = enable;
+    if (NotificationIcons* icons = GetComponent<NotificationIcons>()) icons->Notify(id, enable);
 }
 
 bool UIBaseScreen::IsNotificationIconOn(int id) const {

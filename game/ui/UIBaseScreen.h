@@ -43,7 +43,8 @@ public:
     bool isActive() const { return isActive_; }
     UIFooterHandler* footerHandler() const { return footerHandler_; }
 
-    /// Switches badge id of this screen on or off (the badge numbers are the screen's own).
+    /// Switches badge id of this screen on or off (the badge numbers are the screen's own); the screen's
+    /// `NotificationIcons`, when it has one, shows the badge's sprite accordingly.
     void SetNotificationIcons(int id, bool enable);
     /// Whether badge id is on.
     bool IsNotificationIconOn(int id) const;

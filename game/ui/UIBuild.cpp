@@ -107,13 +107,7 @@ ButtonParts Button(engine::Transform& parent, std::string name, const ButtonSpec
 }
 
 void PopupCloseButton(engine::GameObject& popupRoot, engine::Vec2 position) {
-    ButtonSpec close;
-    close.position = position;
-    close.size = {72, 72};
-    close.icon = "close";
-    close.type = UIButtonOverlayOff::ButtonType::Custom;
-    close.fill = Rgb(214, 64, 52);
-    Button(popupRoot.transform(), "CloseButton", close, [] {
+    CloseButton(popupRoot.transform(), position, [] {
         if (UIScreenController* ui = UIScreenController::Instance()) ui->ClosePopup();
     });
     popupRoot.AddComponent<BackBtn>().screenChangeType = BackBtn::ScreenChangeType::ClosePopup;
@@ -144,6 +138,22 @@ engine::UISprite& Blocker(engine::Transform& parent, int depth, float alpha) {
     engine::UISprite& s = Sprite(parent, "Blocker", {"white", {0, 0}, {4000, 4000}, depth, engine::Vec4(0, 0, 0, alpha)});
     s.gameObject().AddComponent<engine::UICollider>();
     return s;
+}
+
+engine::GameObject& Child(engine::Transform* parent, const char* name) {
+    engine::GameObject& o = engine::Scene::Current().CreateObject(name, parent);
+    if (parent) o.SetLayer(parent->gameObject().layer());
+    return o;
+}
+
+ButtonParts CloseButton(engine::Transform& parent, engine::Vec2 position, std::function<void()> onClick, std::string name) {
+    ButtonSpec close;
+    close.position = position;
+    close.size = {72, 72};
+    close.icon = "close";
+    close.type = UIButtonOverlayOff::ButtonType::Custom;
+    close.fill = Rgb(214, 64, 52);
+    return Button(parent, std::move(name), close, std::move(onClick));
 }
 
 }  // namespace game::uibuild

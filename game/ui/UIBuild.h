@@ -107,5 +107,12 @@ engine::GameObject& ScreenRoot(engine::Transform* parent, const char* name, int 
     return o;
 }
 
+/// A plain child object named `name` on its parent's layer (a template's root without a panel).
+engine::GameObject& Child(engine::Transform* parent, const char* name);
+
+/// A red close button like the popups' one, doing `onClick` (the popups of the end of a run close by name).
+ButtonParts CloseButton(engine::Transform& parent, engine::Vec2 position, std::function<void()> onClick,
+                        std::string name = "CloseButton");
+
 }  // namespace uibuild
 }  // namespace game

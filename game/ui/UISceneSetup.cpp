@@ -10,6 +10,8 @@
 #include "game/profile/Layers.h"
 #include "game/profile/MessageCenter.h"
 #include "game/screens/SaveMeManager.h"
+#include "game/services/admobdemo.h"
+#include "game/ui/ProfileTestHooks.h"
 #include "game/ui/ScreenHeightScaler.h"
 #include "game/ui/ScreenTemplates.h"
 #include "game/ui/UIBuild.h"
@@ -42,6 +44,9 @@ engine::GameObject& BuildInterface(engine::Scene& scene) {
     auto& controller = ui.AddComponent<UIScreenController>();
     ui.AddComponent<SaveMeManager>();
     auto& slides = ui.AddComponent<UISliderInController>();
+    // The ad glue: the video stand-in's screen goes over everything the interface shows.
+    scene.CreateObject("admobdemo", &ui.transform()).AddComponent<admobdemo>();
+    ui.AddComponent<ProfileTestHooks>();
 
     engine::Camera& screens = root.AddCamera("Camera2D", layers._2DGUI, 10, true);
     root.AddCamera("Camera3DGUI", layers._3DGUI, 11, false);

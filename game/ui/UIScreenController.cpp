@@ -314,6 +314,10 @@ void UIScreenController::PushPopup(const std::string& name) {
 
 void UIScreenController::ClosePopup(const void*) { RemovePopup(""); }
 
+void UIScreenController::ClosePopupByName(const std::string& name) {
+    if (!name.empty()) RemovePopup(name);
+}
+
 void UIScreenController::ActivateNextPopup(const std::string& oldPopupName) {
     OnPopupShown.Raise();
     if (popupQueue_.empty()) {

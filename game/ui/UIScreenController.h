@@ -170,6 +170,9 @@ public:
     void PushPopup(const std::string& name);
     /// Closes the popup at the head of the queue; the sender is ignored.
     void ClosePopup(const void* sender = nullptr);
+    /// Closes the popup of that name wherever it stands in the queue; nothing when it is not queued (so
+    /// a second close of the same popup never dismisses another one unseen).
+    void ClosePopupByName(const std::string& name);
     /// Inserts the popup right after the head (queues it when the queue is empty).
     void QueuePopupRightAfterCurrentActivePopup(const std::string& name);
     /// Closes, in queue order, every shown popup up to and including popupToStopAt (nothing when it is

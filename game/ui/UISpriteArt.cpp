@@ -6,6 +6,7 @@
 #include "engine/render/ImagePainter.h"
 #include "engine/ui/UIAtlas.h"
 #include "game/ui/UISpriteArtRun.h"
+#include "game/ui/UISpriteArtStore.h"
 
 namespace game {
 namespace {
@@ -228,6 +229,7 @@ std::shared_ptr<engine::UIAtlas> Build() {
     b.Add("A_gemsa", Gem());
     b.Add("A_hgan", Trophy());
     AddRunSprites(b);
+    AddStoreSprites(b);
     return b.Build("Menu", 0.5f);
 }
 

@@ -81,3 +81,27 @@ TEST_F(RewardManagerTest, FirstOpenPrizeComesBeforeTheTable) {
 }
 
 }  // namespace
+
+// The celebration's batch: only the reward just added (a box bought in a shop), unless nothing was added
+// since the start or the game-over screen asks for them all; a paid reward leaves the list.
+TEST_F(RewardManagerTest, TheBatchIsTheRewardAddedLastUnlessAllAreAskedFor) {
+    const CelebrationReward* last = nullptr;
+    RewardManager::pending.lastAdded = [&] { return last; };
+    RewardManager::pending.remove = [this](const CelebrationReward& r) {
+        std::erase_if(pending, [&](const CelebrationReward& p) { return p.Uid == r.Uid; });
+    };
+    RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::Chest);
+    RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::Chest);
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(RewardManager::GetRewardsToUnlockForCelebration().size(), 2u) << "none added since the start";
+    last = &pending[0];
+    ASSERT_EQ(RewardManager::GetRewardsToUnlockForCelebration().size(), 1u);
+    EXPECT_EQ(RewardManager::GetRewardsToUnlockForCelebration()[0].Uid, pending[0].Uid);
+    RewardManager::canShowMultipleQueuedCelebrations = true;
+    EXPECT_EQ(RewardManager::GetRewardsToUnlockForCelebration().size(), 2u);
+    RewardManager::canShowMultipleQueuedCelebrations = false;
+    const CelebrationReward paid = pending[1];
+    RewardManager::RewardPayedOut(paid);
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_NE(pending[0].Uid, paid.Uid);
+}

@@ -19,6 +19,7 @@
 #include "game/run/GameStats.h"
 #include "game/run/Revive.h"
 #include "game/screens/IngameScreen.h"
+#include "game/screens/GameOverScreen.h"
 #include "game/screens/SaveMeButton.h"
 #include "game/track/FlagObject.h"
 #include "game/track/MovingTrain.h"
@@ -40,9 +41,9 @@ protected:
     }
 };
 
-// With the tutorial done, a run nobody steers ends in a death; the offer that has no popup yet counts as
-// declined, the game is over, the front screen is back, and a tap there starts the next run.
-TEST_F(GameDeathTest, ARunNobodySteersEndsInADeathThenGameOverAndTheMenuAndTheNextTapStartsRunTwo) {
+// With the tutorial done, a run nobody steers ends in a death; the revive offer is declined, the game is
+// over, and the game-over screen's play button starts the next run.
+TEST_F(GameDeathTest, ARunNobodySteersEndsInADeathThenGameOverAndItsPlayButtonStartsRunTwo) {
     PlayerInfo::Instance().SetTutorialCompleted(true);
     track->tutorial = false;
     tests::LogCapture log;
@@ -58,16 +59,23 @@ TEST_F(GameDeathTest, ARunNobodySteersEndsInADeathThenGameOverAndTheMenuAndTheNe
     StartFromTheFrontScreen();
     ASSERT_TRUE(Until([&] { return game->isDead; })) << "no death";
     EXPECT_FALSE(track->IsRunningOnTutorialTrack());
-    ASSERT_TRUE(Until([&] { return OnTheFrontScreen(); })) << "no way back to the menu";
+    UIScreenController* ui = UIScreenController::Instance();
+    ASSERT_TRUE(Until([&] { return ui->GetCurrentPopupName() == "SaveMePopup"; }, 400)) << "no revive offer";
+    Frames(90);
+    Give("press CancelButton");
+    ASSERT_TRUE(Until([&] { return ui->GetTopScreenName() == "GameoverUI"; }, 60)) << "no game over";
     EXPECT_FALSE(game->isDead);
     EXPECT_FALSE(game->canRevive);
     EXPECT_EQ(ended, 1);
-    StartFromTheFrontScreen();
+    auto* over = dynamic_cast<GameOverScreen*>(ui->GetScreenFromCache("GameoverUI"));
+    ASSERT_TRUE(Until([&] { return over && over->TakesTaps(); }, 600));
+    Give("press PlayButton");
+    ASSERT_TRUE(Until([&] { return Running(); }, 300));
     EXPECT_EQ(started, 2);
     const std::vector<std::string> want{"Game: TopMenu", "Game: Intro", "Death:", "Game: SwitchToDieStateWhenGrounded",
                                         "Game: DieSequence", "SaveMePopup", "Game over:", "Game: TopMenu",
-                                        "Game: Intro"};
-    // The menu is entered twice in a row on the way back (the run's end, then the front screen's return).
+                                        "Game over:", "Game: Intro"};
+    // The run's end, then the game-over screen's banking.
     order.erase(std::unique(order.begin(), order.end()), order.end());
     EXPECT_EQ(order, want);
     EXPECT_EQ(GameStats::Instance().score(), 0) << "a new run scores from 0";

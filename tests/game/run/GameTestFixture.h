@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/app/Application.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
@@ -54,6 +55,7 @@ protected:
         engine::Templates::Clear();
         engine::Scene::SetCurrent(nullptr);
         engine::Services::Reset();
+        engine::AdNetwork::Install(nullptr);
         engine::Input::Reset();
         engine::Time::SetTimeScale(1);
     }

@@ -2,6 +2,7 @@
 // a power-up's slot, the slide-in buttons, the points-to-beat widget and a completed task's notice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@
 #include "game/run/GameStats.h"
 #include "game/screens/HighestScoreHelper.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/SaveMeButton.h"
 #include "game/screens/SlideinPowerupButton.h"
 #include "game/screens/SlideinPowerupHelper.h"
 #include "game/screens/UIPowerupHandler.h"
@@ -20,6 +22,7 @@
 #include "game/ui/UISlideInViews.h"
 #include "game/ui/UISliderInController.h"
 #include "tests/game/run/GameTestFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -108,9 +111,34 @@ TEST_F(HudTest, APowerUpShowsItsSlotWhoseBarEmptiesAndLeaves) {
     EXPECT_GT(full, 0.9f);
     EXPECT_LT(later, full - 0.1f) << "the bar empties as the time runs";
     EXPECT_NEAR(later, magnet->timeLeft / PlayerInfo::Instance().GetPowerupDuration(PropType::coinmagnet), 0.02f);
-    Frames(static_cast<int>(std::ceil(magnet->timeLeft * 60)) + 3);
+    // A death on the way stops the timer; declining the revive offer ends the run, and the power-ups with it.
+    for (int i = static_cast<int>(std::ceil(magnet->timeLeft * 60)) + 3; i > 0; --i) {
+        if (Ui().GetCurrentPopupName() == "SaveMePopup") {
+            SaveMeCancelButton::CloseSaveMe();
+            i = std::max(i, 12);
+        }
+        Frames(1);
+    }
     EXPECT_TRUE(GameStats::Instance().GetActivePowerups().empty());
     EXPECT_FALSE(slot.gameObject().activeSelf()) << "a slot no longer needed is parked";
+}
+
+// A power-up whose duration reads 0 is logged once and shows its slot without a bar (nothing is divided
+// by its zero duration).
+TEST_F(HudTest, APowerUpWithoutADurationShowsItsSlotWithoutABar) {
+    Upgrades::upgrades[PropType::coinmagnet].durations.assign(6, 0.0f);
+    StartFromTheFrontScreen();
+    tests::LogCapture log;
+    // Running for another reason (a timer set by hand, as the double skill's is).
+    GameStats::Instance().RegisterPowerup(PropType::coinmagnet)->timeLeft = 5;
+    Frames(5);
+    auto* handler = Hud().GetComponentInChildren<UIPowerupHandler>();
+    ASSERT_NE(handler, nullptr);
+    ASSERT_EQ(handler->slots().size(), 1u);
+    UIPowerupHelper& slot = *handler->slots()[0];
+    EXPECT_TRUE(slot.gameObject().activeSelf());
+    EXPECT_FALSE(slot.slider->gameObject().activeInHierarchy()) << "no bar";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "coinmagnet has no duration"), 1) << "logged once";
 }
 
 TEST_F(HudTest, TheSlideInButtonsShowWhatIsOwnedForFiveSecondsAndATapUsesOne) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UILabel.h"
 #include "game/profile/DateTime.h"
@@ -62,7 +63,7 @@ TEST_F(MainScreenTest, FirstVisitPopupsOpenByTheProfileAndTheDay) {
         p.SetLastShowWatchVideoPopupDate(DateTime::UtcNow().AddDays(-2));
         p.SetShouldShowTask1Popup(c.taskReminder);
         p.SetShouldShowPlayerMenuPopup(c.characterShop);
-        QelmoSdk::Instance().rewardAdReady = c.videoReady;
+        engine::AdNetwork::Install(c.videoReady ? std::make_unique<engine::LocalAdNetwork>() : nullptr);
         MainScreen::hooks.canOpenDailyLanding = [&c] { return c.bonusDue; };
         ui->PushScreen("FrontUI");
         EXPECT_THAT(ui->popupQueue(), ElementsAreArray(c.queue));
@@ -117,8 +118,11 @@ TEST_F(MainScreenTest, TheQuitPopupQuitsOrHandsARunToThePauseScreen) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "and the run is not left frozen";
 
     ui->PushPopup("EXITPopup");
+    PlayerInfo::Instance().SetAmountOfCoins(4321);
     popup->EXit();
     EXPECT_TRUE(ui->IsPopupQueueEmpty());
+    engine::Services::Reset();
+    EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 4321) << "the profile is written before the quit";
     Frames(1);
     EXPECT_TRUE(app.quitting());
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/app/Application.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
@@ -51,6 +52,7 @@ protected:
         engine::Input::Reset();
         engine::Time::SetTimeScale(1);
         engine::Services::Reset();
+        engine::AdNetwork::Install(nullptr);
         UIScreenController::hooks = {};
         LoadScene::finished = false;
     }

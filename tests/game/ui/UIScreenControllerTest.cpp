@@ -217,4 +217,18 @@ TEST_F(UIScreenControllerTest, InstanceIsForgottenWithItsComponent) {
     EXPECT_FALSE(UIScreenController::isInstanced());
 }
 
+// Closing by name closes that popup only once: a second close of it leaves the popup queued behind it.
+TEST_F(UIScreenControllerTest, ClosingByNameTwiceNeverDismissesTheNextPopupUnseen) {
+    ui->PushScreen("FrontUI");
+    ui->QueuePopup("A");
+    ui->QueuePopup("B");
+    ui->ClosePopupByName("A");
+    EXPECT_EQ(ui->GetCurrentPopupName(), "B");
+    EXPECT_TRUE(Popup("B")->isActive());
+    ui->ClosePopupByName("A");
+    EXPECT_THAT(ui->popupQueue(), ElementsAre("B")) << "B stays on display";
+    ui->ClosePopupByName("C");
+    EXPECT_THAT(ui->popupQueue(), ElementsAre("B"));
+}
+
 }  // namespace

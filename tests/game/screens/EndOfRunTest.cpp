@@ -1,0 +1,173 @@
+// From a death to the next run, played whole on the game scene: the revive offer and its clock, the keys
+// button short of keys, a revive for keys and one for a video through the stand-in network, the game-over
+// screen's banking and its play button, the profile after a restart, and the back key during the fall.
+#include <gtest/gtest.h>
+
+#include "engine/ads/AdNetwork.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "game/profile/PlayerInfo.h"
+#include "game/run/GameStats.h"
+#include "game/screens/GameOverScreen.h"
+#include "game/screens/SaveMeManager.h"
+#include "game/screens/SaveMePopup.h"
+#include "game/services/QelmoSdk.h"
+#include "tests/game/run/GameTestFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace game {
+namespace {
+
+class EndOfRunTest : public testing::FrontScreenRunTest {
+protected:
+    void SetUp() override {
+        FrontScreenRunTest::SetUp();
+        SaveMeManager::ResetAll();
+        PlayerInfo::Instance().SetTutorialCompleted(true);
+        track->tutorial = false;
+        ui = UIScreenController::Instance();
+    }
+    void TearDown() override {
+        SaveMeManager::ResetAll();
+        FrontScreenRunTest::TearDown();
+    }
+    bool Popup(const char* name) const { return ui->GetCurrentPopupName() == name; }
+    /// A run that nobody steers, up to the revive offer.
+    void DieAndWaitForTheOffer() {
+        StartFromTheFrontScreen();
+        ASSERT_TRUE(Until([&] { return game->isDead; })) << "no death";
+        ASSERT_TRUE(Until([&] { return Popup("SaveMePopup"); }, 400)) << "no revive offer";
+    }
+    bool Press(const char* name) { return engine::UICamera::PressByName(name); }
+    GameOverScreen* Over() const { return dynamic_cast<GameOverScreen*>(ui->GetScreenFromCache("GameoverUI")); }
+
+    UIScreenController* ui = nullptr;
+};
+
+// The offer shows over the HUD and, left alone, runs out about 10.2 s of game time later; the run then
+// ends on the game-over screen, which banks the run's coins and gems, and its play button starts the next
+// run. After a restart the profile still holds them.
+TEST_F(EndOfRunTest, TheOfferRunsOutThenGameOverBanksTheRunAndPlayStartsTheNext) {
+    PlayerInfo& profile = PlayerInfo::Instance();
+    profile.SetAmountOfCoins(100);
+    profile.SetAmountOfKeys(1);
+    DieAndWaitForTheOffer();
+    EXPECT_EQ(ui->GetTopScreenName(), "IngameUI") << "the offer sits over the HUD";
+    GameStats::Instance().SetCoins(37);
+    GameStats::Instance().SetGems(2);
+    int frames = 0;
+    while (Popup("SaveMePopup") && frames < 900) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 612, 2) << "10 s and 0.2 s more at 60 frames a second";
+    ASSERT_TRUE(Until([&] { return ui->GetTopScreenName() == "GameoverUI"; }, 60));
+    EXPECT_EQ(profile.amountOfCoins(), 137);
+    EXPECT_EQ(profile.amountOfKeys(), 3);
+    GameOverScreen* over = Over();
+    ASSERT_NE(over, nullptr);
+    EXPECT_FALSE(Press("PlayButton")) << "the count-up takes every tap";
+    ASSERT_TRUE(Until([&] { return over->TakesTaps(); }, 600));
+    EXPECT_EQ(over->collectedCoinLabel->textValue(), "37");
+    EXPECT_EQ(over->collectedGemLabel->textValue(), "2");
+    EXPECT_EQ(profile.highestScore(), over->scoreTo);
+    ASSERT_TRUE(Press("PlayButton"));
+    ASSERT_TRUE(Until([&] { return Running(); }, 300));
+    EXPECT_EQ(ui->GetTopScreenName(), "IngameUI");
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 1);
+
+    profile.Save();
+    engine::Services::Reset();
+    EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 137) << "read back from the saved profile";
+    EXPECT_EQ(PlayerInfo::Instance().amountOfKeys(), 3);
+}
+
+// Short of keys, the keys button opens the not-enough-currency popup in front; the offer's clock stands
+// still behind it; cancelling skips the revive and closes both.
+TEST_F(EndOfRunTest, ShortOfKeysTheKeysButtonOpensTheShortfallPopupAndCancelEndsTheRun) {
+    PlayerInfo::Instance().SetAmountOfKeys(0);
+    DieAndWaitForTheOffer();
+    auto* offer = dynamic_cast<SaveMePopup*>(ui->GetScreenFromCache("SaveMePopup"));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->UseKeysBtn->activeSelf()) << "no video is ready: both buttons";
+    EXPECT_TRUE(offer->WatchVideoBtn->activeSelf());
+    Frames(30);
+    ASSERT_TRUE(Press("KeysButton"));
+    EXPECT_TRUE(Popup("NotEnoughCurencyPopup"));
+    EXPECT_TRUE(SaveMeManager::IS_PURCHASE_RUNNING_INGAME);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    const float left = offer->timeLeft;
+    Frames(120);
+    EXPECT_EQ(offer->timeLeft, left) << "the clock waits behind the popup";
+    ASSERT_TRUE(Press("CloseButton"));
+    EXPECT_TRUE(ui->IsPopupQueueEmpty());
+    EXPECT_FALSE(SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(Until([&] { return ui->GetTopScreenName() == "GameoverUI"; }, 60));
+    EXPECT_EQ(PlayerInfo::Instance().amountOfKeys(), 0);
+}
+
+// Paid in keys the revive takes the price, doubles it and goes through the countdown back to running;
+// the cancel button does nothing in the offer's first second.
+TEST_F(EndOfRunTest, ARevivePaidInKeysCostsThePriceAndTheNextCostsTwice) {
+    PlayerInfo::Instance().SetAmountOfKeys(5);
+    DieAndWaitForTheOffer();
+    Frames(30);
+    ASSERT_TRUE(Press("CancelButton"));
+    EXPECT_TRUE(Popup("SaveMePopup")) << "ignored in the first second";
+    ASSERT_TRUE(Press("KeysButton"));
+    EXPECT_EQ(PlayerInfo::Instance().amountOfKeys(), 4);
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 2);
+    EXPECT_FALSE(Popup("SaveMePopup"));
+    ASSERT_TRUE(ThroughTheReviveCountdown());
+    EXPECT_FALSE(game->isDead);
+}
+
+// With the stand-in network a video is ready: the offer shows the video button alone, in the middle; the
+// video covers the game, the application resumes when it ends, and the revive follows with its countdown.
+TEST_F(EndOfRunTest, AVideoReviveGoesThroughTheVideoTheResumeAndTheCountdown) {
+    engine::AdNetwork::Install(std::make_unique<engine::LocalAdNetwork>(1.0f));
+    tests::LogCapture log;
+    const int keys = PlayerInfo::Instance().amountOfKeys();
+    DieAndWaitForTheOffer();
+    auto* offer = dynamic_cast<SaveMePopup*>(ui->GetScreenFromCache("SaveMePopup"));
+    EXPECT_FALSE(offer->UseKeysBtn->activeSelf());
+    EXPECT_EQ(offer->WatchVideoBtn->transform().localPosition().x, 0);
+    Frames(30);
+    ASSERT_TRUE(Press("VideoButton"));
+    EXPECT_TRUE(engine::AdNetwork::Current().IsShowing());
+    EXPECT_EQ(QelmoSdk::Instance().RewardCurID, 3);
+    Frames(10);
+    EXPECT_NE(scene.Find("VideoStandIn"), nullptr) << "the placeholder video covers the game";
+    ASSERT_TRUE(Until([&] { return !Popup("SaveMePopup"); }, 120));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Log, "paying the video's reward 3"));
+    EXPECT_EQ(SaveMeManager::GetNumberOfSavMe(), 1);
+    ASSERT_TRUE(ThroughTheReviveCountdown());
+    EXPECT_EQ(PlayerInfo::Instance().amountOfKeys(), keys) << "a video revive spends no keys";
+}
+
+// A revive video that ends when no death waits any more pays nothing.
+TEST_F(EndOfRunTest, ARevivePaidByVideoNeedsADeathWaitingForIt) {
+    StartFromTheFrontScreen();
+    tests::LogCapture log;
+    game->OnFreeReward(QelmoSdk::AdEventType::RewardAdShowFinished, 3, "");
+    scene.BroadcastApplicationPause(false);
+    EXPECT_EQ(SaveMeManager::GetNumberOfSavMe(), 0);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "no death waiting"));
+    EXPECT_TRUE(Running());
+}
+
+// The back key while the runner falls to the ground neither pauses nor leaves the time standing still.
+TEST_F(EndOfRunTest, TheBackKeyDuringTheDeathFallLeavesTheTimeRunning) {
+    StartFromTheFrontScreen();
+    ASSERT_TRUE(Until([&] { return game->isDead; }));
+    Give("back");
+    Frames(3);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_NE(ui->GetTopScreenName(), "PauseUI");
+    EXPECT_TRUE(Until([&] { return Popup("SaveMePopup"); }, 400));
+}
+
+}  // namespace
+}  // namespace game
