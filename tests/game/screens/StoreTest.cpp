@@ -1,6 +1,7 @@
 // The store and the purchases with coins and keys: the nine packs under their title (shown twice, still
 // one list), rows that buy nothing; a purchase that takes exactly the balance, one refused when short
-// with the shortfall popup and its text, the revive's key purchase, and the result kept after a restart.
+// with the shortfall popup and its text, one without a price refused, the upgrade badge, the revive's key
+// purchase, and the result kept after a restart.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "game/progression/Upgrades.h"
 #include "game/screens/CoinScreen.h"
 #include "game/screens/CurrencyPopups.h"
+#include "game/screens/NotificationSystem.h"
 #include "game/services/InAppManager.h"
 #include "tests/game/ui/InterfaceFixture.h"
 
@@ -82,6 +84,38 @@ TEST_F(StoreTest, AnUpgradeTakesExactlyTheBalanceAndIsKeptAfterARestart) {
     engine::Services::Reset();
     EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 0);
     EXPECT_EQ(PlayerInfo::Instance().GetCurrentTier(PropType::coinmagnet), 1);
+}
+
+// Where the catalogue has no price (past the last tier, or a kind sold without prices) the purchase is
+// refused: a price of -1 taken off the balance would have given a coin.
+TEST_F(StoreTest, APurchaseWithoutAPriceIsRefusedAndChangesNothing) {
+    PlayerInfo& p = PlayerInfo::Instance();
+    for (int i = 0; i < 5; ++i) p.IncreasePowerupTier(PropType::coinmagnet);
+    for (const PropType type : {PropType::coinmagnet, PropType::gem}) {
+        p.SetAmountOfCoins(100000);
+        const int tier = p.GetCurrentTier(type);
+        int told = 0, events = 0;
+        engine::Connection c = PurchaseHandler::Instance().onUpgradePurchase.Add([&] { ++events; });
+        PurchaseHandler::Instance().PurchaseUpgrade(type, {[&] { told = 1; }, [&] { told = -1; }});
+        EXPECT_EQ(told, -1) << PropTypeName(type);
+        EXPECT_EQ(events, 0) << PropTypeName(type);
+        EXPECT_EQ(p.amountOfCoins(), 100000) << PropTypeName(type);
+        EXPECT_EQ(p.GetCurrentTier(type), tier) << PropTypeName(type);
+    }
+}
+
+// A badge counts an upgrade only when its next tier has a price the balance covers: a catalogue whose
+// price list ends early gives no badge, even with no coins at all.
+TEST_F(StoreTest, AnUpgradeBadgeNeedsANextPriceThatTheBalanceCovers) {
+    PlayerInfo& p = PlayerInfo::Instance();
+    p.IncreasePowerupTier(PropType::coinmagnet);
+    p.SetAmountOfCoins(0);
+    EXPECT_FALSE(NotificationSystem::IsUpgradePurchasable(PropType::coinmagnet)) << "500 coins short";
+    p.SetAmountOfCoins(1000);
+    EXPECT_TRUE(NotificationSystem::IsUpgradePurchasable(PropType::coinmagnet));
+    Upgrades::upgrades.at(PropType::coinmagnet).pricesRaw = {0, 500};
+    p.SetAmountOfCoins(0);
+    EXPECT_FALSE(NotificationSystem::IsUpgradePurchasable(PropType::coinmagnet)) << "no price for the next tier";
 }
 
 // Short of the price nothing changes; the popup tells the amount missing, and its OK leads to the store.
