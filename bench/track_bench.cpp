@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/GameObject.h"
 #include "game/run/Character.h"
+#include "game/run/Game.h"
 #include "game/track/SpawnPool.h"
 #include "game/track/Track.h"
 #include "game/track/TrackObjectTemplates.h"
@@ -85,10 +86,12 @@ void BM_LayPieceWithContents(benchmark::State& state) {
         state.SkipWithError("no piece of that type");
         return;
     }
-    // The layouts look the runner up when they are laid: the game always has one.
+    // The layouts look the runner and the game up when they are laid: the game always has both (without
+    // a game every lookup would search the whole scene, which no run ever does).
     {
         engine::SceneBatch batch(world.scene);
         world.scene.CreateObject("Runner").AddComponent<game::Character>();
+        world.scene.CreateObject("Game").AddComponent<game::Game>();
     }
     piece->transform().SetPosition({0, 0, 1000});
     int frames = 0, laid = 0;
