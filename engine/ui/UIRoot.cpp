@@ -43,11 +43,10 @@ float UIRoot::pixelSizeAdjustment() const {
 }
 
 void UIRoot::UpdateCameras() {
-    std::vector<Camera*> cams;
-    gameObject().GetComponentsInChildren<Camera>(cams, true);
+    // Every frame: the few cameras there are, not a walk of the whole interface tree beneath the root.
     const float size = static_cast<float>(activeHeight()) * 0.5f;
-    for (Camera* c : cams)
-        if (c->orthographic) c->orthographicSize = size * c->rect.height;
+    for (Camera* c : Camera::All())
+        if (c->orthographic && c->transform().IsChildOf(transform())) c->orthographicSize = size * c->rect.height;
 }
 
 }  // namespace engine

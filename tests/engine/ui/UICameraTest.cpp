@@ -117,4 +117,24 @@ TEST_F(UICameraTest, AScriptedPressClicksWhatAClickAtItsCentreWould) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "UI: press start: covered by blocker"));
 }
 
+// The root sizes its own interface cameras to its height (fit-width follows the screen's shape) and
+// leaves every other camera alone, a camera added under it later included.
+TEST_F(UICameraTest, TheRootSizesItsOwnCamerasToItsHeight) {
+    engine::Camera& other = scene.CreateObject("OtherCamera").AddComponent<engine::Camera>();
+    other.orthographic = true;
+    other.orthographicSize = 7;
+    engine::Camera& half = root->AddCamera("HalfCamera", uiLayer, 11, false);
+    half.rect.height = 0.5f;
+    root->Update();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 480);
+    EXPECT_FLOAT_EQ(half.orthographicSize, 240);
+    EXPECT_FLOAT_EQ(other.orthographicSize, 7);
+    root->fitWidth = true;
+    root->manualWidth = 540;
+    engine::Screen::SetSize(1080, 960);
+    root->Update();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 240) << "540 wide on a screen twice as wide as tall: 480 high";
+    EXPECT_FLOAT_EQ(other.orthographicSize, 7);
+}
+
 }  // namespace
