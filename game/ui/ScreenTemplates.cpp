@@ -56,7 +56,7 @@ GameObject& FrontScreen(Transform* parent) {
                                                               engine::FontFace::Bold, engine::TextAlign::Center, 0.6f});
 
     // Shown once the tutorial is done.
-    GameObject& gift = Anchored(t, "FreeGift", UIAnchor::Side::Right, {-78, 40});
+    GameObject& gift = Anchored(t, "FreeGift", UIAnchor::Side::Right, {-70, 106});
     ButtonSpec giftSpec;
     giftSpec.size = {104, 104};
     giftSpec.type = UIButtonOverlayOff::ButtonType::Tertiary;
@@ -68,7 +68,8 @@ GameObject& FrontScreen(Transform* parent) {
            {0, -72}, {150, 34}, 24, 14, Vec4(1.0f), engine::FontFace::Bold, engine::TextAlign::Center, 0.8f});
     screen->objectsToTween.push_back(&gift);
 
-    Transform& start = Anchored(t, "Start", UIAnchor::Side::Bottom, {0, 200}).transform();
+    // Above the runner, who stands near the bottom edge in the menu and rummages there.
+    Transform& start = Anchored(t, "Start", UIAnchor::Side::Bottom, {0, 440}).transform();
     ButtonSpec play;
     play.text = Strings::Get(LanguageKey::GAMEOVER_UI_PLAY);
     play.size = {320, 112};
@@ -79,7 +80,7 @@ GameObject& FrontScreen(Transform* parent) {
     // The missions of the current set, and the sound switch at the end of the wallet.
     ButtonSpec tasks;
     tasks.text = Strings::Get(LanguageKey::FRONT_UI_TASKS);
-    tasks.position = {0, -118};
+    tasks.position = {0, -110};
     tasks.size = {220, 76};
     tasks.icon = "star";
     tasks.fontSize = 32;

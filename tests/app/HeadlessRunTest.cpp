@@ -71,7 +71,7 @@ TEST(HeadlessRunTest, TheAutopilotStartsRunsAndTheSummaryCountsDeathsRevivesScor
 TEST(HeadlessRunTest, TheBackKeyAsksToQuitAndTheStartButtonStartsTheRun) {
     tests::TempDir data;
     const std::string script = Script(data, "400 back\n420 back\n440 back\n460 press CancelButton\n"
-                                            "480 tap 270 700\n500 tap 270 200\n");
+                                            "480 tap 270 700\n500 tap 270 440\n");
     const RunResult r = RunLanerunner("--headless --frames 560 --data-dir " + data.Path() + " --input " + script);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::string order[] = {"UI: show screen FrontUI", "UI: show popup EXITPopup", "UI: hide popup EXITPopup",
