@@ -346,6 +346,7 @@ void IngameScreen::CloseLeanTipNow() {
 
 void IngameScreen::SetPauseButtonVisibility(bool isActive) {
     if (pauseButton) pauseButton->SetActive(isActive);
+    if (pauseButtonShadow) pauseButtonShadow->SetActive(isActive);
 }
 
 }  // namespace game

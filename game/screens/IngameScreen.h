@@ -76,6 +76,8 @@ public:
     engine::UILabel* countdownStartingLabel = nullptr;
     engine::UILabel* countdownLabel = nullptr;
     engine::GameObject* pauseButton = nullptr;
+    /// Shown and hidden with the pause button (it lies beside it, not under it).
+    engine::GameObject* pauseButtonShadow = nullptr;
     /// Shown only until the tutorial is completed.
     engine::GameObject* bottonRight = nullptr;
     /// The top corners, kept below the banner advert.

@@ -82,6 +82,7 @@ void HudTopRight(Transform& t, IngameScreen& hud) {
     change.screenChangeType = UIButtonChangeScreen::ScreenChangeType::PushScreen;
     change.ScreenNameToOpen = "PauseUI";
     hud.pauseButton = button.object;
+    if (Transform* shadow = c.Find("PauseButtonShadow")) hud.pauseButtonShadow = &shadow->gameObject();
 
     Sprite(c, "CoinCard", {"panel", {-174, -48}, {160, 60}, 1, glass, engine::UISpriteType::Sliced});
     Sprite(c, "CoinIcon", {"coin", {-228, -48}, {40, 40}, 2});

@@ -11,6 +11,7 @@
 #include "game/run/GameStats.h"
 #include "game/screens/GameOverScreen.h"
 #include "game/screens/SaveMeManager.h"
+#include "game/screens/IngameScreen.h"
 #include "game/screens/SaveMePopup.h"
 #include "game/services/QelmoSdk.h"
 #include "tests/game/run/GameTestFixture.h"
@@ -113,6 +114,10 @@ TEST_F(EndOfRunTest, ShortOfKeysTheKeysButtonOpensTheShortfallPopupAndCancelEnds
 TEST_F(EndOfRunTest, ARevivePaidInKeysCostsThePriceAndTheNextCostsTwice) {
     PlayerInfo::Instance().SetAmountOfKeys(5);
     DieAndWaitForTheOffer();
+    auto* hud = dynamic_cast<IngameScreen*>(ui->GetScreenFromCache("IngameUI"));
+    ASSERT_TRUE(hud && hud->pauseButton && hud->pauseButtonShadow);
+    EXPECT_FALSE(hud->pauseButton->activeSelf() || hud->pauseButtonShadow->activeSelf())
+        << "the pause button goes with its shadow while the offer shows";
     Frames(30);
     ASSERT_TRUE(Press("CancelButton"));
     EXPECT_TRUE(Popup("SaveMePopup")) << "ignored in the first second";
@@ -122,6 +127,7 @@ TEST_F(EndOfRunTest, ARevivePaidInKeysCostsThePriceAndTheNextCostsTwice) {
     EXPECT_FALSE(Popup("SaveMePopup"));
     ASSERT_TRUE(ThroughTheReviveCountdown());
     EXPECT_FALSE(game->isDead);
+    EXPECT_TRUE(hud->pauseButton->activeSelf() && hud->pauseButtonShadow->activeSelf());
 }
 
 // With the stand-in network a video is ready: the offer shows the video button alone, in the middle; the
