@@ -175,5 +175,26 @@ TEST_F(EndOfRunTest, TheBackKeyDuringTheDeathFallLeavesTheTimeRunning) {
     EXPECT_TRUE(Until([&] { return Popup("SaveMePopup"); }, 400));
 }
 
+// A free-coins video of the wallet (reward 2) pays once: its claim popup shows when the game comes back
+// from the video, claiming it credits 300 coins, and a second return from the background pays nothing.
+TEST_F(EndOfRunTest, AFreeCoinsVideoPaysOnceWhenTheGameComesBack) {
+    PlayerInfo& p = PlayerInfo::Instance();
+    p.SetAmountOfCoins(10);
+    ui->PushScreen("FrontUI");
+    Frames(2);
+    game->OnFreeReward(QelmoSdk::AdEventType::RewardAdShowFinished, 2, "");
+    EXPECT_EQ(p.amountOfCoins(), 10) << "nothing is paid while the video still covers the game";
+    game->OnApplicationPause(false);
+    Frames(2);
+    ASSERT_EQ(ui->GetCurrentPopupName(), "GetFreeRewardPopup");
+    ASSERT_TRUE(Press("GetButton"));
+    Frames(2);
+    EXPECT_EQ(p.amountOfCoins(), 310);
+    game->OnApplicationPause(false);
+    Frames(30);
+    EXPECT_NE(ui->GetCurrentPopupName(), "GetFreeRewardPopup");
+    EXPECT_EQ(p.amountOfCoins(), 310);
+}
+
 }  // namespace
 }  // namespace game
