@@ -14,8 +14,12 @@
 #include "engine/scene/SceneManager.h"
 #include "game/powerups/CoinMagnet.h"
 #include "game/powerups/Flypack.h"
+#include "game/powerups/LongMagnet.h"
 #include "game/powerups/PickupParticles.h"
+#include "game/powerups/RideLooks.h"
 #include "game/powerups/Sprint.h"
+#include "game/powerups/SuperShoes.h"
+#include "game/powerups/Tramcar.h"
 #include "game/presentation/CharacterAudio.h"
 #include "game/presentation/CharacterClips.h"
 #include "game/presentation/IngameLoop.h"
@@ -131,6 +135,19 @@ void AddCoinMagnet(engine::Scene& scene, engine::Transform& carrier) {
     o.AddComponent<CoinMagnet>();
 }
 
+/// The long-range collector of the board abilities and the super shoes: a trigger reaching far ahead of
+/// the runner, off until something switches it on.
+void AddLongMagnet(engine::Scene& scene, engine::Transform& carrier) {
+    engine::GameObject& o = scene.CreateObject("LongMagnet", &carrier);
+    if (Layers::Instance().Collector >= 0) o.SetLayer(Layers::Instance().Collector);
+    auto& range = o.AddComponent<engine::BoxCollider>();
+    range.SetTrigger(true);
+    range.SetCenter({0, 25, 200});
+    range.SetSize({2 * PieceTemplates::kLaneSpacing + 40, 70, 400});
+    o.AddComponent<OnTriggerObject>();
+    o.AddComponent<LongMagnet>();
+}
+
 }  // namespace
 
 void BuildGameScene() {
@@ -162,6 +179,8 @@ void BuildGameScene() {
     characterObject.AddComponent<CharacterStats>();
     AddPickupEffects(scene, characterObject, carrier.transform());
     AddCoinMagnet(scene, carrier.transform());
+    AddLongMagnet(scene, carrier.transform());
+    rides::RegisterTemplates();
 
     // The pools come before the track: the pieces' coin layouts look their pool up when they are made.
     TrackObjectTemplates::RegisterAll();
@@ -217,6 +236,9 @@ void BuildGameScene() {
     states.AddComponent<Flypack>();
     states.AddComponent<Sprint>();
     states.AddComponent<Revive>();
+    engine::GameObject& rides = scene.CreateObject("Rides");
+    rides.AddComponent<Tramcar>();
+    rides.AddComponent<SuperShoes>();
 
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();

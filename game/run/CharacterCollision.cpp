@@ -11,6 +11,7 @@
 #include "game/powerups/CharacterAttachmentCollection.h"
 #include "game/powerups/IPickup.h"
 #include "game/powerups/Shield.h"
+#include "game/powerups/Tramcar.h"
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/CharacterRendering.h"
 #include "game/presentation/CharacterRenderingEffects.h"
@@ -122,7 +123,7 @@ void Character::OnCharacterColliderEnter(engine::Collider& collider) {
         NotifyPickup(pickup);
         return;
     }
-    // INTEGRATION: a mine-cart pickup's `NotifyTake` comes here with the mine-cart ride.
+    if (TramcarPickup* cart = object.GetComponentInChildren<TramcarPickup>(true)) cart->NotifyTake();
 
     if (object.layer() == layers.Default) {
         if (!collider.isTrigger()) return;

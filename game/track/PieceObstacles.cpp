@@ -5,6 +5,9 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "game/powerups/Tramcar.h"
 #include "game/profile/Layers.h"
 #include "game/track/MovingTrain.h"
 #include "game/track/PieceContents.h"
@@ -169,11 +172,31 @@ void AddTutorial(PieceTemplates::Layout& l, E env) {
     l.groups.push_back(BlockerIn(env, 1740, 2));
 }
 
+/// A mine cart on its rails in the middle lane: its trigger starts a ride there, or ends the ride under
+/// way. Nothing stands in the way; coins follow the rails past the cart.
+Group CartStop(E env) {
+    Group rails = Holder("CartRails", Vec3(0.0f));
+    for (float side : {-5.0f, 5.0f}) rails.parts.push_back(Box("Rail", ObjectMat(Metal), {side, 0.6f, 80}, {1.2f, 1.2f, 160}));
+    for (float z = 8; z < 160; z += 16) rails.parts.push_back(Box("Sleeper", Mat(env, PropA), {0, 0.3f, z}, {16, 0.6f, 3}));
+    Group stop = Holder("CartStop", {0, 0, 100});
+    stop.dress = [](engine::GameObject& o) {
+        // A default-layer trigger across the road, so that the rules take it for no obstacle; the cart
+        // sets its depth when the piece comes alive.
+        auto& box = o.AddComponent<engine::BoxCollider>();
+        box.SetTrigger(true);
+        box.SetCenter({0, 20, 0});
+        box.SetSize({2 * PieceTemplates::kRoadHalfWidth, 40, 16});
+        o.AddComponent<TramcarPickup>().trigger = &box;
+    };
+    return Holder("Cart", Vec3(0.0f), {std::move(rails), std::move(stop), CoinLine({0, 0, 115}, 40)});
+}
+
 /// The layouts of a straight. Each keeps its obstacles to the piece's first two thirds, so that those of
 /// two pieces in a row leave room to react between them, and lays its coins where the runner passes.
 Group StraightLayouts(E env) {
     std::vector<Group> a;
     a.push_back(Holder("Open", Vec3(0.0f), {CoinsInSomeLane(20, 130)}));
+    if (env == E::Mine) a.push_back(CartStop(env));
     a.push_back(Holder("Jump", Vec3(0.0f), {JumpBarriers(env, 80), ArcInSomeLane(80)}));
     a.push_back(Holder("Roll", Vec3(0.0f), {RollBars(env, 80), CoinsInSomeLane(40, 90)}));
     a.push_back(Holder("TwoTrains", Vec3(0.0f),
