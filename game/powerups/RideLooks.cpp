@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -73,23 +74,52 @@ engine::GameObject& BuildBoard(Helmets::HelmType type, engine::Transform* parent
     return root;
 }
 
+/// The cart's own clip for a runner clip of the ride, under the same name: the body rattles on the rails
+/// (a hop for a jump, a tilt for a lean).
+std::shared_ptr<engine::AnimationClip> CartClip(const std::string& name) {
+    auto clip = std::make_shared<engine::AnimationClip>(name);
+    const bool hop = name.find("jump") != std::string::npos || name.find("hangtime") != std::string::npos;
+    const bool lean = name.find("lean") != std::string::npos;
+    clip->wrapMode = hop || name.find("getOn") != std::string::npos ? engine::WrapMode::Once : engine::WrapMode::Loop;
+    if (lean) {
+        const float side = name.find("Left") != std::string::npos ? 1.0f : -1.0f;
+        clip->AddEulerKey("Body", 0, {0, 0, 0});
+        clip->AddEulerKey("Body", 0.3f, {side * 8, 0, 0});
+        return clip;
+    }
+    clip->AddPositionKey("Body", 0, {0, 0, 0});
+    clip->AddPositionKey("Body", 0.15f, {0, hop ? 1.5f : 0.4f, 0});
+    clip->AddPositionKey("Body", 0.3f, {0, 0, 0});
+    return clip;
+}
+
 /// The cart: a timber box on four wheels open at the top, the runner standing inside, with the cart's
 /// clip player and clip set.
 engine::GameObject& BuildCart(engine::Transform* parent) {
     engine::Scene& scene = engine::Scene::Current();
     engine::GameObject& root = scene.CreateObject("Tramcar", parent);
+    engine::Transform& body = scene.CreateObject("Body", &root.transform()).transform();
     const auto wood = Paint("CartWood", {0.45f, 0.28f, 0.14f, 1});
     const auto iron = Paint("CartIron", {0.25f, 0.26f, 0.3f, 1});
     // The cart is turned a quarter about the vertical when mounted: its length runs along its own x.
-    Box(root.transform(), "Floor", iron, {0, 4, 0}, {30, 2, 18});
+    Box(body, "Floor", iron, {0, 4, 0}, {30, 2, 18});
     for (float side : {-1.0f, 1.0f}) {
-        Box(root.transform(), "Side", wood, {0, 10, side * 8.5f}, {30, 12, 1.5f});
-        Box(root.transform(), "End", wood, {side * 14.5f, 10, 0}, {1.5f, 12, 18});
-        for (float end : {-1.0f, 1.0f}) Box(root.transform(), "Wheel", iron, {end * 10, 2, side * 9.5f}, {6, 6, 1.5f});
+        Box(body, "Side", wood, {0, 10, side * 8.5f}, {30, 12, 1.5f});
+        Box(body, "End", wood, {side * 14.5f, 10, 0}, {1.5f, 12, 18});
+        for (float end : {-1.0f, 1.0f}) Box(body, "Wheel", iron, {end * 10, 2, side * 9.5f}, {6, 6, 1.5f});
     }
-    Box(root.transform(), "Rim", iron, {0, 16.5f, 0}, {31, 1, 19});
+    Box(body, "Rim", iron, {0, 16.5f, 0}, {31, 1, 19});
     root.AddComponent<engine::Animation>();
-    CharacterClips::FillTramcar(root.AddComponent<TramcarRendering>());
+    TramcarRendering& clips = root.AddComponent<TramcarRendering>();
+    CharacterClips::FillTramcar(clips);
+    for (TramcarRendering::Pairs* list :
+         {&clips.runAnimations, &clips.landAnimations, &clips.jumpAnimations, &clips.hangtimeAnimations, &clips.rollAnimations,
+          &clips.dodgeLeftAnimations, &clips.dodgeRightAnimations, &clips.getOnCarAnimations, &clips.hitMidAnimations,
+          &clips.hitLowAnimations, &clips.hitUpperAnimations, &clips.hitMovingAnimations, &clips.leanLeftAnimations,
+          &clips.leanRightAnimations, &clips.leanLeftBackAnimations, &clips.leanRightBackAnimations,
+          &clips.stumbleDeathAnimations})
+        for (AnimationPair& pair : *list)
+            if (pair.characterAnimationClip) pair.elseAnimationClip = CartClip(pair.characterAnimationClip->name);
     return root;
 }
 

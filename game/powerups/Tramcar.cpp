@@ -148,6 +148,7 @@ engine::Routine Tramcar::Begin() {
         }
     }
 
+    if (stop == NONE) worn::Log(*this, "the runner is in the cart");
     while (stop == NONE) co_yield 0;
     Exit(runner);
 }

@@ -85,6 +85,10 @@ void Game::OnCriticalHit(int type) {
 void Game::Die() {
     Helmet* helmet = Helmet::Instance();
     if (helmet && attachment->IsActive(*helmet)) {
+        // The crash that breaks the board, not those it takes while the road is cleared.
+        if (helmet->stop == CharacterAttachment::NONE)
+            engine::Log::Info("Hoverboard: takes the crash (" +
+                              std::string(CrashName(static_cast<Character::CriticalHitType>(lastCrashType_))) + ")");
         helmet->stop = CharacterAttachment::STOP;
         if (character && character->IsStumbling) character->StopStumble();
         GameStats::Instance().RemoveHoverHelmPowerup();
@@ -96,8 +100,6 @@ void Game::Die() {
             character->verticalSpeed = 0;
             character->MoveCharacterToRevivePosition();
         }
-        engine::Log::Info("Hoverboard: takes the crash (" +
-                          std::string(CrashName(static_cast<Character::CriticalHitType>(lastCrashType_))) + ")");
         return;
     }
     if (track && track->IsRunningOnTutorialTrack()) {

@@ -196,7 +196,6 @@ Group CartStop(E env) {
 Group StraightLayouts(E env) {
     std::vector<Group> a;
     a.push_back(Holder("Open", Vec3(0.0f), {CoinsInSomeLane(20, 130)}));
-    if (env == E::Mine) a.push_back(CartStop(env));
     a.push_back(Holder("Jump", Vec3(0.0f), {JumpBarriers(env, 80), ArcInSomeLane(80)}));
     a.push_back(Holder("Roll", Vec3(0.0f), {RollBars(env, 80), CoinsInSomeLane(40, 90)}));
     a.push_back(Holder("TwoTrains", Vec3(0.0f),
@@ -230,7 +229,14 @@ Group StraightLayouts(E env) {
         a.push_back(Holder("Tunnel", Vec3(0.0f),
                            {std::move(covered), BlockerIn(env, 70, 2), CoinLine({LaneX(0), 0, 10}, 130)}));
     }
-    return OneOf("Layouts", std::move(a));
+    if (env != E::Mine) return OneOf("Layouts", std::move(a));
+    // A mine cart now and then: rarely enough that the ride it starts lasts until a cart well ahead (a cart
+    // trigger close behind the first would end the ride before the runner is in).
+    std::vector<int> targets;
+    for (int i = 0; i < static_cast<int>(a.size()); ++i) targets.insert(targets.end(), 3, i);
+    targets.push_back(static_cast<int>(a.size()));
+    a.push_back(CartStop(env));
+    return OneOfTargets("Layouts", std::move(a), std::move(targets));
 }
 
 /// Coins along a curve's path: one row per lane, the middle one twice as likely.
