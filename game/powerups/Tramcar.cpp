@@ -18,8 +18,10 @@
 #include "game/run/Character.h"
 #include "game/run/Game.h"
 #include "game/run/OnTriggerObject.h"
+#include "game/run/Running.h"
 #include "game/track/Track.h"
 #include "game/track/TrackObject.h"
+#include "game/track/TrackPiece.h"
 
 namespace game {
 
@@ -36,6 +38,16 @@ float MoveTowards(float from, float to, float step) {
 
 engine::Collider* CartCapsule(const Character& runner) {
     return runner.tramcarCollider ? runner.tramcarCollider->GetComponent<engine::Collider>() : nullptr;
+}
+
+/// While the player's input is off, a square corner announced ahead is taken for the runner the way the
+/// corner turns (a fork to the right), as a swipe would: otherwise it would run off the road there.
+void TakeAnnouncedCorner(Game* game, Character& runner) {
+    Running* running = game ? game->GetRunning() : nullptr;
+    TrackPiece* piece = runner.currentTrackPiece;
+    if (!running || game->GetCharacterState() != running || !running->willTurnNextSegment || !piece || !piece->IsSquare())
+        return;
+    running->HandleSwipe(piece->IsTurnLeft() && !piece->IsJunction() ? SwipeDir::Left : SwipeDir::Right);
 }
 
 }  // namespace
@@ -103,16 +115,20 @@ engine::Routine Tramcar::Begin() {
     if (runner) {
         engine::Routine toMiddle;
         if (!runner->isCharacterInMidTrack()) toMiddle = runner->ChangeTrackForCar(0.5f);
+        float offset = runner->NextCharPos.x;
         while (stop == NONE && !late()) {
             const bool moving = toMiddle.Step();
-            runner->NextCharPos.x = MoveTowards(runner->NextCharPos.x, 0, kLaneGlide * engine::Time::deltaTime());
-            if (!moving && runner->NextCharPos.x == 0 && runner->isCharacterInMidTrack()) break;
+            offset = MoveTowards(offset, 0, kLaneGlide * engine::Time::deltaTime());
+            runner->NextCharPos.x = offset;
+            TakeAnnouncedCorner(game, *runner);
+            if (!moving && offset == 0 && runner->isCharacterInMidTrack()) break;
             co_yield 0;
         }
     }
     if (runner && currentTramcar) {
         for (;;) {
             runner->NextCharPos.x = 0;
+            TakeAnnouncedCorner(game, *runner);
             const float d = glm::distance(currentTramcar->position(), runner->transform().position());
             const float reach = (game ? game->currentSpeed : 0.0f) * engine::Time::deltaTime() * 2;
             if (d <= reach || stop != NONE || late()) break;
@@ -125,7 +141,13 @@ engine::Routine Tramcar::Begin() {
             if (const auto answer = OnEnterTramcar.Raise(currentTramcar ? &currentTramcar->gameObject() : nullptr)) wait = *answer;
         if (wait > 0) {
             const float until = engine::Time::time() + wait;
-            while (engine::Time::time() < until && stop == NONE && !late()) co_yield 0;
+            while (engine::Time::time() < until && stop == NONE && !late()) {
+                if (runner) {
+                    runner->NextCharPos.x = 0;
+                    TakeAnnouncedCorner(game, *runner);
+                }
+                co_yield 0;
+            }
         }
     }
     if (late() && stop == NONE) worn::Log(*this, "the cart was not reached in time: the runner boards where it is");

@@ -413,7 +413,7 @@ std::optional<float> NearestCoinLane(const Judge& judge, const std::vector<Autop
 
 bool Autopilot::WantsBoard(const Game& game, bool cornered) const {
     const Helmet* board = Helmet::Instance();
-    if (!game.attachment || game.attachment->IsActive(*board) || board->isInCooldown || !board->isAllowed) return false;
+    if (!ridesBoards || !game.attachment || game.attachment->IsActive(*board) || board->isInCooldown || !board->isAllowed) return false;
     if (PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet) <= 0) return false;
     return cornered || GameStats::Instance().meters >= nextBoardAt_;
 }

@@ -71,6 +71,8 @@ public:
     static std::vector<Seen> Look(const TrackPiece& piece, std::vector<SeenCoin>* coins = nullptr);
     /// Lane changes made to go for coins.
     int coinLaneChanges() const { return coinLaneChanges_; }
+    /// It starts boards of its own accord (tests of the boards themselves switch it off).
+    bool ridesBoards = true;
     /// Hoverboards it started (a double tap while running on foot with one in stock).
     int boardsStarted() const { return boardsStarted_; }
     /// Meters of a run between two boards it starts of its own accord (it also starts one when every lane
