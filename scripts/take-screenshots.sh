@@ -32,6 +32,9 @@ done
 for pair in powerup_road:1530 shield:1660; do
     shot "${pair%%:*}" "${pair##*:}" --input content/Demo/powerups.input
 done
+# The same run with a board started from stock (the key of the double tap) once the track is reached.
+{ cat content/Demo/powerups.input; printf '1440 key V\n'; } >"$scratch/board.input"
+shot board 1500 --input "$scratch/board.input"
 printf '400 press TasksButton\n' >"$scratch/tasks.input"
 shot task_popup 460 --input "$scratch/tasks.input"
 echo "screenshots written to $out"
