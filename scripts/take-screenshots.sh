@@ -23,7 +23,7 @@ for pair in runner_run:470 runner_jump:502 runner_roll:560 tutorial:600 straight
     transition:3100 sky_after:3130; do
     shot "${pair%%:*}" "${pair##*:}" --input content/Demo/transition.input
 done
-shot coins 2000 --autopilot --seed 5
+shot coins 1800 --autopilot --seed 5
 shot front 420
 shot exit_popup 420 --input content/Demo/menu.input
 for pair in hud:1280 task_notice:1830 pause:2050; do

@@ -415,6 +415,8 @@ bool Autopilot::WantsBoard(const Game& game, bool cornered) const {
     const Helmet* board = Helmet::Instance();
     if (!ridesBoards || !game.attachment || game.attachment->IsActive(*board) || board->isInCooldown || !board->isAllowed) return false;
     if (PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet) <= 0) return false;
+    // The tutorial teaches the road on foot.
+    if (game.track && game.track->IsRunningOnTutorialTrack()) return false;
     return cornered || GameStats::Instance().meters >= nextBoardAt_;
 }
 

@@ -142,8 +142,9 @@ void Character::OnCharacterColliderEnter(engine::Collider& collider) {
     const std::string& name = object.name;
     if (collider.isTrigger()) {
         if (name == "fall" || name == "fallIntoWater") {
-            HandleDeath(DeathAnimationType::Trigger, name);
+            // Off the road first: a hoverboard that takes the fall puts the runner back on it.
             IsOverGround = false;
+            HandleDeath(DeathAnimationType::Trigger, name);
         } else if (name == "fallInMine") {
             HandleDeath(DeathAnimationType::Trigger, name);
         } else if (IsShieldActive()) {

@@ -19,6 +19,7 @@
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/CharacterRendering.h"
 #include "game/progression/HelmetThemes.h"
+#include "game/profile/Layers.h"
 #include "game/run/Character.h"
 #include "game/run/GameStats.h"
 #include "game/run/OnTriggerObject.h"
@@ -128,11 +129,16 @@ TEST_F(RidesRunTest, ABoardThatTakesAFallPutsTheRunnerBackOnTheRoad) {
     Start();
     Frames(30);
     StartBoard();
-    // Off the road's edge and falling.
-    runner->IsOverGround = false;
+    // Into the fall volume past the road's edge, as the rules meet it.
     runner->transform().SetPosition(runner->transform().position() + engine::Vec3(0, -60, 0));
     runner->verticalSpeed = -200;
-    Crash("FallCliff");
+    engine::GameObject& fall = scene.CreateObject("fall");
+    fall.tag = "FallCliff";
+    fall.SetLayer(Layers::Instance().HIT);
+    fall.transform().SetPosition({0, -3000, 0});
+    auto& volume = fall.AddComponent<engine::BoxCollider>();
+    volume.SetTrigger(true);
+    runner->OnCharacterColliderEnter(volume);
     EXPECT_FALSE(game->isDead);
     EXPECT_TRUE(runner->IsOverGround);
     Frames(90);
@@ -264,6 +270,11 @@ TEST_F(RidesRunTest, TheLongCollectorIsOneSwitchThatAGliderBoardHoldsOn) {
     // A Jumper board and the shoes: the shoes' end switches it off for both.
     PlayerInfo::Instance().SetCurrentHelmet(H::bouncer);
     StartBoard();
+    ASSERT_TRUE(magnet.IsOn());
+    // Coins of the road ahead come in by it.
+    const int collected = LongMagnet::collectedTotal;
+    Frames(150);
+    EXPECT_GT(LongMagnet::collectedTotal, collected);
     Worn().Add(shoes);
     Frames(1);
     ASSERT_TRUE(magnet.IsOn());
