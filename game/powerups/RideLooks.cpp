@@ -120,6 +120,8 @@ engine::GameObject& BuildCart(engine::Transform* parent) {
           &clips.stumbleDeathAnimations})
         for (AnimationPair& pair : *list)
             if (pair.characterAnimationClip) pair.elseAnimationClip = CartClip(pair.characterAnimationClip->name);
+    // The runner's other clips (a dodge, a stumble) leave the cart rolling on.
+    if (!clips.runAnimations.empty()) clips.defaultAnimation = clips.runAnimations.front().characterAnimationClip;
     return root;
 }
 
