@@ -35,6 +35,9 @@ done
 for pair in revive:3320 store:3370 gameover:3770; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/gameover.input
 done
+# The same run with a board started from stock (the key of the double tap) once the track is reached.
+{ cat content/Demo/powerups.input; printf '1440 key V\n'; } >"$scratch/board.input"
+shot board 1500 --input "$scratch/board.input"
 printf '400 press TasksButton\n' >"$scratch/tasks.input"
 shot task_popup 460 --input "$scratch/tasks.input"
 echo "screenshots written to $out"

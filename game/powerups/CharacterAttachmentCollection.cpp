@@ -6,6 +6,7 @@
 #include "game/powerups/DoubleScoreMultiplier.h"
 #include "game/powerups/Helmet.h"
 #include "game/powerups/Shield.h"
+#include "game/powerups/Tramcar.h"
 
 namespace game {
 
@@ -13,7 +14,8 @@ CharacterAttachmentCollection::CharacterAttachmentCollection()
     : coinMagnet_(CoinMagnet::Instance()),
       doubleScoreMultiplier_(DoubleScoreMultiplier::Instance()),
       helmet_(Helmet::Instance()),
-      shield_(Shield::Instance()) {}
+      shield_(Shield::Instance()),
+      tramcar_(Tramcar::Instance()) {}
 
 CharacterAttachmentCollection::Entry* CharacterAttachmentCollection::Find(const CharacterAttachment& a) {
     for (auto& e : modifiers_)

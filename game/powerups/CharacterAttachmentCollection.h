@@ -11,6 +11,7 @@ class CoinMagnet;
 class DoubleScoreMultiplier;
 class Helmet;
 class Shield;
+class Tramcar;
 
 /// The worn power-ups that are active, in the order they were first added; each one's routine is stepped
 /// once per `Update` unless it is paused. An attachment leaves only when its routine ends in an `Update`.
@@ -47,6 +48,7 @@ public:
     DoubleScoreMultiplier* doubleScoreMultiplier() const { return doubleScoreMultiplier_; }
     Helmet* helmet() const { return helmet_; }
     Shield* shield() const { return shield_; }
+    Tramcar* tramcar() const { return tramcar_; }
 
 private:
     struct Entry {
@@ -62,6 +64,7 @@ private:
     DoubleScoreMultiplier* doubleScoreMultiplier_ = nullptr;
     Helmet* helmet_ = nullptr;
     Shield* shield_ = nullptr;
+    Tramcar* tramcar_ = nullptr;
 };
 
 }  // namespace game

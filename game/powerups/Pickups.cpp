@@ -6,6 +6,7 @@
 #include "game/powerups/DoubleScoreMultiplier.h"
 #include "game/powerups/PickupParticles.h"
 #include "game/powerups/Shield.h"
+#include "game/powerups/Tramcar.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/progression/RewardManager.h"
 #include "game/run/Game.h"
@@ -94,7 +95,7 @@ void FlypackPickup::NotifyPickup(PickupParticles* effects) {
     if (!canPickup) return;
     if (Game* game = Game::Instance()) game->PickupFlypack();
     Flash(effects);
-    // INTEGRATION: with the mine-cart ride, its `Stop` = `STOP_NO_EFFECTS` when it is active.
+    if (Tramcar* ride = Tramcar::Instance(); ride && Tramcar::IsActive()) ride->stop = CharacterAttachment::STOP_NO_EFFECTS;
     PowerupPickups::Count(PropType::flypack);
     IPickup::NotifyPickup(effects);
 }

@@ -46,6 +46,10 @@ void LogStart(const CharacterAttachment& a, float seconds) {
     engine::Log::Info(std::string("Power-up: ") + a.LogName() + " starts (" + text + " s)");
 }
 
+void Log(const CharacterAttachment& a, const std::string& text) {
+    engine::Log::Info(std::string("Power-up: ") + a.LogName() + ": " + text);
+}
+
 void LogEnd(const CharacterAttachment& a, CharacterAttachment::StopFlag stop) {
     const char* how = stop == CharacterAttachment::NONE ? "ran out" : stop == CharacterAttachment::STOP ? "stopped" : "quietly";
     engine::Log::Info(std::string("Power-up: ") + a.LogName() + " ends (" + how + ")");

@@ -1,6 +1,8 @@
 #pragma once
 // What the worn power-ups share besides their base: the runner's effects and model, their loops and
 // one-shot sounds, and their lines in the log.
+#include <string>
+
 #include "game/powerups/CharacterAttachment.h"
 #include "game/presentation/AudioClipInfo.h"
 #include "game/presentation/LoopType.h"
@@ -30,6 +32,8 @@ void Show(engine::Component* part, bool on);
 
 /// "Power-up: shield starts (10.0 s)".
 void LogStart(const CharacterAttachment& a, float seconds);
+/// "Power-up: mine cart: <text>".
+void Log(const CharacterAttachment& a, const std::string& text);
 /// "Power-up: shield ends (ran out | stopped | quietly)".
 void LogEnd(const CharacterAttachment& a, CharacterAttachment::StopFlag stop);
 

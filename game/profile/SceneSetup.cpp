@@ -14,8 +14,12 @@
 #include "engine/scene/SceneManager.h"
 #include "game/powerups/CoinMagnet.h"
 #include "game/powerups/Flypack.h"
+#include "game/powerups/LongMagnet.h"
 #include "game/powerups/PickupParticles.h"
+#include "game/powerups/RideLooks.h"
 #include "game/powerups/Sprint.h"
+#include "game/powerups/SuperShoes.h"
+#include "game/powerups/Tramcar.h"
 #include "game/presentation/CharacterAudio.h"
 #include "game/presentation/CharacterClips.h"
 #include "game/presentation/IngameLoop.h"
@@ -117,17 +121,26 @@ void AddPickupEffects(engine::Scene& scene, engine::GameObject& runner, engine::
     effects.compressCurve = engine::AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
 }
 
-/// The coin magnet and its trigger around the runner (three lanes wide, reaching ahead), on the carrier so
-/// that it follows the steering; off until the magnet is worn.
-void AddCoinMagnet(engine::Scene& scene, engine::Transform& carrier) {
-    engine::GameObject& o = scene.CreateObject("CoinMagnet", &carrier);
+/// A collector's trigger on the carrier (so that it follows the steering), three lanes wide and reaching
+/// ahead, with its relay; its component switches it on and off.
+engine::GameObject& AddCollector(engine::Scene& scene, engine::Transform& carrier, const char* name,
+                                 const engine::Vec3& center, const engine::Vec3& size) {
+    engine::GameObject& o = scene.CreateObject(name, &carrier);
     if (Layers::Instance().Collector >= 0) o.SetLayer(Layers::Instance().Collector);
     auto& range = o.AddComponent<engine::BoxCollider>();
     range.SetTrigger(true);
-    range.SetCenter({0, 20, 30});
-    range.SetSize({2 * PieceTemplates::kLaneSpacing + 40, 50, 100});
+    range.SetCenter(center);
+    range.SetSize(size);
     o.AddComponent<OnTriggerObject>();
-    o.AddComponent<CoinMagnet>();
+    return o;
+}
+
+/// The coin magnet around the runner, and the long-range collector of the board abilities and the super
+/// shoes far ahead of it; both off until something switches them on.
+void AddCoinMagnets(engine::Scene& scene, engine::Transform& carrier) {
+    const float width = 2 * PieceTemplates::kLaneSpacing + 40;
+    AddCollector(scene, carrier, "CoinMagnet", {0, 20, 30}, {width, 50, 100}).AddComponent<CoinMagnet>();
+    AddCollector(scene, carrier, "LongMagnet", {0, 25, 200}, {width, 70, 400}).AddComponent<LongMagnet>();
 }
 
 }  // namespace
@@ -160,7 +173,8 @@ void BuildGameScene() {
     if (Layers::Instance().Collector >= 0) hitBody.SetLayer(Layers::Instance().Collector);
     characterObject.AddComponent<CharacterStats>();
     AddPickupEffects(scene, characterObject, carrier.transform());
-    AddCoinMagnet(scene, carrier.transform());
+    AddCoinMagnets(scene, carrier.transform());
+    rides::RegisterTemplates();
 
     // The pools come before the track: the pieces' coin layouts look their pool up when they are made.
     TrackObjectTemplates::RegisterAll();
@@ -216,6 +230,9 @@ void BuildGameScene() {
     states.AddComponent<Flypack>();
     states.AddComponent<Sprint>();
     states.AddComponent<Revive>();
+    engine::GameObject& rides = scene.CreateObject("Rides");
+    rides.AddComponent<Tramcar>();
+    rides.AddComponent<SuperShoes>();
 
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();

@@ -11,7 +11,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/powerups/CharacterAttachmentCollection.h"
+#include "game/powerups/Helmet.h"
+#include "game/powerups/Tramcar.h"
 #include "game/presentation/CharacterRendering.h"
+#include "game/profile/PlayerInfo.h"
+#include "game/run/GameStats.h"
 #include "game/profile/Layers.h"
 #include "game/profile/LoadScene.h"
 #include "game/run/Character.h"
@@ -123,6 +128,7 @@ bool Autopilot::ForkRight(const TrackPiece& piece) {
 void Autopilot::BeginRun(int frame, const std::string& command) {
     lastTapFrame_ = frame;
     ++runsStarted_;
+    nextBoardAt_ = 500;
     views_.clear();
     forks_.clear();
     ignored_.clear();
@@ -286,6 +292,8 @@ struct Judge {
     const std::vector<Autopilot::Seen>& ahead;  // sorted by z0
     float z, y, vs, v, g, v0;
     bool canJump;
+    /// A roll lowers the runner (not in a mine cart, which keeps its height).
+    bool canRoll = true;
 
     float Airtime() const { return 2 * v0 / g; }
 
@@ -326,7 +334,7 @@ struct Judge {
         if (s.kind == Kind::Hazard) return jumpable ? Need::Jump : Need::Block;
         if (jumpable) return Need::Jump;
         // Under it by a roll, when there is time to get down first.
-        if (b.min.y - floor >= kRollableBottom && (at - floor < 8 || s.z0 - z > 0.35f * v)) return Need::Roll;
+        if (canRoll && b.min.y - floor >= kRollableBottom && (at - floor < 8 || s.z0 - z > 0.35f * v)) return Need::Roll;
         // A ramp leading up onto it.
         for (const Autopilot::Seen& w : ahead)
             if (w.kind == Kind::Walk && Overlaps(w, x) && w.z0 <= s.z0 - 5 && w.z1 >= s.z0 - 1 && Live(w) &&
@@ -429,6 +437,15 @@ std::optional<float> NearestCoinLane(const Judge& judge, const std::vector<Autop
 
 }  // namespace
 
+bool Autopilot::WantsBoard(const Game& game, bool cornered) const {
+    const Helmet* board = Helmet::Instance();
+    if (!ridesBoards || !game.attachment || game.attachment->IsActive(*board) || board->isInCooldown || !board->isAllowed) return false;
+    if (PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet) <= 0) return false;
+    // The tutorial teaches the road on foot.
+    if (game.track && game.track->IsRunningOnTutorialTrack()) return false;
+    return cornered || GameStats::Instance().meters >= nextBoardAt_;
+}
+
 void Autopilot::DecideRunning(int frame, Game& game) {
     Character& runner = *game.GetCharacter();
     Running& running = *game.GetRunning();
@@ -459,7 +476,7 @@ void Autopilot::DecideRunning(int frame, Game& game) {
     const float x = runner.NextCharPos.x;
     const Judge judge{ahead_, runner.z, runner.transform().position().y, runner.verticalSpeed,
                       std::max(game.currentSpeed, 1.0f), runner.gravity, runner.CalculateJumpVerticalSpeed(),
-                      runner.CanJump()};
+                      runner.CanJump(), !Tramcar::IsActive()};
     const float z = judge.z, v = judge.v;
     auto judged = [&](const Seen& s) {
         if (std::find(judged_.begin(), judged_.end(), s.collider) != judged_.end()) return true;
@@ -479,6 +496,8 @@ void Autopilot::DecideRunning(int frame, Game& game) {
     for (float l : kLanes)
         if (std::abs(l - targetX_) < std::abs(lane - targetX_)) lane = l;
     const float here = judge.FirstBlock(lane);
+    // No lane open just ahead: a board takes what comes.
+    bool cornered = here < 0.5f * v;
     if (here < kLookAhead) {
         float best = lane, bestFirst = here;
         for (float l : kLanes) {
@@ -490,6 +509,7 @@ void Autopilot::DecideRunning(int frame, Game& game) {
                 bestFirst = f;
             }
         }
+        if (bestFirst >= 0.5f * v) cornered = false;
         if (best != lane) {
             const Seen* blocker = nullptr;
             for (const Seen& s : ahead_)
@@ -519,6 +539,12 @@ void Autopilot::DecideRunning(int frame, Game& game) {
                })) {
         targetX_ = 0;
     }
+    if (WantsBoard(game, cornered) && (cornered || judge.FirstNeed(lane) >= 0.6f * v)) {
+        // The double tap of the running state.
+        Press(frame, "F12");
+        ++boardsStarted_;
+        nextBoardAt_ = GameStats::Instance().meters + kBoardEvery;
+    }
     // A curved fork: the side steered to picks the branch.
     if (piece->IsJunction() && !piece->IsSquare() && piece->CurrentSegment() < 2) targetX_ = ForkRight(*piece) ? 30.0f : -30.0f;
     Steer(frame, x < targetX_ - kSteerTolerance ? kTilt : (x > targetX_ + kSteerTolerance ? -kTilt : 0.0f));
@@ -540,7 +566,7 @@ void Autopilot::DecideRunning(int frame, Game& game) {
         const Judge::Need n = judge.NeedOf(s, x);
         if (n == Judge::Need::Jump && !nextJump) nextJump = &s;
         if (n == Judge::Need::Roll && !nextRoll) nextRoll = &s;
-        if (!nextBar && judge.OverheadBar(s, x)) nextBar = &s;
+        if (!nextBar && judge.canRoll && judge.OverheadBar(s, x)) nextBar = &s;
     }
     if (nextJump && grounded && !runner.isInsideUnderpass && (nextJump->z0 - z) / v < airtime) {
         const float tMid = ((nextJump->z0 + nextJump->z1) * 0.5f - z) / v;

@@ -71,6 +71,13 @@ public:
     static std::vector<Seen> Look(const TrackPiece& piece, std::vector<SeenCoin>* coins = nullptr);
     /// Lane changes made to go for coins.
     int coinLaneChanges() const { return coinLaneChanges_; }
+    /// It starts boards of its own accord (tests of the boards themselves switch it off).
+    bool ridesBoards = true;
+    /// Hoverboards it started (a double tap while running on foot with one in stock).
+    int boardsStarted() const { return boardsStarted_; }
+    /// Meters of a run between two boards it starts of its own accord (it also starts one when every lane
+    /// is blocked just ahead).
+    static constexpr float kBoardEvery = 2500;
 
 private:
     struct PieceView {
@@ -121,6 +128,11 @@ private:
     int offerFrame_ = -1;
     int runsStarted_ = 0, turnsTaken_ = 0, jumps_ = 0, rolls_ = 0, laneChanges_ = 0, misjudged_ = 0;
     int coinLaneChanges_ = 0;
+    int boardsStarted_ = 0;
+    /// The run's meters at which it next rides a board.
+    float nextBoardAt_ = 500;
+    /// Whether to start a board now.
+    bool WantsBoard(const Game& game, bool cornered) const;
     std::string offRoad_;
 };
 

@@ -11,6 +11,7 @@
 #include "game/powerups/CharacterAttachmentCollection.h"
 #include "game/powerups/IPickup.h"
 #include "game/powerups/Shield.h"
+#include "game/powerups/Tramcar.h"
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/CharacterRendering.h"
 #include "game/presentation/CharacterRenderingEffects.h"
@@ -122,7 +123,7 @@ void Character::OnCharacterColliderEnter(engine::Collider& collider) {
         NotifyPickup(pickup);
         return;
     }
-    // INTEGRATION: a mine-cart pickup's `NotifyTake` comes here with the mine-cart ride.
+    if (TramcarPickup* cart = object.GetComponentInChildren<TramcarPickup>(true)) cart->NotifyTake();
 
     if (object.layer() == layers.Default) {
         if (!collider.isTrigger()) return;
@@ -141,8 +142,9 @@ void Character::OnCharacterColliderEnter(engine::Collider& collider) {
     const std::string& name = object.name;
     if (collider.isTrigger()) {
         if (name == "fall" || name == "fallIntoWater") {
-            HandleDeath(DeathAnimationType::Trigger, name);
+            // Off the road first: a hoverboard that takes the fall puts the runner back on it.
             IsOverGround = false;
+            HandleDeath(DeathAnimationType::Trigger, name);
         } else if (name == "fallInMine") {
             HandleDeath(DeathAnimationType::Trigger, name);
         } else if (IsShieldActive()) {

@@ -236,6 +236,7 @@ private:
     engine::Routine PauseGame();
     engine::Routine InvincibleShow();
     engine::Routine BackToCheckPointSequence();
+    engine::Routine StumbleDeathSequence();
     engine::Routine SpeedBlend(bool activate, float startFov, float endFov);
     void StageMenuSequence();
     void SetThread(engine::Routine routine, std::string name);
@@ -247,6 +248,9 @@ private:
     std::string CurrentCharacterModelName() const;
     int CurrentCharacterTheme() const;
     void DebugProfileAndPowerupKeys();
+    /// The keys that start each kind of power-up (mystery box F1, shield S, magnet M, double score B,
+    /// jetpack F, spring jump P, hoverboard V, super shoes U, mine cart C).
+    void DebugStartPowerupKeys();
     void ReportDistanceAchievements(int tensOfMeters);
 
     std::unique_ptr<CharacterAttachmentCollection> attachmentOwned_;

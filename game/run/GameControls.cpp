@@ -109,6 +109,7 @@ void Game::HandleDebugControls() {
     if (Input::GetKeyUp(Key::G)) PickupSprint();
     if (Input::GetKeyDown(Key::H) && attachment) attachment->Stop();
     DebugProfileAndPowerupKeys();
+    DebugStartPowerupKeys();
     if (!characterState) return;
     if (Input::GetKey(Key::J)) characterState->HandleSwipe(SwipeDir::LeftLean);
     if (Input::GetKey(Key::L)) characterState->HandleSwipe(SwipeDir::NotLean);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -84,9 +85,21 @@ void Game::OnCriticalHit(int type) {
 void Game::Die() {
     Helmet* helmet = Helmet::Instance();
     if (helmet && attachment->IsActive(*helmet)) {
+        // The crash that breaks the board, not those it takes while the road is cleared.
+        if (helmet->stop == CharacterAttachment::NONE)
+            engine::Log::Info("Hoverboard: takes the crash (" +
+                              std::string(CrashName(static_cast<Character::CriticalHitType>(lastCrashType_))) + ")");
         helmet->stop = CharacterAttachment::STOP;
         if (character && character->IsStumbling) character->StopStumble();
         GameStats::Instance().RemoveHoverHelmPowerup();
+        // A fall the board takes would leave the runner dropping under the road for good: it goes back on
+        // the path, at the next checkpoint as a revive after a fall does.
+        if (character && static_cast<Character::CriticalHitType>(lastCrashType_) == Character::CriticalHitType::Fall) {
+            character->IsOverGround = true;
+            character->IsFalling = false;
+            character->verticalSpeed = 0;
+            character->MoveCharacterToRevivePosition();
+        }
         return;
     }
     if (track && track->IsRunningOnTutorialTrack()) {
@@ -169,6 +182,9 @@ void Game::Revive() {
         characterCamera->OnLateUpdate(false);
         characterCamera->SetCamRotation();
     }
+    // The death stopped any speed blend half-way: the run goes on from the base speed set (no board runs
+    // at a revive).
+    currentSpeedInfo = speed;
     ChangeState(running);
     StartRoutine(PauseGame(), "PauseGame");
     canRevive = false;
@@ -227,7 +243,16 @@ engine::Routine Game::BackToCheckPointSequence() {
     goingBackToCheckpoint = false;
 }
 
-void Game::OnStumble() {}
+void Game::OnStumble() { StartRoutine(StumbleDeathSequence(), "StumbleDeathSequence"); }
+
+engine::Routine Game::StumbleDeathSequence() {
+    currentSpeed = speed.min;
+    co_await engine::WaitSeconds{0.2f};
+    if (IsInFlypackMode() || IsInSprintMode() || !IsInGame.Value() || !characterState) co_return;
+    if (characterAnimation && characterAnimation->GetClip("stumble")) characterAnimation->CrossFade("stumble", 0.2f);
+    dieType = DieType::Stumble;
+    characterState->HandleCriticalHit(dieType);
+}
 
 void Game::OnCatchPlayer(const std::string&, float, float) { waitTimeBeforeScreen = reviveWaitTime; }
 

@@ -7,6 +7,10 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "game/powerups/CharacterAttachmentCollection.h"
+#include "game/powerups/CoinMagnet.h"
+#include "game/powerups/DoubleScoreMultiplier.h"
+#include "game/powerups/Shield.h"
+#include "game/powerups/SuperShoes.h"
 #include "game/powerups/Flypack.h"
 #include "game/powerups/Helmet.h"
 #include "game/powerups/SpawnUpgradeManager.h"
@@ -20,6 +24,7 @@
 #include "game/progression/AchievesManager.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/progression/Characters.h"
+#include "game/progression/RewardManager.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
 #include "game/run/GameCamera.h"
@@ -187,7 +192,8 @@ engine::Routine Game::Intro() {
         sm->BackgroundSoundChange(false);
     }
     isDead = false;
-    // A speed set left half-blended by a death or a revive ends with the run that had it.
+    // A speed set left half-blended by a death, a revive or the menu ends with the run that had it.
+    StopRoutine("SpeedBlend");
     currentSpeedInfo = speed;
     currentLevelSpeed = Speed(0, currentSpeedInfo);
     // Set from the first step: pieces coming to life divide by it.
@@ -247,6 +253,41 @@ void Game::DebugProfileAndPowerupKeys() {
     if (Input::GetKeyDown(Key::Q)) PlayerInfo::Instance().SetAmountOfKeys(PlayerInfo::Instance().amountOfKeys() + 100);
     if (Input::GetKeyDown(Key::E))
         PlayerInfo::Instance().SetAmountOfCoins(PlayerInfo::Instance().amountOfCoins() + 10000);
+}
+
+void Game::DebugStartPowerupKeys() {
+    using engine::Input;
+    using engine::Key;
+    GameStats& s = GameStats::Instance();
+    if (Input::GetKeyUp(Key::F1)) {
+        RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::Chest);
+        s.SetChestPickups(s.chestPickups() + 1);
+        s.AddScoreForPickup(PropType::chest);
+    }
+    // The states are entered only from running, as their pickups enter them.
+    const bool runningOnFoot = characterState && characterState == running;
+    if (Input::GetKeyUp(Key::F) && runningOnFoot) PickupFlypack();
+    if (Input::GetKeyUp(Key::P) && runningOnFoot) StartSpringJump();
+    if (!attachment || !characterState) return;
+    if (Input::GetKeyDown(Key::S)) {
+        s.SetShieldPickups(s.shieldPickups() + 1);
+        attachment->Add(*Shield::Instance());
+    }
+    if (Input::GetKeyDown(Key::M))
+        if (CoinMagnet* magnet = CoinMagnet::Instance()) {
+            s.SetCoinMagnetsPickups(s.coinMagnetsPickups() + 1);
+            attachment->Add(*magnet);
+        }
+    if (Input::GetKeyDown(Key::B)) {
+        s.SetDoubleMultiplierPickups(s.doubleMultiplierPickups() + 1);
+        attachment->Add(*DoubleScoreMultiplier::Instance());
+    }
+    // The board as the double tap starts it: from stock, one at a time.
+    if (Input::GetKeyDown(Key::V) && runningOnFoot) running->HandleDoubleTap();
+    if (Input::GetKeyDown(Key::U))
+        if (SuperShoes* shoes = SuperShoes::Instance()) attachment->Add(*shoes);
+    if (Input::GetKeyDown(Key::C) && runningOnFoot && !Tramcar::IsActive())
+        if (Tramcar* ride = Tramcar::Instance()) attachment->Add(*ride);
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ void Game::ActivateHighSpeed(const std::string& type) {
         selectedHelmSpeedInfo = hotrodSpeedInfo;
         selectedHelmSpeedFOV = speedFOV;
     }
+    // One blend at a time: a later one takes over from where the earlier left the speed set.
+    StopRoutine("SpeedBlend");
     StartRoutine(SpeedBlend(true, 0, 0), "SpeedBlend");
 }
 
@@ -30,6 +32,7 @@ void Game::DeactivateHighSpeed() {
     const float startFov = characterCamera ? characterCamera->fieldOfView : 80;
     const float aspect = characterCamera && characterCamera->aspect() > 0 ? characterCamera->aspect() : 1;
     const float endFov = (running ? running->cameraFOV : 60) / aspect;
+    StopRoutine("SpeedBlend");
     StartRoutine(SpeedBlend(false, startFov, endFov), "SpeedBlend");
 }
 

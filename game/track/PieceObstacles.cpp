@@ -5,6 +5,9 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "game/powerups/Tramcar.h"
 #include "game/profile/Layers.h"
 #include "game/track/MovingTrain.h"
 #include "game/track/PieceContents.h"
@@ -169,6 +172,25 @@ void AddTutorial(PieceTemplates::Layout& l, E env) {
     l.groups.push_back(BlockerIn(env, 1740, 2));
 }
 
+/// A mine cart on its rails in the middle lane: its trigger starts a ride there, or ends the ride under
+/// way. Nothing stands in the way; coins follow the rails past the cart.
+Group CartStop(E env) {
+    Group rails = Holder("CartRails", Vec3(0.0f));
+    for (float side : {-5.0f, 5.0f}) rails.parts.push_back(Box("Rail", ObjectMat(Metal), {side, 0.6f, 80}, {1.2f, 1.2f, 160}));
+    for (float z = 8; z < 160; z += 16) rails.parts.push_back(Box("Sleeper", Mat(env, PropA), {0, 0.3f, z}, {16, 0.6f, 3}));
+    Group stop = Holder("CartStop", {0, 0, 100});
+    stop.dress = [](engine::GameObject& o) {
+        // A default-layer trigger across the road, so that the rules take it for no obstacle; the cart
+        // sets its depth when the piece comes alive.
+        auto& box = o.AddComponent<engine::BoxCollider>();
+        box.SetTrigger(true);
+        box.SetCenter({0, 20, 0});
+        box.SetSize({2 * PieceTemplates::kRoadHalfWidth, 40, 16});
+        o.AddComponent<TramcarPickup>().trigger = &box;
+    };
+    return Holder("Cart", Vec3(0.0f), {std::move(rails), std::move(stop), CoinLine({0, 0, 115}, 40)});
+}
+
 /// The layouts of a straight. Each keeps its obstacles to the piece's first two thirds, so that those of
 /// two pieces in a row leave room to react between them, and lays its coins where the runner passes.
 Group StraightLayouts(E env) {
@@ -207,7 +229,14 @@ Group StraightLayouts(E env) {
         a.push_back(Holder("Tunnel", Vec3(0.0f),
                            {std::move(covered), BlockerIn(env, 70, 2), CoinLine({LaneX(0), 0, 10}, 130)}));
     }
-    return OneOf("Layouts", std::move(a));
+    if (env != E::Mine) return OneOf("Layouts", std::move(a));
+    // A mine cart now and then: rarely enough that the ride it starts lasts until a cart well ahead (a cart
+    // trigger close behind the first would end the ride before the runner is in).
+    std::vector<int> targets;
+    for (int i = 0; i < static_cast<int>(a.size()); ++i) targets.insert(targets.end(), 3, i);
+    targets.push_back(static_cast<int>(a.size()));
+    a.push_back(CartStop(env));
+    return OneOfTargets("Layouts", std::move(a), std::move(targets));
 }
 
 /// Coins along a curve's path: one row per lane, the middle one twice as likely.

@@ -24,7 +24,7 @@ TEST_F(GameSceneTest, TenKilometresOfAutopilotCollectPowerupsOfThreeKinds) {
     engine::Random::InitState(1);
     LoadScene::finished = true;
     // It never misjudges: one long run.
-    engine::Input::SetSource(std::make_unique<Autopilot>(91, 0.0f));
+    engine::Input::SetSource(std::make_unique<Autopilot>(92, 0.0f));
     Character* runner = game->GetCharacter();
     GameStats& stats = GameStats::Instance();
     const float goal = 10000 * game->distancePerMeter;

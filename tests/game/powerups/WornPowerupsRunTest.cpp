@@ -77,8 +77,10 @@ TEST_F(WornPowerupsRunTest, AReviveShieldLastsItsFixedTimeAndTheNextShieldItsOwn
     for (int i = 0; i < 3; ++i) profile.IncreasePowerupTier(PropType::shield);
     const float owned = profile.GetPowerupDuration(PropType::shield);
     ASSERT_NE(owned, Shield::kReviveSeconds);
-    // Steered round the corners for the ten seconds.
-    engine::Input::SetSource(std::make_unique<Autopilot>(5, 0.0f));
+    // Steered round the corners for the ten seconds, on foot (a board would hold the shield's time still).
+    auto pilot = std::make_unique<Autopilot>(5, 0.0f);
+    pilot->ridesBoards = false;
+    engine::Input::SetSource(std::move(pilot));
     ASSERT_TRUE(Until([&] { return Running(); }));
     Shield& shield = *Shield::Instance();
     shield.Revive = true;

@@ -13,6 +13,7 @@
 #include "game/powerups/TramcarRendering.h"
 #include "game/presentation/CharacterClips.h"
 #include "game/presentation/RunEventClips.h"
+#include "game/progression/Upgrades.h"
 #include "game/run/Revive.h"
 #include "game/track/TrackPiece.h"
 #include "tests/game/presentation/PresentationFixture.h"
@@ -30,6 +31,7 @@ public:
     using PresentationTest::clips;
     using PresentationTest::rendering;
     using PresentationTest::runner;
+    using PresentationTest::Seconds;
 
     engine::GameObject& Board() {
         engine::GameObject& board = scene.CreateObject("Board");
@@ -81,7 +83,12 @@ TEST_F(RunEventClipsTest, EveryRunEventShowsTheClipsOfItsRow) {
         return [=](RunEventClipsTest& t) { t.runner->NotifyOnDeath(type, name); };
     };
     const auto nothing = [](RunEventClipsTest&) {};
-    const auto withBoard = [](RunEventClipsTest& t) { t.game->attachment->Add(*Helmet::Instance()); };
+    // A board that has started (and lasts: its time comes from the catalogue) before the event.
+    const auto withBoard = [](RunEventClipsTest& t) {
+        if (Upgrades::upgrades.empty()) Upgrades::LoadFile();
+        t.game->attachment->Add(*Helmet::Instance());
+        t.Seconds(1.0f / 60);
+    };
     const auto onBoard = [](RunEventClipsTest& t) { t.StartBoard(); };
     const auto landing = [](RunEventClipsTest& t) { t.runner->NotifyOnLanding(); };
     const auto roll = [](RunEventClipsTest& t) { t.runner->Roll(); };
@@ -179,6 +186,7 @@ TEST_F(RunEventClipsTest, EveryRunEventShowsTheClipsOfItsRow) {
             EXPECT_TRUE(In(next, row.then.list)) << "then shows '" << next << "', not one of " << ClipListName(row.then.list);
         }
     }
+    Upgrades::upgrades.clear();
 }
 
 // The names the clip sets bind are clips the model's player holds: none of them plays nothing.

@@ -75,7 +75,8 @@ TEST_F(RandomizerTest, AHoldKeepsTheAlternativeOfItsStretchAndNeverIndexesOutsid
 // about as often as its draw says.
 TEST_F(RandomizerTest, LaysOfARealPieceVaryTheirGroupsWithTheDrawsProbabilities) {
     engine::Random::InitState(12);
-    TrackPiece& straight = *AddPieces(PieceType::ZMineStaight).front();
+    // A straight outside the mine: its layouts are drawn alike (the mine's carts come more rarely).
+    TrackPiece& straight = *AddPieces(PieceType::ZForestStaight).front();
     TrackPiece& curve = *AddPieces(PieceType::ZMineTurnLeft).front();
     RandomizerOne& layouts = Find<RandomizerOne>(straight, "Layouts");
     RandomizerTarget& rows = Find<RandomizerTarget>(curve, "CurveCoins");
