@@ -15,6 +15,7 @@
 #include "game/powerups/CoinMagnet.h"
 #include "game/powerups/Flypack.h"
 #include "game/powerups/PickupParticles.h"
+#include "game/powerups/SpringJump.h"
 #include "game/powerups/Sprint.h"
 #include "game/presentation/CharacterAudio.h"
 #include "game/presentation/CharacterClips.h"
@@ -38,6 +39,7 @@
 #include "game/run/GameStats.h"
 #include "game/screens/IngameScreen.h"
 #include "game/screens/SaveMeManager.h"
+#include "game/track/InAirCoinsManager.h"
 #include "game/track/PieceTemplates.h"
 #include "game/track/SpawnPool.h"
 #include "game/track/Track.h"
@@ -217,6 +219,15 @@ void BuildGameScene() {
     states.AddComponent<Flypack>();
     states.AddComponent<Sprint>();
     states.AddComponent<Revive>();
+    states.AddComponent<InAirCoinsManager>();
+    states.AddComponent<SpringJumpCoinsManager>();
+    SpringJump& spring = states.AddComponent<SpringJump>();
+    // Four rows of coins along the arc, a small hop on landing, the prize box past it.
+    spring.startRowPosition = 0;
+    spring.endRowPosition = spring.rows;
+    spring.finalJumpSpeed = 8;
+    spring.mysteryBoxPrefab = &SpringJump::BuildPrizeBox;
+    spring.weightList = SpringJump::PrizeWeights();
 
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
