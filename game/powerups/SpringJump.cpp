@@ -8,6 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
 #include "game/powerups/AirLanes.h"
 #include "game/powerups/CharacterAttachmentCollection.h"
 #include "game/powerups/Flypack.h"
@@ -95,6 +97,45 @@ std::vector<SpringJump::pickupWeight> SpringJump::PrizeWeights() {
             {"DoubleScorePickup", PropType::doubleMultiplier}};
 }
 
+void SpringJump::ShowSprings(bool show) {
+    CharacterRendering* rendering = CharacterRendering::Instance();
+    CharacterModel* model = rendering ? rendering->CharacterModel() : nullptr;
+    if (!model) return;
+    if (springsModel_ != model) {
+        springs_.clear();
+        springsModel_ = model;
+        engine::Scene& scene = model->gameObject().scene();
+        static const auto steel = [] {
+            auto m = std::make_shared<engine::Material>("Lit", "SpringCoil");
+            m->SetColor({0.80f, 0.82f, 0.86f, 1});
+            return m;
+        }();
+        static const auto sole = [] {
+            auto m = std::make_shared<engine::Material>("Lit", "SpringSole");
+            m->SetColor({0.95f, 0.55f, 0.10f, 1});
+            return m;
+        }();
+        for (const char* foot : {"FootL", "FootR"}) {
+            engine::Transform* bone = model->transform().FindDeep(foot);
+            if (!bone) continue;
+            // A sole plate under the shoe and a coil of rings below it.
+            engine::GameObject& spring = scene.CreateObject("Spring", bone);
+            auto part = [&](const char* name, const std::shared_ptr<engine::Material>& look, float y, engine::Vec3 size) {
+                engine::GameObject& o =
+                    engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cylinder, name, look, &spring.transform());
+                o.transform().SetLocalPosition({0, y, 0.8f});
+                o.transform().SetLocalScale(size);
+            };
+            part("Sole", sole, -0.9f, {4.2f, 0.35f, 5.5f});
+            for (int i = 0; i < 4; ++i) part("Coil", steel, -2.0f - 1.2f * static_cast<float>(i), {3.2f, 0.25f, 3.2f});
+            part("Foot", sole, -7.0f, {3.8f, 0.3f, 3.8f});
+            spring.SetActive(false);
+            springs_.push_back(&spring);
+        }
+    }
+    for (engine::GameObject* spring : springs_) spring->SetActive(show);
+}
+
 void SpringJump::BuildWeightedList() {
     weightedList.clear();
     std::size_t slots = 0;
@@ -133,6 +174,7 @@ void SpringJump::HandleSwipe(SwipeDir swipeDir) {
 
 void SpringJump::Stop() {
     isActive = false;
+    ShowSprings(false);
     OnStop.Raise();
 }
 
@@ -145,6 +187,7 @@ engine::Routine SpringJump::Begin() {
     GameCamera* camera = GameCamera::Instance();
 
     isActive = true;
+    ShowSprings(true);
     if (CharacterRendering* r = CharacterRendering::Instance(); r && r->CharacterModel()) r->CharacterModel()->HideBlobShadow();
     runner->inAirJump = false;
     runner->IsGrounded.SetValue(false);
@@ -255,6 +298,7 @@ void SpringJump::HandleOnStageMenu() {
     if (mysteryBox) mysteryBox->SetActive(false);
     isActive = false;
     reachedHangtime = false;
+    ShowSprings(false);
     if (Character* runner = Character::Instance()) SetCollisions(*runner, true);
 }
 

@@ -89,8 +89,14 @@ public:
     /// The weights naming the game's box's prizes.
     static std::vector<pickupWeight> PrizeWeights();
 
+    /// The springs under the runner's feet, shown through a leap (made on the model the first time).
+    void ShowSprings(bool show);
+    const std::vector<engine::GameObject*>& springs() const { return springs_; }
+
 private:
     engine::Connection stageMenuConnection_;
+    std::vector<engine::GameObject*> springs_;
+    const engine::Component* springsModel_ = nullptr;
     static SpringJump* instance;
 };
 

@@ -17,7 +17,10 @@
 #include "game/run/Character.h"
 #include "game/run/Game.h"
 #include "game/run/Running.h"
+#include "game/powerups/Flypack.h"
 #include "game/powerups/IPickup.h"
+#include "game/powerups/SpringJump.h"
+#include "game/track/InAirCoinsManager.h"
 #include "game/track/Coin.h"
 #include "game/track/Track.h"
 #include "game/track/TrackPiece.h"
@@ -138,6 +141,10 @@ void Autopilot::Decide(int frame) {
         return;
     }
     Steer(frame, 0);
+    if (game->GetCharacter() && (game->IsInFlypackMode() || (game->GetCharacterState() && game->IsInSpringJumpMode()))) {
+        DecideAirborne(frame, *game);
+        return;
+    }
     if (game->isDead) {
         // Watch the crash for a second, then tap through the wait.
         if (deathFrame_ < 0) deathFrame_ = frame;
@@ -157,6 +164,40 @@ void Autopilot::Decide(int frame) {
         targetX_ = 0;
         Give(frame, StartRunCommand());
     }
+}
+
+void Autopilot::DecideAirborne(int frame, Game& game) {
+    // In the air a swipe moves one whole lane: it goes for the lane of the nearest coin of the trail (or the
+    // spring jump's prize) coming up, once the last move is over.
+    Character& runner = *game.GetCharacter();
+    const float x = runner.NextCharPos.x;
+    if (std::abs(x - std::round(x / kLanes[2]) * kLanes[2]) > 1) return;
+    std::vector<const engine::Transform*> targets;
+    if (const Flypack* fly = game.GetFlypack(); fly && fly->coinsManager && game.IsInFlypackMode())
+        targets.assign(fly->coinsManager->coins.begin(), fly->coinsManager->coins.end());
+    if (const SpringJump* spring = game.GetSpringJump(); spring && spring->mysteryBox && spring->mysteryBox->activeSelf())
+        for (const IPickup* p : spring->list)
+            if (p->canPickup && p->gameObject().activeInHierarchy()) targets.push_back(&p->transform());
+    const float v = std::max(game.currentSpeed, 1.0f);
+    const engine::Vec3* best = nullptr;
+    engine::Vec3 local(0.0f);
+    for (const engine::Transform* t : targets) {
+        const IPickup* pickup = t->gameObject().GetComponent<IPickup>();
+        if (pickup && !pickup->canPickup) continue;
+        const engine::Vec3 l = runner.transform().InverseTransformPoint(t->position());
+        // Far enough ahead to get there, near enough to matter.
+        if (l.z < 0.15f * v || l.z > 0.8f * v) continue;
+        if (!best || l.z < local.z) {
+            local = l;
+            best = &local;
+        }
+    }
+    if (!best) return;
+    const float lane = std::clamp(std::round(local.x / kLanes[2]), -1.0f, 1.0f) * kLanes[2];
+    if (lane > x + 1)
+        Press(frame, "Right");
+    else if (lane < x - 1)
+        Press(frame, "Left");
 }
 
 std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece, std::vector<SeenCoin>* coins) {

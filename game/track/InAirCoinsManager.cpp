@@ -46,11 +46,19 @@ void InAirCoinsManager::Spawn(float startZ, float length, float height) {
 engine::Routine InAirCoinsManager::PlaceCoins(TrackPiece* piece, float startZ, float length, float height) {
     // Lane x is counted from the left lane; the path line is the middle one.
     const float middle = track ? track->GetTrackX(1) : 30.0f;
+    // A piece dropped under the trail (the branch not taken) may be laid again elsewhere: its end moves.
+    float pieceEnd = piece ? piece->lastZ : 0.0f;
     for (float z = startZ; z < startZ + length; z += coinDistance) {
         for (;;) {
-            // A piece dropped under the trail (the branch not taken) may be laid again elsewhere.
-            if (!piece || (track && !track->IsPieceInActivePieces(piece))) co_return;
-            if (!(piece->lastZ < z)) break;
+            if (!piece || piece->lastZ != pieceEnd) co_return;
+            if (!(piece->lastZ < z)) {
+                // A piece's path is made again once its next piece is laid (a piece laid again still holds
+                // the path of its last place): until then there is no place on it.
+                if (piece->NextTrackPiece) piece->EnsurePath();
+                if (piece->NextTrackPiece && piece->GeneratedPath.size() >= 2) break;
+                co_yield 0;
+                continue;
+            }
             if (piece->Alternate_NextTrackPiece && !alternateMoveCoins) {
                 alternateMoveCoins = true;
                 StartPiece = piece->Alternate_NextTrackPiece;
@@ -62,6 +70,7 @@ engine::Routine InAirCoinsManager::PlaceCoins(TrackPiece* piece, float startZ, f
                 continue;
             }
             piece = piece->NextTrackPiece;
+            pieceEnd = piece->lastZ;
         }
         if (piece->IsJunction()) {
             PlaceCoin(*piece, -middle, height, z, false);

@@ -65,6 +65,16 @@ TEST_F(RideStatesRunTest, AFlightRisesCruisesAndLandsOnTheRoadGivingBackEveryTra
     Frames(20);
     EXPECT_FLOAT_EQ(runner->transform().position().y, Fly().flyHeight);
     EXPECT_FLOAT_EQ(game->currentSpeed, Fly().flypackSpeed);
+    // The trail lies on the road ahead, in its lanes at the flying height.
+    int ahead = 0;
+    for (const engine::Transform* coin : trail->coins) {
+        const engine::Vec3 local = runner->transform().InverseTransformPoint(coin->position());
+        if (local.z < 0 || local.z > 300) continue;
+        ++ahead;
+        EXPECT_LE(std::abs(local.x), 30.5f);
+        EXPECT_NEAR(local.y, 0, 1e-3f);
+    }
+    EXPECT_GE(ahead, 5);
 
     // Swipes: up is not taken in flight; right moves one whole lane in the lane-change time.
     Give("key Up");
@@ -243,6 +253,8 @@ TEST_F(RideStatesRunTest, ASpringJumpLeapsOverItsRowsAndHandsBackOnLandingOrOnAS
         Frames(1);
         ASSERT_TRUE(In(&spring));
         EXPECT_FALSE(Collides());
+        ASSERT_EQ(spring.springs().size(), 2u) << "one under each foot";
+        EXPECT_TRUE(spring.springs()[0]->activeInHierarchy());
         // Rows at 1..4 fifths of the leap, three lanes each; the box shows one prize.
         EXPECT_EQ(spring.coinsManager->coins.size(), 12u);
         ASSERT_NE(spring.mysteryBox, nullptr);
@@ -271,6 +283,7 @@ TEST_F(RideStatesRunTest, ASpringJumpLeapsOverItsRowsAndHandsBackOnLandingOrOnAS
         }
         EXPECT_TRUE(Collides());
         EXPECT_FALSE(spring.isActive);
+        EXPECT_FALSE(spring.springs()[1]->activeSelf());
         // The rows and the box go once the runner is 100 past the planned landing.
         ASSERT_TRUE(Until([&] { return runner->z > z0 + spring.jumpDistance + 100; }, 60 * 5));
         Frames(1);
