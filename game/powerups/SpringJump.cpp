@@ -323,9 +323,7 @@ void SpringJumpCoinsManager::MoveCoin(const engine::Vec3& position) {
 }
 
 void SpringJumpCoinsManager::ReleaseCoins() {
-    for (engine::Transform* coin : coins)
-        if (TrackObject* o = coin->gameObject().GetComponent<TrackObject>()) o->Deactivate();
-    if (pool) pool->Put(coins);
+    if (pool) pool->Drop(coins);
     coins.clear();
 }
 

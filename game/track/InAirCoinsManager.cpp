@@ -98,9 +98,7 @@ void InAirCoinsManager::ReleaseCoins() {
         if (IsRunning(h)) StopRoutine(h);
     placing_.clear();
     // Dropped as a layout drops its coins, so that a coin laid again fades in from afar like the others.
-    for (engine::Transform* coin : coins)
-        if (TrackObject* o = coin->gameObject().GetComponent<TrackObject>()) o->Deactivate();
-    if (pool) pool->Put(coins);
+    if (pool) pool->Drop(coins);
     coins.clear();
 }
 
