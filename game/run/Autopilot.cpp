@@ -153,6 +153,13 @@ void Autopilot::Decide(int frame) {
     }
     deathFrame_ = -1;
     const bool menu = game->IsInTopMenu.Value() && !game->IsInGame.Value();
+    // A popup over the front screen (the tasks of a set just completed) is closed with the back key.
+    if (menu && LoadScene::finished && ui && ui->GetTopScreenName() == "FrontUI" && ui->isShowingPopup() &&
+        frame - lastTapFrame_ > 30) {
+        lastTapFrame_ = frame;
+        Give(frame, "back");
+        return;
+    }
     if (menu && LoadScene::finished && ui && ui->GetTopScreenName() == "FrontUI" && !ui->isShowingPopup() &&
         frame - lastTapFrame_ > 30) {
         lastTapFrame_ = frame;
