@@ -19,17 +19,17 @@ shot() { # NAME FRAMES [more arguments]
         { cat "$data/run.log" >&2; echo "the run for $name.png failed" >&2; exit 1; }
 }
 
-for pair in runner_run:470 runner_jump:502 runner_roll:560 tutorial:600 straight:1300 sky_before:2960 \
-    transition:3100 sky_after:3130; do
+for pair in runner_run:470 runner_jump:502 runner_roll:560 tutorial:600 spring_jump:1230 straight:1400 \
+    sky_before:2880 transition:3015 sky_after:3070; do
     shot "${pair%%:*}" "${pair##*:}" --input content/Demo/transition.input
 done
 shot coins 1550 --autopilot --seed 5
 shot front 420
 shot exit_popup 420 --input content/Demo/menu.input
-for pair in hud:1280 task_notice:1830 pause:2050; do
+for pair in hud:1280 task_notice:2200 pause:2420; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/hud.input
 done
-for pair in powerup_road:1530 shield:1660; do
+for pair in powerup_road:1508 shield:1700 jetpack:2250; do
     shot "${pair%%:*}" "${pair##*:}" --input content/Demo/powerups.input
 done
 for pair in revive:3320 store:3370 gameover:3770; do

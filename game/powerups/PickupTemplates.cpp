@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "game/powerups/DailyLetterPickup.h"
 #include "game/powerups/Pickups.h"
+#include "game/powerups/SpringJump.h"
 #include "game/profile/Layers.h"
 #include "game/track/Glow.h"
 #include "game/track/TrackObject.h"
@@ -80,6 +81,8 @@ Kind KindOf(PropType kind) {
         case PropType::gem: return {"GemPickup", {0.10f, 0.95f, 0.85f, 1}, {0.80f, 1.00f, 1.00f, 1}};
         case PropType::chest: return {"ChestPickup", {0.62f, 0.38f, 0.16f, 1}, {1.00f, 0.85f, 0.20f, 1}};
         case PropType::letters: return {"LetterPickup", {1.00f, 0.78f, 0.10f, 1}, {1.00f, 0.95f, 0.60f, 1}};
+        case PropType::flypack: return {"FlypackPickup", {0.78f, 0.80f, 0.84f, 1}, {0.88f, 0.16f, 0.12f, 1}};
+        case PropType::springJump: return {"SpringPad", {0.95f, 0.55f, 0.10f, 1}, {0.80f, 0.82f, 0.86f, 1}};
         default: return {"", {}, {}};
     }
 }
@@ -149,6 +152,26 @@ engine::MeshRenderer* Visual(engine::Scene& scene, engine::Transform& pivot, Pro
             TextPart(scene, pivot, "Mark", SharedText("?"), accent, {0, -1, -5.3f}, 7);
             return box.GetComponent<engine::MeshRenderer>();
         }
+        case PropType::flypack: {
+            // Two tanks with red caps, as the runner wears them.
+            engine::MeshRenderer* first = nullptr;
+            for (float x : {-2.6f, 2.6f}) {
+                auto& tank = Part(scene, pivot, P::Cylinder, "Tank", main, {x, 0, 0}, {4.4f, 5.5f, 4.4f});
+                Part(scene, pivot, P::Cube, "Cap", accent, {x, 6, 0}, {4.6f, 1.6f, 4.6f});
+                if (!first) first = tank.GetComponent<engine::MeshRenderer>();
+            }
+            Part(scene, pivot, P::Cube, "Strap", accent, {0, 2, 0}, {9, 1.4f, 5});
+            return first;
+        }
+        case PropType::springJump: {
+            // A pad on the road with a coil under its plate: the visual stands on the ground, below the
+            // trigger's height.
+            auto& plate = Part(scene, pivot, P::Cylinder, "Plate", main, {0, -6, 0}, {20, 0.8f, 20});
+            for (int i = 0; i < 4; ++i)
+                Part(scene, pivot, P::Cylinder, "Coil", accent, {0, -11.2f + 1.3f * static_cast<float>(i), 0}, {12, 0.35f, 12});
+            Part(scene, pivot, P::Cylinder, "Base", main, {0, -11.7f, 0}, {22, 0.3f, 22});
+            return plate.GetComponent<engine::MeshRenderer>();
+        }
         case PropType::letters: {
             const auto& meshes = DailyLetterPickup::LetterMeshes();
             return TextPart(scene, pivot, "Letter", meshes.front(), main, Vec3(0.0f), 13).GetComponent<engine::MeshRenderer>();
@@ -165,6 +188,8 @@ IPickup* AddPickup(engine::GameObject& o, PropType kind) {
         case PropType::sprint: return &o.AddComponent<SprintPickup>();
         case PropType::gem: return &o.AddComponent<GemPickup>();
         case PropType::chest: return &o.AddComponent<ChestPickup>();
+        case PropType::flypack: return &o.AddComponent<FlypackPickup>();
+        case PropType::springJump: return &o.AddComponent<SpringJumpPickup>();
         default: return nullptr;
     }
 }

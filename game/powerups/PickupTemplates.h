@@ -21,7 +21,9 @@ namespace game {
 ///  - sprint: green chevrons pointing down the road;
 ///  - gem: a turquoise diamond;
 ///  - mystery box: a wooden crate with a "?";
-///  - letter: the daily word's letter in gold (its mesh follows the letter due).
+///  - letter: the daily word's letter in gold (its mesh follows the letter due);
+///  - jetpack: two silver tanks with red caps;
+///  - spring pad: an orange plate on a coil, lying on the road.
 class PickupTemplates {
 public:
     /// Height of a pickup's visual above the point it stands on, and its trigger's radius.

@@ -17,6 +17,7 @@
 #include "game/powerups/LongMagnet.h"
 #include "game/powerups/PickupParticles.h"
 #include "game/powerups/RideLooks.h"
+#include "game/powerups/SpringJump.h"
 #include "game/powerups/Sprint.h"
 #include "game/powerups/SuperShoes.h"
 #include "game/powerups/Tramcar.h"
@@ -41,6 +42,7 @@
 #include "game/run/Running.h"
 #include "game/run/GameStats.h"
 #include "game/screens/IngameScreen.h"
+#include "game/track/InAirCoinsManager.h"
 #include "game/track/PieceTemplates.h"
 #include "game/track/SpawnPool.h"
 #include "game/track/Track.h"
@@ -233,6 +235,15 @@ void BuildGameScene() {
     engine::GameObject& rides = scene.CreateObject("Rides");
     rides.AddComponent<Tramcar>();
     rides.AddComponent<SuperShoes>();
+    states.AddComponent<InAirCoinsManager>();
+    states.AddComponent<SpringJumpCoinsManager>();
+    SpringJump& spring = states.AddComponent<SpringJump>();
+    // Four rows of coins along the arc, a small hop on landing, the prize box past it.
+    spring.startRowPosition = 0;
+    spring.endRowPosition = spring.rows;
+    spring.finalJumpSpeed = 8;
+    spring.mysteryBoxPrefab = &SpringJump::BuildPrizeBox;
+    spring.weightList = SpringJump::PrizeWeights();
 
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();

@@ -23,7 +23,10 @@
 #include "game/run/Game.h"
 #include "game/screens/GameOverScreen.h"
 #include "game/run/Running.h"
+#include "game/powerups/Flypack.h"
 #include "game/powerups/IPickup.h"
+#include "game/powerups/SpringJump.h"
+#include "game/track/InAirCoinsManager.h"
 #include "game/track/Coin.h"
 #include "game/track/Track.h"
 #include "game/track/TrackPiece.h"
@@ -158,6 +161,10 @@ void Autopilot::Decide(int frame) {
     Steer(frame, 0);
     const std::string popup = ui ? ui->GetCurrentPopupName() : std::string();
     if (popup != "SaveMePopup") offerFrame_ = -1;
+    if (game->GetCharacter() && (game->IsInFlypackMode() || (game->GetCharacterState() && game->IsInSpringJumpMode()))) {
+        DecideAirborne(frame, *game);
+        return;
+    }
     if (game->isDead) {
         // Watch the crash for a second, then tap through the wait; the revive offer is declined once its
         // cancel button takes presses (after its first second).
@@ -185,10 +192,51 @@ void Autopilot::Decide(int frame) {
         }
         return;
     }
+    // A popup over the front screen (the tasks of a set just completed) is closed with the back key.
+    if (menu && LoadScene::finished && ui && ui->GetTopScreenName() == "FrontUI" && ui->isShowingPopup() &&
+        frame - lastTapFrame_ > 30) {
+        lastTapFrame_ = frame;
+        Give(frame, "back");
+        return;
+    }
     if (menu && LoadScene::finished && ui && ui->GetTopScreenName() == "FrontUI" && !ui->isShowingPopup() &&
         frame - lastTapFrame_ > 30) {
         BeginRun(frame, StartRunCommand());
     }
+}
+
+void Autopilot::DecideAirborne(int frame, Game& game) {
+    // In the air a swipe moves one whole lane: it goes for the lane of the nearest coin of the trail (or the
+    // spring jump's prize) coming up, once the last move is over.
+    Character& runner = *game.GetCharacter();
+    const float x = runner.NextCharPos.x;
+    if (std::abs(x - std::round(x / kLanes[2]) * kLanes[2]) > 1) return;
+    std::vector<const engine::Transform*> targets;
+    if (const Flypack* fly = game.GetFlypack(); fly && fly->coinsManager && game.IsInFlypackMode())
+        targets.assign(fly->coinsManager->coins.begin(), fly->coinsManager->coins.end());
+    if (const SpringJump* spring = game.GetSpringJump(); spring && spring->mysteryBox && spring->mysteryBox->activeSelf())
+        for (const IPickup* p : spring->list)
+            if (p->canPickup && p->gameObject().activeInHierarchy()) targets.push_back(&p->transform());
+    const float v = std::max(game.currentSpeed, 1.0f);
+    const engine::Vec3* best = nullptr;
+    engine::Vec3 local(0.0f);
+    for (const engine::Transform* t : targets) {
+        const IPickup* pickup = t->gameObject().GetComponent<IPickup>();
+        if (pickup && !pickup->canPickup) continue;
+        const engine::Vec3 l = runner.transform().InverseTransformPoint(t->position());
+        // Far enough ahead to get there, near enough to matter.
+        if (l.z < 0.15f * v || l.z > 0.8f * v) continue;
+        if (!best || l.z < local.z) {
+            local = l;
+            best = &local;
+        }
+    }
+    if (!best) return;
+    const float lane = std::clamp(std::round(local.x / kLanes[2]), -1.0f, 1.0f) * kLanes[2];
+    if (lane > x + 1)
+        Press(frame, "Right");
+    else if (lane < x - 1)
+        Press(frame, "Left");
 }
 
 std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece, std::vector<SeenCoin>* coins) {

@@ -25,7 +25,8 @@ class TrackPiece;
 /// square corners and picks the forks, and jumps, rolls or changes lanes to pass the obstacles it sees
 /// ahead on the laid track. It decides after every frame from what the game shows and plays its decisions
 /// as script commands (keys for jump, roll and corners, tilt for steering, taps for the screens) through
-/// a `engine::ScriptedInput`, so they take the same path as a script or a device. It is not perfect: with
+/// a `engine::ScriptedInput`, so they take the same path as a script or a device. In a jetpack flight or a
+/// spring jump it swipes from lane to lane after the coins in the air. It is not perfect: with
 /// a seeded chance it misjudges an obstacle or a corner, so runs end.
 class Autopilot final : public engine::InputSource {
 public:
@@ -94,6 +95,8 @@ private:
     void Press(int frame, const char* key);
     void Steer(int frame, float tilt);
     void DecideRunning(int frame, Game& game);
+    /// Carried through the air (jetpack, spring jump): the lane of the coins and prizes ahead.
+    void DecideAirborne(int frame, Game& game);
     /// The pieces along the route ahead, with their obstacles.
     void Gather(Character& runner);
     /// Whether the fork `piece` is taken to the right (drawn once per lay).

@@ -524,6 +524,8 @@ private:
     // CharacterTurns.cpp
     /// The square-turn check of the forward step.
     void CheckSquareTurn(engine::Vec3& point, engine::Vec3& direction);
+    /// In jetpack flight, a turn onto a junction's alternate route lays the flight's stretch again.
+    void ResetFlightOnBranch();
     void FinishSquareTurn(TrackPiece& piece, const engine::Vec3& n, bool left);
 
     // CharacterCollision.cpp

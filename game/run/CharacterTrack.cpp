@@ -1,8 +1,4 @@
-#include <chrono>
-#include <cstdint>
-
 #include "engine/core/Random.h"
-#include "engine/core/WallClock.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
 #include "game/run/GameCamera.h"
@@ -15,14 +11,6 @@ namespace {
 
 /// Yaw smoothing of the camera on square pieces (a quick snap after the corner).
 constexpr float kSquarePieceRotationSpeed = 15;
-
-/// Low 32 bits of the UTC time in ticks of 100 ns since 0001-01-01.
-std::uint32_t UtcTicksLow() {
-    constexpr std::int64_t kTicksTo1970 = 621355968000000000LL;
-    const auto since1970 = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>(
-        engine::WallClock::UtcNow().time_since_epoch());
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(since1970.count() + kTicksTo1970));
-}
 
 }  // namespace
 
@@ -39,9 +27,8 @@ void Character::ChooseNextTrackPiece(TrackPiece* piece) {
         else if (!(game_ && game_->IsInSprintMode()))
             SetControllerEnabled(true);
         if (piece->IsJunction() && game_ && game_->IsInFlypackMode() && isCharacterInMidTrack()) {
-            // Its own generator: the flight's lane choice must not disturb the shared sequence.
-            engine::Random pick(UtcTicksLow());
-            StartLaneChange(pick.Range(0, 100) < 60 ? -1 : 1, LaneChangeDuration());
+            // The shared generator: a seeded run flies the same way every time.
+            StartLaneChange(engine::Random::RangeInt(0, 100) < 60 ? -1 : 1, LaneChangeDuration());
         }
     }
     if (track_) track_->CleanupTrackPieces(z);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/powerups/Flypack.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
 #include "game/run/GameCamera.h"
@@ -24,11 +25,20 @@ engine::Vec3 Unit(const engine::Vec3& v) {
 }  // namespace
 
 bool Character::ComputeAutoTurn(const TrackPiece& piece) const {
-    if (game_ && game_->IsInSprintMode()) return true;
+    // Carried through the air, the runner has no swipe for a corner (a swipe changes its lane there): it
+    // follows the road round by itself, as a sprint does.
+    if (game_ && (game_->IsInSprintMode() || game_->IsInFlypackMode() ||
+                  (game_->GetCharacterState() && game_->IsInSpringJumpMode())))
+        return true;
     if (piece.IsSquare()) return false;
     if (!piece.IsJunction()) return true;
     // Once a branch of the fork is taken the runner follows it round.
     return EffectiveTrackIndex() != 1 || isTurning;
+}
+
+void Character::ResetFlightOnBranch() {
+    // The flight's stretch was queued along the main route: it is laid again along this one.
+    if (game_ && game_->IsInFlypackMode() && game_->GetFlypack()) game_->GetFlypack()->ResetDistance();
 }
 
 void Character::doTurnLeft() {
@@ -76,7 +86,7 @@ void Character::SqureTurnLeft(TrackPiece& piece) {
 void Character::SqureTurnRight(TrackPiece& piece) {
     if (!piece.Alternate_GeneratedPath.empty()) {
         piece.UseAlternaterGeneratedPath = true;
-        // INTEGRATION: in jetpack flight, `Flypack::ResetDistance` re-lays the flight stretch here.
+        ResetFlightOnBranch();
     }
     const auto& path = piece.PathInUse();
     const engine::Vec3 n = path.size() >= 4 ? Unit(path[3] - path[2]) : currentDirection;
@@ -148,7 +158,7 @@ void Character::OnDoTurn(TrackPiece* piece, int segment) {
         if (!square) {
             if (!piece->Alternate_GeneratedPath.empty()) {
                 piece->UseAlternaterGeneratedPath = true;
-                // INTEGRATION: in jetpack flight, `Flypack::ResetDistance` re-lays the flight stretch here.
+                ResetFlightOnBranch();
             }
             DoTurnRightNextSegment = false;
             isTurning = true;

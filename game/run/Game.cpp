@@ -134,6 +134,10 @@ void Game::StartFlypack() {
     ChangeState(flypack);
 }
 
+void Game::StartSpringJump() {
+    if (springJump && characterState != springJump) ChangeState(springJump);
+}
+
 void Game::ActivateJetpack() {
     if (flypack && characterState != flypack) ChangeState(flypack);
 }

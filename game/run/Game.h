@@ -160,8 +160,11 @@ public:
     float ElapsedGameTime() const { return elapsedGameTime; }
     bool IsInFlypackMode() const;
     bool IsInSprintMode() const;
-    /// True exactly while no character state is current (the spring-jump reference is never set).
-    bool IsInSpringJumpMode() const { return characterState == static_cast<CharacterState*>(springJump); }
+    /// True while no character state is current, and during a spring jump: both carry the runner
+    /// through the air with the spring jump's framing, timers and collision rules.
+    bool IsInSpringJumpMode() const {
+        return !characterState || (springJump && characterState == static_cast<CharacterState*>(springJump));
+    }
     float GetDuration() const;
 
     // ---- run control ----
@@ -174,7 +177,7 @@ public:
     // ---- power-up entry points ----
     void StartFlypack();
     void PickupFlypack() { StartFlypack(); }
-    void StartSpringJump() { StartFlypack(); }
+    void StartSpringJump();
     void ActivateJetpack();
     void StartSprint();
     void PickupSprint();

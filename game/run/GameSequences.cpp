@@ -59,6 +59,7 @@ void Game::Awake() {
     running = Running::Instance();
     flypack = Flypack::Instance();
     sprint = Sprint::Instance();
+    springJump = SpringJump::Instance();
     attachmentOwned_ = std::make_unique<CharacterAttachmentCollection>();
     attachment = attachmentOwned_.get();
     if (sprint) {

@@ -21,7 +21,9 @@ public:
 
     static Running* Instance();
 
-    float cameraFOV = 60;
+    /// The run's field of view times the camera's aspect: 80 on the game's 540x960 screen, the field of
+    /// view every run starts with, which the jetpack's landing and the end of a board's speed set go back to.
+    float cameraFOV = 45;
     bool transitionFromPogostick = false;
     bool transitionFromHeight = false;
     RunPositions currentRunPosition = RunPositions::ground;

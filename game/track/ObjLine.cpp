@@ -39,9 +39,7 @@ void ObjLine::OnActivate() {
 }
 
 void ObjLine::RemoveCoins() {
-    for (engine::Transform* t : activeObjs)
-        if (TrackObject* o = t->gameObject().GetComponent<TrackObject>()) o->Deactivate();
-    if (objPool) objPool->Put(activeObjs);
+    if (objPool) objPool->Drop(activeObjs);
     activeObjs.clear();
 }
 

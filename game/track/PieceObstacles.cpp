@@ -195,7 +195,8 @@ Group CartStop(E env) {
 /// two pieces in a row leave room to react between them, and lays its coins where the runner passes.
 Group StraightLayouts(E env) {
     std::vector<Group> a;
-    a.push_back(Holder("Open", Vec3(0.0f), {CoinsInSomeLane(20, 130)}));
+    // The open road is where the rides' pickups stand: nothing in the way of the runner going for one.
+    a.push_back(Holder("Open", Vec3(0.0f), {CoinsInSomeLane(20, 130), RideSpot(90)}));
     a.push_back(Holder("Jump", Vec3(0.0f), {JumpBarriers(env, 80), ArcInSomeLane(80)}));
     a.push_back(Holder("Roll", Vec3(0.0f), {RollBars(env, 80), CoinsInSomeLane(40, 90)}));
     a.push_back(Holder("TwoTrains", Vec3(0.0f),

@@ -26,4 +26,16 @@ PieceTemplates::Group PowerupSpot(engine::Vec3 position, bool outTunnel, bool la
     return lanes ? InLane(Holder("PowerupSpot", position, {std::move(spot)})) : Holder("PowerupSpot", position, {std::move(spot)});
 }
 
+PieceTemplates::Group RideSpot(float z) {
+    auto ride = [z](const char* name, PropType kind) {
+        Group g = Holder(name, {0, 0, z});
+        g.dress = [kind](engine::GameObject& o) { PickupTemplates::Build(kind, &o.transform()); };
+        return InLane(std::move(g));
+    };
+    std::vector<int> targets(9, 0);
+    targets.insert(targets.end(), {1, 1, 2});
+    return OneOfTargets("Ride", {Holder("None", engine::Vec3(0.0f)), ride("Jetpack", PropType::flypack), ride("Spring", PropType::springJump)},
+                        std::move(targets));
+}
+
 }  // namespace game::pieces

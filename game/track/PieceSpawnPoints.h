@@ -8,4 +8,8 @@ namespace game::pieces {
 /// one candidate pickup of each kind; `outTunnel` false for one inside a tunnel (never a sprint there).
 PieceTemplates::Group PowerupSpot(engine::Vec3 position, bool outTunnel = true, bool lanes = false);
 
+/// A ride's pickup standing in a straight at `z`, in a lane drawn at each lay: on one lay in six a jetpack,
+/// on one in twelve a spring pad, otherwise nothing.
+PieceTemplates::Group RideSpot(float z);
+
 }  // namespace game::pieces

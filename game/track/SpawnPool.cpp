@@ -193,6 +193,13 @@ void SpawnPool::Put(const std::vector<TrackObject*>& objects) {
         if (o) Put(&o->transform());
 }
 
+void SpawnPool::Drop(std::vector<engine::Transform*>& objects) {
+    for (engine::Transform* t : objects)
+        if (TrackObject* o = t->gameObject().GetComponent<TrackObject>()) o->Deactivate();
+    Put(objects);
+    objects.clear();
+}
+
 bool SpawnPool::HeldTwice(const engine::Transform* object) const {
     return std::find(spawned.begin(), spawned.end(), object) != spawned.end() &&
            std::find(despawned.begin(), despawned.end(), object) != despawned.end();

@@ -81,6 +81,9 @@ public:
     void Put(std::span<engine::Transform* const> objects);
     void Put(const std::vector<TrackObject*>& objects);
     void Put(engine::Transform* object) { Put(std::span<engine::Transform* const>(&object, 1)); }
+    /// Drops what a layout laid: raises each object's track-object deactivation, gives them all back and
+    /// empties the list.
+    void Drop(std::vector<engine::Transform*>& objects);
     /// Collects the direct children carrying a `TrackObject`: they are handed out first.
     void GetObjs();
     /// One clean-up pass: destroys up to `numDeletedPerCleanup` + 1 waiting objects from the back, never

@@ -66,12 +66,14 @@ void Track::OnDestroy() {
 void Track::BuildDefaultPoints() {
     engine::Scene& scene = gameObject().scene();
     if (!origin) origin = &scene.CreateObject("CharacterOrigin", &transform()).transform();
+    // The lanes ride with the character origin, so that the left lane plus the runner's forward times a
+    // track z is where that z lies on the runner's line.
     if (!trackLeft) {
-        trackLeft = &scene.CreateObject("TrackLeft", &transform()).transform();
+        trackLeft = &scene.CreateObject("TrackLeft", origin).transform();
         trackLeft->SetLocalPosition({-30, 0, 0});
     }
     if (!trackRight) {
-        trackRight = &scene.CreateObject("TrackRight", &transform()).transform();
+        trackRight = &scene.CreateObject("TrackRight", origin).transform();
         trackRight->SetLocalPosition({30, 0, 0});
     }
 }

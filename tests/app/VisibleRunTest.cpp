@@ -32,14 +32,14 @@ TEST(VisibleRunTest, TheHudScriptShowsScoreCoinsSlotsNoticesThePauseScreenAndThe
     std::string missing;
     EXPECT_TRUE(InOrder(r.output,
                         {"ScoreLabel label \"000256\"", "CoinLabel label \"0\"",
-                         "UI: notice task \"50 coins collected\" shows", "ScoreLabel label \"000792\"",
-                         "CoinLabel label \"92\"", "BarFill sprite \"white\" filled 0.92", "UI: notice task gone",
-                         "BarFill sprite \"white\" filled 0.80", "UI: notice task \"10 rolls\" shows",
-                         "UI: press PauseButton", "UI: show screen PauseUI", "Label label \"Jump 10 times (3 left)\"",
+                         "UI: notice task \"50 coins collected\" shows", "ScoreLabel label \"000789\"",
+                         "CoinLabel label \"94\"", "BarFill sprite \"white\" filled 0.92",
+                         "BarFill sprite \"white\" filled 0.80", "UI: notice task gone", "UI: notice task \"10 rolls\" shows",
+                         "UI: press PauseButton", "UI: show screen PauseUI", "Label label \"Jump 10 times (1 left)\"",
                          "Label label \"10 rolls\"", "Label label \"50 coins collected\"", "ui-dump: time scale 0",
                          "UI: notice task gone", "UI: press ResumeButton", "UI: show screen IngameUI",
                          "CountdownLabel label \"3\"", "CountdownLabel label \"2\"", "CountdownLabel label \"1\"",
-                         "ScoreLabel label \"001450\"", "ui-dump: time scale 1", "ScoreLabel label \"001534\""},
+                         "ScoreLabel label \"001815\"", "ui-dump: time scale 1", "ScoreLabel label \"001978\""},
                         &missing))
         << "missing or out of order: " << missing << "\n"
         << r.output;

@@ -61,7 +61,8 @@ TEST_F(PowerupSpawnRunTest, TheFirstPowerupIsLaidOnlyOnceTheRunnerHasGoneTheGap)
     EXPECT_TRUE(first.visualRoot && first.visualRoot->activeInHierarchy());
     const engine::Vec3 local = runner->transform().InverseTransformPoint(first.transform().position());
     EXPECT_GT(local.z, 0);
-    EXPECT_NEAR(local.y, 0, 40);
+    // The road's height under the runner: a flight may be under way.
+    EXPECT_NEAR(first.transform().position().y - runner->CurrentPosition().y, 0, 40);
 }
 
 }  // namespace

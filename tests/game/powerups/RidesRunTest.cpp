@@ -2,6 +2,8 @@
 // long-range collector, the stumble death and the power-up keys in seeded runs on the cleared road.
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -165,6 +167,8 @@ TEST_F(RidesRunTest, EachBoardsAbilityIsAppliedAndUndoneWithTheBoard) {
         {H::rome, A::Teleport, false, false, false, [](const Helmet& b) { return b.isTeleporter; }},
         {H::kitty, A::Vanity, false, false, false, [](const Helmet& b) { return b.isVanity; }},
     };
+    // Draws whose road has no jetpack or spring pad taken on the way: a flight would hold the board's timer.
+    engine::Random::InitState(3);
     Start();
     LongMagnet& magnet = *LongMagnet::Instance();
     for (const Case& c : cases) {
@@ -458,6 +462,10 @@ TEST_F(PowerupKeysTest, EveryPowerupHasAKeyThatStartsIt) {
         Give(std::string("key ") + c.key);
         Frames(4);
         EXPECT_TRUE(c.started()) << c.key;
+        // The keys of the rides work on foot only: the flight is waited out.
+        if (std::string(c.key) == "F")
+            EXPECT_TRUE(Until([&] { return game->GetCharacterState() == static_cast<CharacterState*>(game->GetRunning()); }, 4000))
+                << "no landing";
     }
 }
 

@@ -84,6 +84,8 @@ TEST_F(PresentationRunTest, TheSpeedStripesShowDuringTheHeadstartAndTheSprint) {
         Frames(1);
         EXPECT_TRUE(stripes->showing());
         // The stripes fade out with the end of the fast stretch.
+        for (int i = 0; i < 60 * 20 && !Running(); ++i) Frames(1);
+        ASSERT_TRUE(Running());
         Frames(60);
         EXPECT_FALSE(stripes->showing());
     }
