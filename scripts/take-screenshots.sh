@@ -32,7 +32,7 @@ done
 for pair in powerup_road:1508 shield:1700 jetpack:2250; do
     shot "${pair%%:*}" "${pair##*:}" --input content/Demo/powerups.input
 done
-for pair in revive:3320 store:3370 gameover:3770; do
+for pair in revive:3190 store:3240 gameover:3640; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/gameover.input
 done
 # The same run with a board started from stock (the key of the double tap) once the track is reached.
