@@ -463,9 +463,10 @@ TEST_F(PowerupKeysTest, EveryPowerupHasAKeyThatStartsIt) {
         Frames(4);
         EXPECT_TRUE(c.started()) << c.key;
         // The keys of the rides work on foot only: the flight is waited out.
-        if (std::string(c.key) == "F")
+        if (std::string(c.key) == "F") {
             EXPECT_TRUE(Until([&] { return game->GetCharacterState() == static_cast<CharacterState*>(game->GetRunning()); }, 4000))
                 << "no landing";
+        }
     }
 }
 
