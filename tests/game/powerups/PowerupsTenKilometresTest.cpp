@@ -25,22 +25,12 @@ TEST_F(GameSceneTest, TenKilometresOfAutopilotCollectPowerupsOfThreeKinds) {
     LoadScene::finished = true;
     // It never misjudges: one long run.
     engine::Input::SetSource(std::make_unique<Autopilot>(93, 0.0f));
-    Character* runner = game->GetCharacter();
     GameStats& stats = GameStats::Instance();
-    const float goal = 10000 * game->distancePerMeter;
     const int before = PowerupPickups::Taken();
-    float done = 0, runZ = 0;
-    const int frameLimit = static_cast<int>(goal / 300.0f * 60.0f) * 3;
     // Shield, magnet, double score and sprint pickups: of the runs ended, and the most of the current one.
     int totals[4] = {0, 0, 0, 0}, best[4] = {0, 0, 0, 0};
-    for (int frame = 0; done + runZ < goal; ++frame) {
-        ASSERT_LT(frame, frameLimit) << "the run stalled at " << done + runZ;
-        app.RunFrame();
-        // A new run puts the runner back at the start (flights and sprints leave and re-enter the running
-        // state within one run, so the state cannot tell runs apart).
-        if (runner->z + 100 < runZ) {
-            done += runZ;
-            runZ = 0;
+    ASSERT_TRUE(RunsOfAtLeast(10000, [&](bool newRun) {
+        if (newRun) {
             for (int k = 0; k < 4; ++k) {
                 totals[k] += best[k];
                 best[k] = 0;
@@ -50,8 +40,7 @@ TEST_F(GameSceneTest, TenKilometresOfAutopilotCollectPowerupsOfThreeKinds) {
         const int now[4] = {stats.shieldPickups(), stats.coinMagnetsPickups(), stats.doubleMultiplierPickups(),
                             stats.sprintPickups()};
         for (int k = 0; k < 4; ++k) best[k] = std::max(best[k], now[k]);
-        runZ = std::max(runZ, runner->z);
-    }
+    }));
     int kindsTaken = 0;
     for (int k = 0; k < 4; ++k) kindsTaken += totals[k] + best[k] > 0 ? 1 : 0;
     EXPECT_GE(kindsTaken, 3) << "shields " << totals[0] + best[0] << ", magnets " << totals[1] + best[1]

@@ -32,28 +32,16 @@ TEST_F(GameSceneTest, TwentyKilometresOfAutopilotRideTheJetpackTheSprintAndTheBo
     auto pilot = std::make_unique<Autopilot>(93, 0.0f);
     const Autopilot* autopilot = pilot.get();
     engine::Input::SetSource(std::move(pilot));
-    Character* runner = game->GetCharacter();
-    const float goal = 20000 * game->distancePerMeter;
-    const int frameLimit = static_cast<int>(goal / 300.0f * 60.0f) * 3;
-    float done = 0, runZ = 0;
     int flights = 0, sprints = 0;
     const CharacterState* was = nullptr;
-    for (int frame = 0; done + runZ < goal; ++frame) {
-        ASSERT_LT(frame, frameLimit) << "the run stalled at " << done + runZ;
-        app.RunFrame();
-        // A new run puts the runner back at the start.
-        if (runner->z + 100 < runZ) {
-            done += runZ;
-            runZ = 0;
-        }
-        runZ = std::max(runZ, runner->z);
+    ASSERT_TRUE(RunsOfAtLeast(20000, [&](bool) {
         const CharacterState* now = game->GetCharacterState();
         if (now != was) {
             flights += now && now == static_cast<CharacterState*>(game->GetFlypack()) ? 1 : 0;
             sprints += now && now == static_cast<CharacterState*>(game->GetSprint()) ? 1 : 0;
             was = now;
         }
-    }
+    }));
     EXPECT_GE(flights, 1) << "jetpack flights";
     EXPECT_GE(sprints, 1) << "sprints";
     EXPECT_GE(autopilot->boardsStarted(), 1) << "boards";

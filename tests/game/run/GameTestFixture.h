@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,6 +27,7 @@
 #include "game/run/Autopilot.h"
 #include "game/screens/IngameScreen.h"
 #include "game/run/CharacterState.h"
+#include "game/run/Character.h"
 #include "game/run/Game.h"
 #include "game/run/Running.h"
 #include "game/track/Track.h"
@@ -58,6 +61,30 @@ protected:
         engine::AdNetwork::Install(nullptr);
         engine::Input::Reset();
         engine::Time::SetTimeScale(1);
+    }
+    /// Frames until the runs together have covered `metres` (a new run puts the runner back at the start;
+    /// flights and sprints leave the running state within one run, so the state cannot tell runs apart),
+    /// calling `eachFrame` after every frame with whether a new run has just begun. False when it stalls.
+    bool RunsOfAtLeast(float metres, const std::function<void(bool newRun)>& eachFrame) {
+        const Character* runner = game->GetCharacter();
+        const float goal = metres * game->distancePerMeter;
+        const int frameLimit = static_cast<int>(goal / 300.0f * 60.0f) * 3;
+        float done = 0, runZ = 0;
+        for (int frame = 0; done + runZ < goal; ++frame) {
+            if (frame >= frameLimit) {
+                ADD_FAILURE() << "the run stalled at " << done + runZ;
+                return false;
+            }
+            app.RunFrame();
+            const bool newRun = runner->z + 100 < runZ;
+            if (newRun) {
+                done += runZ;
+                runZ = 0;
+            }
+            eachFrame(newRun);
+            runZ = std::max(runZ, runner->z);
+        }
+        return true;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
