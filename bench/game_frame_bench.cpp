@@ -44,11 +44,7 @@ struct GameWorld {
         engine::Services::Reset();
         engine::Input::Reset();
         engine::Application::Devices devices;
-        auto physics = std::make_unique<engine::Physics>();
-        engine::Physics::SetInstance(physics.get());
-        devices.physics = std::move(physics);
-        devices.animation = std::make_unique<engine::AnimationSystem>();
-        devices.particles = std::make_unique<engine::ParticleUpdater>();
+        engine::Application::UseSimulationSystems(devices);
         devices.audio = std::make_unique<engine::MutedAudioDevice>();
         devices.renderer = std::make_unique<engine::HeadlessRenderer>();
         app = std::make_unique<engine::Application>(scene, std::move(devices));

@@ -66,11 +66,7 @@ void BM_GameRenderFrame(benchmark::State& state) {
     engine::Time::Reset();
     engine::Services::Reset();
     engine::Input::Reset();
-    auto physics = std::make_unique<engine::Physics>();
-    engine::Physics::SetInstance(physics.get());
-    devices.physics = std::move(physics);
-    devices.animation = std::make_unique<engine::AnimationSystem>();
-    devices.particles = std::make_unique<engine::ParticleUpdater>();
+    engine::Application::UseSimulationSystems(devices);
     devices.audio = std::make_unique<engine::MutedAudioDevice>();
     game::Characters::LoadFile();
     game::CharacterThemes::LoadFile();

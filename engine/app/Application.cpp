@@ -3,13 +3,24 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/app/StopSignals.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleUpdater.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
+
+void Application::UseSimulationSystems(Devices& devices) {
+    auto physics = std::make_unique<Physics>();
+    Physics::SetInstance(physics.get());
+    devices.physics = std::move(physics);
+    devices.animation = std::make_unique<AnimationSystem>();
+    devices.particles = std::make_unique<ParticleUpdater>();
+}
 
 // A request left from an earlier application (a test's) must not end this one.
 Application::Application(Scene& scene) : scene_(scene) { quitAsked_ = false; }

@@ -24,6 +24,10 @@ public:
         std::unique_ptr<AudioDevice> audio = std::make_unique<NullAudioDevice>();
     };
 
+    /// The simulation's own systems in `devices`: the physics world (made the current one, since scenes
+    /// create their colliders against it), the clip animation and the particles.
+    static void UseSimulationSystems(Devices& devices);
+
     explicit Application(Scene& scene);
     Application(Scene& scene, Devices devices);
 

@@ -189,11 +189,7 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     engine::Input::SetSource(std::move(input));
 
     // The world must be in place before the scenes create their colliders.
-    auto physics = std::make_unique<engine::Physics>();
-    engine::Physics::SetInstance(physics.get());
-    devices.physics = std::move(physics);
-    devices.animation = std::make_unique<engine::AnimationSystem>();
-    devices.particles = std::make_unique<engine::ParticleUpdater>();
+    engine::Application::UseSimulationSystems(devices);
     if (windowed) {
         devices.audio = std::make_unique<engine::SdlAudioDevice>();
     } else {
