@@ -52,4 +52,43 @@ std::string DoubleSkill::ToString() const {
            skillDescription + "," + std::string(RecordText::FormatBool(skillCanuse)) + "," + requries;
 }
 
+std::optional<DoubleSkillType> DoubleSkill::Chosen(const std::vector<DoubleSkill>& skills) {
+    for (const DoubleSkill& skill : skills)
+        if (skill.isSelect && skill.skillCanuse) return skill.skillType;
+    return std::nullopt;
+}
+
+bool DoubleSkill::UsableAfter(DoubleSkillType type, int completedTasks) {
+    switch (type) {
+        case DoubleSkillType::Sprint: return completedTasks > 5;
+        case DoubleSkillType::Shield: return true;
+        case DoubleSkillType::GetGold: return completedTasks > 9;
+        case DoubleSkillType::AddScore: return completedTasks > 15;
+        case DoubleSkillType::AddGems: return completedTasks > 20;
+    }
+    return false;
+}
+
+std::string_view DoubleSkill::IconSprite(DoubleSkillType type) {
+    switch (type) {
+        case DoubleSkillType::Sprint: return "chongci";
+        case DoubleSkillType::Shield: return "shield";
+        case DoubleSkillType::GetGold: return "A_coins";
+        case DoubleSkillType::AddScore: return "A_hgan";
+        case DoubleSkillType::AddGems: return "A_gemsa";
+    }
+    return {};
+}
+
+std::string_view DoubleSkill::DisplayName(DoubleSkillType type) {
+    switch (type) {
+        case DoubleSkillType::Sprint: return "Sprint";
+        case DoubleSkillType::Shield: return "Shield";
+        case DoubleSkillType::GetGold: return "Coin Bonus";
+        case DoubleSkillType::AddScore: return "Score Bonus";
+        case DoubleSkillType::AddGems: return "Gmes Bonus";
+    }
+    return {};
+}
+
 }  // namespace game

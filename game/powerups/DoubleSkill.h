@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/powerups/DoubleSkillType.h"
 #include "game/progression/EnumNames.h"
@@ -43,6 +44,15 @@ struct DoubleSkill {
     bool PopulateFromString(std::string_view text);
     /// The profile's entry; the two texts must hold neither "," nor ";".
     std::string ToString() const;
+
+    /// The first skill of a list that is chosen and unlocked.
+    static std::optional<DoubleSkillType> Chosen(const std::vector<DoubleSkill>& skills);
+    /// Whether a skill is unlocked after that many completed tasks (the shield always is).
+    static bool UsableAfter(DoubleSkillType type, int completedTasks);
+    /// The skill's icon sprite, on its card and on the HUD's meter.
+    static std::string_view IconSprite(DoubleSkillType type);
+    /// The name its card shows.
+    static std::string_view DisplayName(DoubleSkillType type);
 
     friend bool operator==(const DoubleSkill&, const DoubleSkill&) = default;
 };

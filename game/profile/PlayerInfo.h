@@ -446,6 +446,8 @@ public:
     const std::vector<DoubleSkill>& DoubleSkills() const { return doubleSkills_; }
     /// Replaces the list (dirty); their free texts are cleaned of "," and ";".
     void SetDoubleSkills(std::vector<DoubleSkill> skills);
+    /// An entry of the list was changed in place (the choice cards): dirty.
+    void DoubleSkillsChanged() { dirty_ = true; }
     /// 41 achievement counters.
     std::vector<int>& achievementProgress() { return achievementProgress_; }
     const std::vector<int>& achievementProgress() const { return achievementProgress_; }

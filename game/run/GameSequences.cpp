@@ -7,6 +7,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "game/powerups/CharacterAttachmentCollection.h"
+#include "game/powerups/DoubleSkill.h"
 #include "game/powerups/CoinMagnet.h"
 #include "game/powerups/DoubleScoreMultiplier.h"
 #include "game/powerups/Shield.h"
@@ -71,6 +72,9 @@ void Game::Awake() {
             character->OnCriticalHit.Add([this](Character::CriticalHitType t) { OnCriticalHit(static_cast<int>(t)); });
     currentLevelSpeed = Speed(0, currentSpeedInfo);
     stats = &GameStats::Instance();
+    // The cards keep the choice with the profile; the run takes it back so the two agree after a restart.
+    if (const std::optional<DoubleSkillType> chosen = DoubleSkill::Chosen(PlayerInfo::Instance().DoubleSkills()))
+        CurrentSkillType = *chosen;
     awakeDone = true;
 }
 

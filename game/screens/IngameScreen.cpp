@@ -325,6 +325,11 @@ bool IngameScreen::OnMessageWith(std::string_view operation, const engine::Messa
         GameStats::Instance().RegisterPowerup(*type);
         return true;
     }
+    if (operation == "DebugSkillCharge") {
+        engine::Log::Info("Test hook: the double skill is charged");
+        collectionCoins = std::max(collectionCoins, ChargeThreshold());
+        return true;
+    }
     if (operation.starts_with(coins)) {
         const int n = std::atoi(std::string(operation.substr(coins.size())).c_str());
         engine::Log::Info("Test hook: the run's coins are " + std::to_string(n));

@@ -100,7 +100,7 @@ public:
     void Hide() override;
     /// Test hooks for scripts and screen captures (`button NAME` in an input script): "DebugPowerup:KIND"
     /// starts the timer of a power-up kind (its slot shows; nothing else of the power-up starts),
-    /// "DebugRunCoins:N" sets the run's coins to N.
+    /// "DebugRunCoins:N" sets the run's coins to N, "DebugSkillCharge" fills the double-skill meter.
     bool OnMessageWith(std::string_view operation, const engine::MessageArg& argument) override;
 
     void OnCoinsChanged();

@@ -2,6 +2,8 @@
 // end and the blinking of its last seconds.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
 #include "game/powerups/CharacterAttachmentCollection.h"
+#include "game/powerups/DoubleSkill.h"
 #include "game/powerups/Helmet.h"
 #include "game/powerups/Shield.h"
 #include "game/powerups/Sprint.h"
@@ -28,14 +31,12 @@ float IngameScreen::ChargeThreshold() { return PlayerInfo::Instance().GetPowerup
 void IngameScreen::SetSkillIcon() {
     const Game* game = Game::Instance();
     if (!game || !SkillIcon) return;
-    switch (game->CurrentSkillType) {
-        case DoubleSkillType::Sprint: SkillIcon->SetSpriteName("chongci"); return;
-        case DoubleSkillType::Shield: SkillIcon->SetSpriteName("shield"); return;
-        case DoubleSkillType::GetGold: SkillIcon->SetSpriteName("A_coins"); return;
-        case DoubleSkillType::AddScore: SkillIcon->SetSpriteName("A_hgan"); return;
-        case DoubleSkillType::AddGems: SkillIcon->SetSpriteName("A_gemsa"); return;
+    const std::string_view sprite = DoubleSkill::IconSprite(game->CurrentSkillType);
+    if (sprite.empty()) {
+        engine::Log::Error("no skill", &gameObject());
+        return;
     }
-    engine::Log::Error("no skill", &gameObject());
+    SkillIcon->SetSpriteName(std::string(sprite));
 }
 
 void IngameScreen::UpdateSkill() {
@@ -94,6 +95,13 @@ void IngameScreen::FireSkill() {
             }
         }
     }
+    // One skill at a time: an end still waiting belongs to an earlier skill and must not end this one.
+    StopRoutine("EndDoubleSkill");
+    if (game) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", SkillTime);
+        engine::Log::Info("Double skill: " + std::string(EnumName(game->CurrentSkillType)) + " fires (" + seconds + " s)");
+    }
     StartRoutine(EndDoubleSkill(), "EndDoubleSkill");
     canUserSkill = false;
     inSkillTime = true;
@@ -111,14 +119,19 @@ void IngameScreen::StopSkillEffect() {
 
 engine::Routine IngameScreen::EndDoubleSkill() {
     co_await engine::WaitSeconds{SkillTime};
-    if (const Game* game = Game::Instance(); game && game->CurrentSkillType == DoubleSkillType::Sprint && game->GetSprint())
-        game->GetSprint()->OnSprintEnd.Raise();
+    const Game* game = Game::Instance();
+    if (game && game->CurrentSkillType == DoubleSkillType::Sprint && game->GetSprint()) game->GetSprint()->OnSprintEnd.Raise();
+    if (game) engine::Log::Info("Double skill: " + std::string(EnumName(game->CurrentSkillType)) + " ends");
     StopSkillEffect();
     inSkillTime = false;
     SkillTime = skillTime_;
 }
 
 void IngameScreen::EndDoubleShield() {
+    // The waiting end is this skill's; left running, it would end whatever skill fires next.
+    StopRoutine("EndDoubleSkill");
+    if (const Game* game = Game::Instance(); game && inSkillTime)
+        engine::Log::Info("Double skill: " + std::string(EnumName(game->CurrentSkillType)) + " ends at once");
     StopSkillEffect();
     inSkillTime = false;
     SkillTime = skillTime_;

@@ -29,6 +29,8 @@ bool ProfileTestHooks::OnMessageWith(std::string_view operation, const engine::M
         p.SetAmountOfKeys(n);
     } else if (Number(operation, "DebugCoins:", n)) {
         p.SetAmountOfCoins(n);
+    } else if (Number(operation, "DebugTaskSetsDone:", n)) {
+        p.SetTaskCompletedSum(n);
     } else if (Number(operation, "DebugRunGems:", n)) {
         GameStats::Instance().SetGems(n);
     } else {

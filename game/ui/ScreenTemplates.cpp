@@ -3,10 +3,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "game/profile/Layers.h"
 #include "game/profile/Strings.h"
+#include "game/screens/ChoicPowerUpPopUp.h"
 #include "game/screens/EXITPopup.h"
 #include "game/screens/MainScreen.h"
 #include "game/ui/BackBtn.h"
@@ -80,15 +82,24 @@ GameObject& FrontScreen(Transform* parent) {
     // The missions of the current set, and the sound switch at the end of the wallet.
     ButtonSpec tasks;
     tasks.text = Strings::Get(LanguageKey::FRONT_UI_TASKS);
-    tasks.position = {0, -110};
-    tasks.size = {220, 76};
     tasks.icon = "star";
     tasks.fontSize = 32;
     tasks.type = UIButtonOverlayOff::ButtonType::Tertiary;
+    tasks.position = {-118, -110};
+    tasks.size = {220, 76};
     ButtonParts tasksButton = Button(start, "TasksButton", tasks, {});
     auto& queue = tasksButton.object->AddComponent<UIButtonChangeScreen>();
     queue.screenChangeType = UIButtonChangeScreen::ScreenChangeType::QueuePopup;
     queue.ScreenNameToOpen = "Task_Popup";
+    // The double skill the HUD's meter fires in the next runs.
+    ButtonSpec skills = tasks;
+    skills.text = "Skill";
+    skills.position = {118, -110};
+    skills.icon = "shield";
+    ButtonParts skillsButton = Button(start, "SkillButton", skills, {});
+    auto& push = skillsButton.object->AddComponent<UIButtonChangeScreen>();
+    push.screenChangeType = UIButtonChangeScreen::ScreenChangeType::QueuePopup;
+    push.ScreenNameToOpen = "ChoicPowerUpPopUp";
     SoundSwitch(top, {200, -36}, {56, 56}, 4);
     return root;
 }
@@ -146,6 +157,55 @@ GameObject& WatchVideoPopup(Transform* parent) {
     return root;
 }
 
+/// One double skill: icon, name and description on the left; the use button, the chosen mark or what
+/// unlocks it on the right.
+GameObject& DoubleSkillCard(Transform* parent) {
+    GameObject& root = Child(parent, "DoubleSkillCard");
+    auto& card = root.AddComponent<ChoicPoweUpButton>();
+    Transform& t = root.transform();
+    Sprite(t, "Back", {"panel", {0, 0}, {400, 104}, 3, Rgb(226, 232, 246), engine::UISpriteType::Sliced});
+    Sprite(t, "IconBack", {"circle", {-152, 0}, {80, 80}, 4, Rgb(44, 60, 110)});
+    card.SkillIcon = &Sprite(t, "Icon", {"shield", {-152, 0}, {60, 60}, 5});
+    card.SkillName = &Label(t, "Name", {"", {-8, 24}, {200, 36}, 28, 5, ink, engine::FontFace::Bold, engine::TextAlign::Left});
+    card.SkillDesCription = &Label(t, "Description", {"", {-8, -16}, {200, 52}, 19, 5, Rgb(80, 86, 110),
+                                                      engine::FontFace::Regular, engine::TextAlign::Left, 0, 2});
+    card.SkillUnLock = &Label(t, "Requires", {"", {138, 0}, {112, 84}, 18, 5, Rgb(176, 58, 46), engine::FontFace::Bold,
+                                              engine::TextAlign::Center, 0, 3});
+    GameObject& use = Node(t, "Use", {138, 0});
+    ButtonSpec spec;
+    spec.text = "Use";
+    spec.size = {104, 60};
+    spec.fontSize = 28;
+    spec.depth = 6;
+    ButtonParts button = Button(use.transform(), "UseSkill", spec, [&card] { card.OnClickUserSkill(); });
+    card.SkillUse = &use;
+    card.useButton = button.object;
+    GameObject& chosen = Node(t, "Chosen", {138, 0});
+    Sprite(chosen.transform(), "Check", {"check_on", {0, 10}, {48, 48}, 6});
+    Label(chosen.transform(), "ChosenLabel", {"Chosen", {0, -28}, {110, 28}, 20, 6, Rgb(60, 140, 50)});
+    card.chosenMark = &chosen;
+    return root;
+}
+
+GameObject& ChoicePopup(Transform* parent) {
+    ChoicPowerUpPopUp* popup = nullptr;
+    GameObject& root = ScreenRoot(parent, "ChoicPowerUpPopUp", Layers::Instance()._2DOVERLAY, 20, popup);
+    Transform& t = root.transform();
+    Blocker(t, 0, 0.6f);
+    Sprite(t, "CardShadow", {"button_shadow", {0, -8}, {470, 790}, 1, Vec4(1.0f), engine::UISpriteType::Sliced});
+    Sprite(t, "Card", {"panel", {0, 0}, {440, 760}, 2, Rgb(250, 246, 232), engine::UISpriteType::Sliced});
+    Label(t, "Title", {"Double Skill", {0, 320}, {360, 60}, 46, 5, ink});
+    Label(t, "Hint", {"Fill the meter with coins, then double-tap", {0, 272}, {400, 36}, 21, 5, Rgb(90, 96, 120),
+                      engine::FontFace::Regular});
+    GameObject& table = Node(t, "Table", {-200, 240});
+    auto& layout = table.AddComponent<engine::UITable>();
+    layout.columns = 1;
+    layout.padding = {0, 10};
+    popup->table = &table.transform();
+    PopupCloseButton(root, {190, 350});
+    return root;
+}
+
 /// The shared background: ruled notebook paper with a margin.
 GameObject& NotebookPanel(Transform* parent) {
     UIBaseScreen* screen = nullptr;
@@ -164,6 +224,8 @@ void ScreenTemplates::RegisterAll() {
     engine::Templates::Register("Prefabs/screens/FrontUI", FrontScreen);
     engine::Templates::Register("Prefabs/popups/EXITPopup", ExitPopup);
     engine::Templates::Register("Prefabs/popups/WatchVideoPopup", WatchVideoPopup);
+    engine::Templates::Register("Prefabs/popups/ChoicPowerUpPopUp", ChoicePopup);
+    engine::Templates::Register("Prefabs/UI/DoubleSkillCard", DoubleSkillCard);
     engine::Templates::Register("Prefabs/Screens/NotebookPanel", NotebookPanel);
     RegisterRunTemplates();
     RegisterDeathTemplates();

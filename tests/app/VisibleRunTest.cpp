@@ -73,4 +73,27 @@ TEST(VisibleRunTest, TheSoundSwitchIsReadAtBootAndKeptAcrossARestart) {
     EXPECT_NE(second.output.find("Sound: off (the player's choice)"), std::string::npos) << second.output;
 }
 
+// content/Demo/skill.input: the sprint card chosen before the run is the skill the run's double tap fires;
+// the next start of the game keeps the choice.
+TEST(VisibleRunTest, TheDoubleSkillChosenBeforeARunIsTheOneItFiresAndIsKeptAcrossARestart) {
+    tests::TempDir data;
+    const RunResult first = RunLanerunner("--headless --seed 1 --data-dir " + data.Path() + " --input " +
+                                          std::string(LR_SOURCE_CONTENT_DIR) + "/Demo/skill.input");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    std::string missing;
+    EXPECT_TRUE(InOrder(first.output,
+                        {"UI: show popup ChoicPowerUpPopUp", "Name label \"Sprint\"", "Requires label \"Complete 10 task sets\"",
+                         "UI: press UseSkill0", "Double skill: Sprint chosen", "UI: press StartButton",
+                         "Character state: Sprint", "Double skill: Sprint fires (3.0 s)", "Double skill: Sprint ends",
+                         "Character state: Running"},
+                        &missing))
+        << "missing or out of order: " << missing << "\n"
+        << first.output;
+
+    const std::string again = tests::Script(data, "420 press StartButton\n540 button DebugSkillCharge\n560 tap 270 600\n572 tap 270 600\n");
+    const RunResult second = RunLanerunner("--headless --seed 1 --frames 620 --data-dir " + data.Path() + " --input " + again);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("Double skill: Sprint fires"), std::string::npos) << second.output;
+}
+
 }  // namespace

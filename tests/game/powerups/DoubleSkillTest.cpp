@@ -20,6 +20,24 @@ TEST(DoubleSkillTest, CommaFormRoundTrip) {
     EXPECT_FALSE(back.skillCanuse);
 }
 
+TEST(DoubleSkillTest, CompletedTaskSetsUnlockTheSkillsAndTheChosenOneIsTheFirstChosenAndUnlocked) {
+    using T = DoubleSkillType;
+    struct Case {
+        int sets;
+        const char* usable;  // Sprint, Shield, GetGold, AddScore, AddGems
+    };
+    for (const Case c : {Case{0, "-S---"}, Case{5, "-S---"}, Case{6, "SS---"}, Case{9, "SS---"}, Case{10, "SSS--"},
+                         Case{16, "SSSS-"}, Case{20, "SSSS-"}, Case{21, "SSSSS"}}) {
+        std::string got;
+        for (T t : {T::Sprint, T::Shield, T::GetGold, T::AddScore, T::AddGems}) got += DoubleSkill::UsableAfter(t, c.sets) ? 'S' : '-';
+        EXPECT_EQ(got, c.usable) << c.sets << " task sets";
+    }
+    const DoubleSkill lockedChoice(T::GetGold, true, "", false, ""), sprint(T::Sprint, true, "", true, ""),
+        shield(T::Shield, false, "", true, "");
+    EXPECT_EQ(DoubleSkill::Chosen({lockedChoice, shield, sprint}), T::Sprint) << "a locked choice is passed over";
+    EXPECT_EQ(DoubleSkill::Chosen({lockedChoice, shield}), std::nullopt);
+}
+
 TEST(DoubleSkillTest, CatalogueLoads) {
     const DoubleSkill sprint(DoubleSkillType::Sprint, false, "Dash", true, "");
     const std::string catalogue = QelmoJson::Serialize(JsonValue(JsonArray{
