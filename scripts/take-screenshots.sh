@@ -40,4 +40,7 @@ done
 shot board 1500 --input "$scratch/board.input"
 printf '400 press TasksButton\n' >"$scratch/tasks.input"
 shot task_popup 460 --input "$scratch/tasks.input"
+for pair in skill_popup:450 skill_sprint:660; do
+    shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/skill.input
+done
 echo "screenshots written to $out"

@@ -166,10 +166,10 @@ GameObject& DoubleSkillCard(Transform* parent) {
     Sprite(t, "Back", {"panel", {0, 0}, {400, 104}, 3, Rgb(226, 232, 246), engine::UISpriteType::Sliced});
     Sprite(t, "IconBack", {"circle", {-152, 0}, {80, 80}, 4, Rgb(44, 60, 110)});
     card.SkillIcon = &Sprite(t, "Icon", {"shield", {-152, 0}, {60, 60}, 5});
-    card.SkillName = &Label(t, "Name", {"", {-8, 24}, {200, 36}, 28, 5, ink, engine::FontFace::Bold, engine::TextAlign::Left});
+    card.SkillName = &Label(t, "Name", {"", {-13, 24}, {190, 36}, 26, 5, ink, engine::FontFace::Bold, engine::TextAlign::Left});
     card.SkillDesCription = &Label(t, "Description", {"", {-8, -16}, {200, 52}, 19, 5, Rgb(80, 86, 110),
                                                       engine::FontFace::Regular, engine::TextAlign::Left, 0, 2});
-    card.SkillUnLock = &Label(t, "Requires", {"", {138, 0}, {112, 84}, 18, 5, Rgb(176, 58, 46), engine::FontFace::Bold,
+    card.SkillUnLock = &Label(t, "Requires", {"", {142, 0}, {110, 84}, 18, 5, Rgb(176, 58, 46), engine::FontFace::Bold,
                                               engine::TextAlign::Center, 0, 3});
     GameObject& use = Node(t, "Use", {138, 0});
     ButtonSpec spec;

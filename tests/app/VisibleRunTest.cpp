@@ -82,7 +82,7 @@ TEST(VisibleRunTest, TheDoubleSkillChosenBeforeARunIsTheOneItFiresAndIsKeptAcros
     ASSERT_EQ(first.exitCode, 0) << first.output;
     std::string missing;
     EXPECT_TRUE(InOrder(first.output,
-                        {"UI: show popup ChoicPowerUpPopUp", "Name label \"Sprint\"", "Requires label \"Complete 10 task sets\"",
+                        {"UI: show popup ChoicPowerUpPopUp", "Name label \"Sprint\"", "Requires label \"Needs 10 task sets\"",
                          "UI: press UseSkill0", "Double skill: Sprint chosen", "UI: press StartButton",
                          "Character state: Sprint", "Double skill: Sprint fires (3.0 s)", "Double skill: Sprint ends",
                          "Character state: Running"},
