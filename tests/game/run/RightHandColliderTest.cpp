@@ -4,7 +4,9 @@
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
-#include "game/presentation/ICharacterModel.h"
+#include "game/presentation/CharacterModel.h"
+#include "game/presentation/CharacterRendering.h"
+#include "tests/game/run/GameTestFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PointerScene.h"
 
@@ -95,6 +97,21 @@ TEST_F(RightHandColliderTest, APressOnItsColliderIsAHighFiveAndTheReleaseEndsIt)
     Press(kCentre);
     Release(kCentre);
     EXPECT_EQ(pressed + released, 2);
+}
+
+using RunnersHandTest = testing::GameSceneTest;
+
+TEST_F(RunnersHandTest, TheRunnersModelCarriesAHandColliderThatWaitsForItsEnable) {
+    Frames(1);
+    CharacterModel* model = CharacterRendering::Instance()->CharacterModel();
+    ASSERT_NE(model, nullptr);
+    RightHandCollider* hi5 = model->GetComponentInChildren<RightHandCollider>(true);
+    ASSERT_NE(hi5, nullptr);
+    EXPECT_FALSE(hi5->gameObject().activeSelf());
+    EXPECT_EQ(hi5->_characterModel, model);
+    hi5->Enable();
+    EXPECT_EQ(hi5->transform().parent(), model->BoneRightHand());
+    EXPECT_TRUE(hi5->gameObject().activeInHierarchy());
 }
 
 }  // namespace
