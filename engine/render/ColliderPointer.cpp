@@ -26,9 +26,7 @@ void Notify(std::uint64_t id, Call call) {
     GameObject* o = Scene::Current().FindById(id);
     if (!o) return;
     std::vector<PointerReceiver*> receivers;
-    for (const auto& c : o->components())
-        if (!c->destroyed())
-            if (auto* r = dynamic_cast<PointerReceiver*>(c.get())) receivers.push_back(r);
+    o->GetComponents(receivers);
     // A receiver may destroy the object; the rest are then not called.
     for (PointerReceiver* r : receivers) {
         if (!Scene::Current().FindById(id)) return;
