@@ -59,7 +59,13 @@ void ColliderPointer::ProcessInput() {
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch& t = Input::GetTouch(i);
         if (t.phase == TouchPhase::Began) {
-            pressed.erase(t.fingerId);
+            // A finger that comes down again without having been seen to come up releases first, so
+            // every press still has its release.
+            if (const auto old = pressed.find(t.fingerId); old != pressed.end()) {
+                const std::uint64_t id = old->second;
+                pressed.erase(old);
+                Notify(id, [](PointerReceiver& r) { r.OnPointerUp(); });
+            }
             if (PointerReceiver::alive() == 0) continue;
             Collider* hit = Raycast(t.position);
             if (!hit) continue;

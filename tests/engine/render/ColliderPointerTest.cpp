@@ -76,7 +76,7 @@ TEST_F(ColliderPointerTest, WhatAPressMeets) {
     }
 }
 
-TEST_F(ColliderPointerTest, FingersKeepTheirOwnPressesAndACancelReleases) {
+TEST_F(ColliderPointerTest, EachFingerKeepsItsOwnPressAndEveryPressGetsItsRelease) {
     Box("left", {-12, 0, 20});
     Box("right", {12, 0, 20});
     Press(OnScreen({-12, 0, 18}), 0);
@@ -84,6 +84,11 @@ TEST_F(ColliderPointerTest, FingersKeepTheirOwnPressesAndACancelReleases) {
     Release(kCentre, 1, TouchPhase::Canceled);
     Release(kCentre, 0);
     EXPECT_EQ(log, (Log{"left:down", "right:down", "right:up", "left:up"}));
+    // A finger seen coming down twice releases its first press before the second.
+    log.clear();
+    Press(OnScreen({-12, 0, 18}));
+    Press(OnScreen({12, 0, 18}));
+    EXPECT_EQ(log, (Log{"left:down", "left:up", "right:down"}));
 }
 
 TEST_F(ColliderPointerTest, AnObjectGoneBeforeItsReleaseHearsNoMore) {
