@@ -27,7 +27,7 @@ void Notify(std::uint64_t id, Call call) {
     if (!o) return;
     std::vector<PointerReceiver*> receivers;
     o->GetComponents(receivers);
-    // A receiver may destroy the object; the rest are then not called.
+    // A receiver may take the object away at once (its scene cleared); the rest are then not called.
     for (PointerReceiver* r : receivers) {
         if (!Scene::Current().FindById(id)) return;
         call(*r);
