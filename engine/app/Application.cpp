@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleUpdater.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ColliderPointer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -44,6 +45,7 @@ void Application::RunFrame(float measuredSeconds) {
     Time::BeginFrame(measuredSeconds);
     Input::BeginFrame();
     if (ev.quit || Input::quitRequested() || StopSignals::Received() != 0) quit_ = true;
+    ColliderPointer::ProcessInput();
 
     scene_.RunStarts();
     scene_.RunUpdates();

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -19,6 +20,7 @@
 #include "game/presentation/CharacterLooks.h"
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/CustomizeControl.h"
+#include "game/run/RightHandCollider.h"
 
 namespace game {
 
@@ -255,6 +257,14 @@ engine::GameObject& CharacterFigure::Build(engine::Transform* parent) {
     shadow.transform().SetLocalPosition({0, 0.35f, 0});
     shadow.transform().SetLocalScale({17, 0.05f, 17});
     model.meshBlobShadow = shadow.GetComponent<engine::MeshRenderer>();
+
+    // The high-five hand: a small trigger that switches itself off until something enables it on the
+    // right hand.
+    engine::GameObject& hi5 = scene.CreateObject("RightHandCollider", &root.transform());
+    auto& palm = hi5.AddComponent<engine::SphereCollider>();
+    palm.SetTrigger(true);
+    palm.SetRadius(3);
+    hi5.AddComponent<RightHandCollider>()._characterModel = &model;
     return root;
 }
 

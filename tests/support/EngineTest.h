@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/ColliderPointer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -34,6 +35,7 @@ protected:
         engine::SceneManager::Reset();
         engine::Templates::Clear();
         engine::Input::Reset();
+        engine::ColliderPointer::Reset();
     }
     /// One frame of the real loop with the null devices.
     void Frame(int count = 1) {
