@@ -38,6 +38,9 @@ done
 # The same run with a board started from stock (the key of the double tap) once the track is reached.
 { cat content/Demo/powerups.input; printf '1440 key V\n'; } >"$scratch/board.input"
 shot board 1500 --input "$scratch/board.input"
+# The same run with the chasing guard called up by its development key.
+{ cat content/Demo/powerups.input; printf '1300 key R\n'; } >"$scratch/guard.input"
+shot guard 1350 --input "$scratch/guard.input"
 printf '400 press TasksButton\n' >"$scratch/tasks.input"
 shot task_popup 460 --input "$scratch/tasks.input"
 for pair in skill_popup:450 skill_sprint:660; do

@@ -23,6 +23,7 @@
 #include "game/powerups/Tramcar.h"
 #include "game/presentation/CharacterAudio.h"
 #include "game/presentation/CharacterClips.h"
+#include "game/presentation/GuardFigure.h"
 #include "game/presentation/IngameLoop.h"
 #include "game/presentation/JingleSounds.h"
 #include "game/presentation/PowerupLoops.h"
@@ -34,6 +35,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/run/Character.h"
 #include "game/run/CharacterStats.h"
+#include "game/run/FollowingGuard.h"
 #include "game/run/Game.h"
 #include "game/run/OnTriggerObject.h"
 #include "game/run/CharacterCamera.h"
@@ -145,12 +147,29 @@ void AddCoinMagnets(engine::Scene& scene, engine::Transform& carrier) {
     AddCollector(scene, carrier, "LongMagnet", {0, 25, 200}, {width, 70, 400}).AddComponent<LongMagnet>();
 }
 
+/// Every object of the game scene, created in one batch; answers the guard, which is added disabled.
+FollowingGuard& BuildRunScene(engine::Scene& scene);
+
 }  // namespace
 
 void BuildGameScene() {
     engine::Scene& scene = engine::Scene::Current();
-    engine::SceneBatch batch(scene);
+    FollowingGuard* guard = nullptr;
+    {
+        engine::SceneBatch batch(scene);
+        guard = &BuildRunScene(scene);
+    }
+    // The guard binds to the runner, the game and the character rendering once their creation steps
+    // have run, and only then starts following; it waits out of sight until the development key calls it.
+    guard->Initialize();
+    guard->SetEnabled(true);
+    guard->Restart(false);
+    guard->ShowEnemies(false);
+}
 
+namespace {
+
+FollowingGuard& BuildRunScene(engine::Scene& scene) {
     // The character comes first: the game's set-up subscribes to what the character creates in its own.
     engine::GameObject& characterObject = scene.CreateObject("Character");
     characterObject.tag = "Player";
@@ -249,7 +268,14 @@ void BuildGameScene() {
     Game& game = gameObject.AddComponent<Game>();
     game.sky = scene.FindObjectOfType<Sky>();
     SetCharacterSounds(characterObject, game);
+
+    // The chaser, built beside the runner after the sound catalogue has made its loop.
+    FollowingGuard& guard = GuardFigure::Build();
+    game.followingGuard = &guard;
+    return guard;
 }
+
+}  // namespace
 
 void WireHooks() {
     // What the interface asks of the run, answered by the run.

@@ -123,6 +123,7 @@ void Game::TriggerPause(bool pauseGame, bool ad) {
 }
 
 void Game::StartTopMenu() {
+    SendGuardBack();
     SetThread(TopMenu(), "TopMenu");
     ChangeState(nullptr);
 }

@@ -26,6 +26,7 @@ class CharacterAttachmentCollection;
 class CharacterRendering;
 class CharacterState;
 class Flypack;
+class FollowingGuard;
 class GameCamera;
 class Revive;
 class GameStats;
@@ -95,6 +96,9 @@ public:
     bool _paused = false;
     bool _unHandlable = false;
     Sky* sky = nullptr;
+    /// The chasing guard the scene holds (none in scenes without one): reached only by the development
+    /// key, and sent back out of sight when a run starts or the game returns to the menu.
+    FollowingGuard* followingGuard = nullptr;
     engine::Animation* characterAnimation = nullptr;
     GameCamera* characterCamera = nullptr;
     engine::Transform* characterCameraTransform = nullptr;
@@ -254,6 +258,10 @@ private:
     /// The keys that start each kind of power-up (mystery box F1, shield S, magnet M, double score B,
     /// jetpack F, spring jump P, hoverboard V, super shoes U, mine cart C).
     void DebugStartPowerupKeys();
+    /// R: the guard closes in, or falls back when it is close.
+    void DebugGuardKey();
+    /// The guard fallen back, hidden and silent.
+    void SendGuardBack();
     void ReportDistanceAchievements(int tensOfMeters);
 
     std::unique_ptr<CharacterAttachmentCollection> attachmentOwned_;

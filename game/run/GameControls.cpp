@@ -110,6 +110,7 @@ void Game::HandleDebugControls() {
     if (Input::GetKeyDown(Key::H) && attachment) attachment->Stop();
     DebugProfileAndPowerupKeys();
     DebugStartPowerupKeys();
+    DebugGuardKey();
     if (!characterState) return;
     if (Input::GetKey(Key::J)) characterState->HandleSwipe(SwipeDir::LeftLean);
     if (Input::GetKey(Key::L)) characterState->HandleSwipe(SwipeDir::NotLean);

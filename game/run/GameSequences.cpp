@@ -27,6 +27,7 @@
 #include "game/progression/Characters.h"
 #include "game/progression/RewardManager.h"
 #include "game/run/Character.h"
+#include "game/run/FollowingGuard.h"
 #include "game/run/Game.h"
 #include "game/run/GameCamera.h"
 #include "game/run/GameStats.h"
@@ -179,6 +180,7 @@ void Game::StartNewRun(bool) {
     IsInTopMenu.SetValue(false);
     IsInGame.SetValue(true);
     PlayStartClip();
+    SendGuardBack();
     SetThread(Intro(), "Intro");
     ChangeState(nullptr);
     OnGameStarted.Raise();
@@ -293,6 +295,21 @@ void Game::DebugStartPowerupKeys() {
         if (SuperShoes* shoes = SuperShoes::Instance()) attachment->Add(*shoes);
     if (Input::GetKeyDown(Key::C) && runningOnFoot && !Tramcar::IsActive())
         if (Tramcar* ride = Tramcar::Instance()) attachment->Add(*ride);
+}
+
+void Game::DebugGuardKey() {
+    if (!followingGuard || !engine::Input::GetKeyDown(engine::Key::R)) return;
+    if (followingGuard->closeToCharacter)
+        followingGuard->ResetCatchUp();
+    else
+        followingGuard->CatchUp();
+}
+
+void Game::SendGuardBack() {
+    if (!followingGuard) return;
+    followingGuard->Restart(false);
+    followingGuard->ShowEnemies(false);
+    followingGuard->MuteProximityLoop();
 }
 
 }  // namespace game
