@@ -132,6 +132,9 @@ void FollowingGuard::LateUpdate() {
     if (ground < y) verticalSpeed -= gravity * dt;
     y = std::max(y + verticalSpeed * dt, lastGroundedSmooth);
 
+    // Out of sight the guard keeps following in its state only: moving the whole figure every frame
+    // would cost the run's frame for nothing. The frame it is shown, it stands where it belongs.
+    if (!isShowing) return;
     engine::Vec3 at = base + right * x->Value() - forward * distanceToCharacter;
     at.y = y;
     transform().SetPositionAndRotation(at, engine::Transform::LookRotation(forward));
@@ -351,6 +354,8 @@ void FollowingGuard::ShowEnemies(bool visible) {
     isShowing = visible;
     caught = false;
     for (engine::RenderComponent* r : enemyRenderers) r->gameObject().SetActive(visible);
+    // Hidden models need no pose; the clips played on showing start them afresh.
+    if (guardAnimation) guardAnimation->SetEnabled(visible);
 }
 
 void FollowingGuard::HandleOnPauseChange(bool pause) {

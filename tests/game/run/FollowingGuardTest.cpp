@@ -64,6 +64,8 @@ TEST_F(FollowingGuardTest, TheSceneKeepsTheGuardFallenBackAndHiddenBehindTheRunn
     EXPECT_FALSE(Sounding());
     runner->SetNewPos(2);  // steer to the right lane
     Frames(60);
+    guard->ShowEnemies(true);  // where it stands once it shows, still fallen back
+    Frames(1);
     const engine::Vec3 model = guard->RunnerPosition();
     const engine::Vec3 at = guard->transform().position();
     EXPECT_FLOAT_EQ(guard->distanceToCharacter, 50);
@@ -178,6 +180,7 @@ TEST_F(FollowingGuardTest, LaneChangesAreCopiedOnTheGroundOnly) {
         {"in the air", Dir::Left, true, false, nullptr},
         {"caught", Dir::Right, false, true, nullptr},
     };
+    guard->ShowEnemies(true);  // a hidden guard's clips stand still
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_GT(SecondsUntil([&] { return runner->ControllerGrounded() && !runner->IsJumping; }), -1);
