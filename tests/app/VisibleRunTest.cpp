@@ -74,7 +74,7 @@ TEST(VisibleRunTest, TheSoundSwitchIsReadAtBootAndKeptAcrossARestart) {
 }
 
 // content/Demo/skill.input: the sprint card chosen before the run is the skill the run's double tap fires;
-// the next start of the game keeps the choice.
+// the next start of the game keeps the choice; a shield chosen instead puts the shield on.
 TEST(VisibleRunTest, TheDoubleSkillChosenBeforeARunIsTheOneItFiresAndIsKeptAcrossARestart) {
     tests::TempDir data;
     const RunResult first = RunLanerunner("--headless --seed 1 --data-dir " + data.Path() + " --input " +
@@ -94,6 +94,19 @@ TEST(VisibleRunTest, TheDoubleSkillChosenBeforeARunIsTheOneItFiresAndIsKeptAcros
     const RunResult second = RunLanerunner("--headless --seed 1 --frames 620 --data-dir " + data.Path() + " --input " + again);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Double skill: Sprint fires"), std::string::npos) << second.output;
+
+    // Chosen again, the shield: the skill starts the worn power-up.
+    const std::string shield = tests::Script(data, "400 press SkillButton\n420 press UseSkill1\n440 press CloseButton\n"
+                                                   "460 press StartButton\n580 button DebugSkillCharge\n600 tap 270 600\n"
+                                                   "612 tap 270 600\n");
+    const RunResult third = RunLanerunner("--headless --seed 1 --frames 640 --data-dir " + data.Path() + " --input " + shield);
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    EXPECT_TRUE(InOrder(third.output,
+                        {"Double skill: Shield chosen", "UI: press StartButton", "Double skill: Shield fires (15.0 s)",
+                         "Power-up: shield starts"},
+                        &missing))
+        << "missing or out of order: " << missing << "\n"
+        << third.output;
 }
 
 }  // namespace
