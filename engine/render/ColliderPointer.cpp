@@ -56,16 +56,20 @@ Collider* ColliderPointer::Raycast(Vec2 point) {
 void ColliderPointer::ProcessInput() {
     auto& pressed = Pressed();
     if (PointerReceiver::alive() == 0 && pressed.empty()) return;
+    // The finger's press, if it made one, ends: its object hears the release.
+    const auto release = [&pressed](int finger) {
+        const auto it = pressed.find(finger);
+        if (it == pressed.end()) return;
+        const std::uint64_t id = it->second;
+        pressed.erase(it);
+        Notify(id, [](PointerReceiver& r) { r.OnPointerUp(); });
+    };
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch& t = Input::GetTouch(i);
         if (t.phase == TouchPhase::Began) {
             // A finger that comes down again without having been seen to come up releases first, so
             // every press still has its release.
-            if (const auto old = pressed.find(t.fingerId); old != pressed.end()) {
-                const std::uint64_t id = old->second;
-                pressed.erase(old);
-                Notify(id, [](PointerReceiver& r) { r.OnPointerUp(); });
-            }
+            release(t.fingerId);
             if (PointerReceiver::alive() == 0) continue;
             Collider* hit = Raycast(t.position);
             if (!hit) continue;
@@ -73,11 +77,7 @@ void ColliderPointer::ProcessInput() {
             pressed[t.fingerId] = id;
             Notify(id, [](PointerReceiver& r) { r.OnPointerDown(); });
         } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-            const auto it = pressed.find(t.fingerId);
-            if (it == pressed.end()) continue;
-            const std::uint64_t id = it->second;
-            pressed.erase(it);
-            Notify(id, [](PointerReceiver& r) { r.OnPointerUp(); });
+            release(t.fingerId);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/profile/QelmoJson.h"
 #include "game/progression/RecordText.h"
 
@@ -78,6 +79,10 @@ std::string_view DoubleSkill::IconSprite(DoubleSkillType type) {
         case DoubleSkillType::AddGems: return "A_gemsa";
     }
     return {};
+}
+
+void DoubleSkill::Log(DoubleSkillType type, std::string_view what) {
+    engine::Log::Info("Double skill: " + std::string(EnumName(type)) + " " + std::string(what));
 }
 
 std::string_view DoubleSkill::DisplayName(DoubleSkillType type) {

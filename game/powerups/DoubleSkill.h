@@ -53,6 +53,8 @@ struct DoubleSkill {
     static std::string_view IconSprite(DoubleSkillType type);
     /// The name its card shows.
     static std::string_view DisplayName(DoubleSkillType type);
+    /// Logs "Double skill: <member name> <what>" (chosen, fires, ends).
+    static void Log(DoubleSkillType type, std::string_view what);
 
     friend bool operator==(const DoubleSkill&, const DoubleSkill&) = default;
 };

@@ -185,6 +185,27 @@ std::shared_ptr<engine::Material> CharacterFigure::OutfitMaterial(std::string_vi
     return materials.emplace(key, m).first->second;
 }
 
+std::vector<engine::Transform*> CharacterFigure::BuildSkeleton(engine::Scene& scene, engine::Transform& root) {
+    std::vector<engine::Transform*> bones(kBones, nullptr);
+    const auto& joints = Skeleton();
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+        engine::Transform* up = joints[i].parent >= 0 ? bones[static_cast<std::size_t>(joints[i].parent)] : &root;
+        engine::GameObject& joint = scene.CreateObject(joints[i].name, up);
+        joint.transform().SetLocalPosition(joints[i].local);
+        bones[i] = &joint.transform();
+    }
+    return bones;
+}
+
+engine::GameObject& CharacterFigure::AddBlobShadow(engine::Scene& scene, engine::Transform& parent, float size) {
+    engine::GameObject& shadow = engine::Primitives::CreateObject(
+        scene, engine::PrimitiveType::Cylinder, "BlobShadow",
+        Plain("Unlit/Transparent", "BlobShadow", {0.0f, 0.0f, 0.0f, 0.32f}), &parent);
+    shadow.transform().SetLocalPosition({0, 0.35f, 0});
+    shadow.transform().SetLocalScale({size, 0.05f, size});
+    return shadow;
+}
+
 engine::GameObject& CharacterFigure::Build(engine::Transform* parent) {
     engine::Scene& scene = engine::Scene::Current();
     engine::GameObject& root = scene.CreateObject("CharacterModel", parent);
@@ -192,14 +213,7 @@ engine::GameObject& CharacterFigure::Build(engine::Transform* parent) {
     clips.playAutomatically = false;
     auto& customization = root.AddComponent<CharacterCustomization>();
 
-    std::vector<engine::Transform*> bones(kBones, nullptr);
-    const auto& joints = Skeleton();
-    for (std::size_t i = 0; i < joints.size(); ++i) {
-        engine::Transform* up = joints[i].parent >= 0 ? bones[static_cast<std::size_t>(joints[i].parent)] : &root.transform();
-        engine::GameObject& joint = scene.CreateObject(joints[i].name, up);
-        joint.transform().SetLocalPosition(joints[i].local);
-        bones[i] = &joint.transform();
-    }
+    std::vector<engine::Transform*> bones = BuildSkeleton(scene, root.transform());
     AddVariants(scene, root, customization, bones);
 
     auto& model = root.AddComponent<CharacterModel>();
@@ -251,12 +265,7 @@ engine::GameObject& CharacterFigure::Build(engine::Transform* parent) {
     model.meshCoinMagnet = magnet.GetComponent<engine::MeshRenderer>();
     model.meshCoinMagnet->SetEnabled(false);
 
-    engine::GameObject& shadow = engine::Primitives::CreateObject(
-        scene, engine::PrimitiveType::Cylinder, "BlobShadow",
-        Plain("Unlit/Transparent", "BlobShadow", {0.0f, 0.0f, 0.0f, 0.32f}), &root.transform());
-    shadow.transform().SetLocalPosition({0, 0.35f, 0});
-    shadow.transform().SetLocalScale({17, 0.05f, 17});
-    model.meshBlobShadow = shadow.GetComponent<engine::MeshRenderer>();
+    model.meshBlobShadow = AddBlobShadow(scene, root.transform(), 17).GetComponent<engine::MeshRenderer>();
 
     // The high-five hand: a small trigger that switches itself off until something enables it on the
     // right hand.

@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
 class Material;
+class Scene;
 class Transform;
 }  // namespace engine
 
@@ -24,6 +26,10 @@ public:
     static engine::GameObject& Build(engine::Transform* parent);
     /// The material of a character's outfit (its palette), shared by every copy; none for an unknown one.
     static std::shared_ptr<engine::Material> OutfitMaterial(std::string_view modelName, int theme);
+    /// The figure's joints at rest below `root`, in skeleton order (the clips find them by name).
+    static std::vector<engine::Transform*> BuildSkeleton(engine::Scene& scene, engine::Transform& root);
+    /// A round shadow of diameter `size` on the ground under `parent`.
+    static engine::GameObject& AddBlobShadow(engine::Scene& scene, engine::Transform& parent, float size);
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/presentation/CharacterClips.h"
+#include "game/presentation/CharacterFigure.h"
 #include "game/presentation/CharacterLooks.h"
 #include "game/presentation/CharacterPose.h"
 #include "game/run/FollowingGuard.h"
@@ -425,28 +426,13 @@ void AddBoxes(engine::Scene& scene, engine::Transform& body, const std::vector<B
     }
 }
 
-void AddShadow(engine::Scene& scene, engine::Transform& body, float size) {
-    auto material = std::make_shared<engine::Material>("Unlit/Transparent", "GuardShadow");
-    material->SetColor({0, 0, 0, 0.32f});
-    engine::GameObject& shadow =
-        engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cylinder, "BlobShadow", material, &body);
-    shadow.transform().SetLocalPosition({0, 0.35f, 0});
-    shadow.transform().SetLocalScale({size, 0.05f, size});
-}
-
 engine::Transform& BuildGuardModel(engine::Scene& scene, engine::Transform& parent) {
     engine::GameObject& model = scene.CreateObject("Guard", &parent);
     engine::GameObject& body = scene.CreateObject("Body", &model.transform());
     // Beside the dog, a little left of the runner's line, and a head taller than the runner.
     body.transform().SetLocalPosition({-9, 0, 0});
     body.transform().SetLocalScale(engine::Vec3(1.12f));
-    std::vector<engine::Transform*> joints;
-    for (const figure::JointRest& j : figure::Skeleton()) {
-        engine::Transform* up = j.parent >= 0 ? joints[static_cast<std::size_t>(j.parent)] : &body.transform();
-        engine::GameObject& joint = scene.CreateObject(j.name, up);
-        joint.transform().SetLocalPosition(j.local);
-        joints.push_back(&joint.transform());
-    }
+    CharacterFigure::BuildSkeleton(scene, body.transform());
     namespace b = figure::bone;
     AddBoxes(scene, body.transform(),
              {
@@ -481,7 +467,7 @@ engine::Transform& BuildGuardModel(engine::Scene& scene, engine::Transform& pare
                  {b::ShinR, {0, -4.7f, 0}, {3.9f, 9.6f, 4.1f}, Trousers},
                  {b::FootR, {0, 0.9f, 1.0f}, {4.4f, 3.0f, 7.4f}, Boots},
              });
-    AddShadow(scene, body.transform(), 17);
+    CharacterFigure::AddBlobShadow(scene, body.transform(), 17);
     return model.transform();
 }
 
@@ -515,7 +501,7 @@ engine::Transform& BuildDogModel(engine::Scene& scene, engine::Transform& parent
         boxes.push_back({leg, {0, -7.6f, 0.6f}, {2.6f, 1.2f, 3.2f}, Muzzle});
     }
     AddBoxes(scene, body.transform(), boxes);
-    AddShadow(scene, body.transform(), 12);
+    CharacterFigure::AddBlobShadow(scene, body.transform(), 12);
     return model.transform();
 }
 

@@ -55,7 +55,7 @@ void ChoicPoweUpButton::OnClickUserSkill() {
     skill->isSelect = true;
     Show(SkillUse, false);
     if (Game* game = Game::Instance()) game->CurrentSkillType = skill->skillType;
-    engine::Log::Info("Double skill: " + std::string(EnumName(skill->skillType)) + " chosen");
+    DoubleSkill::Log(skill->skillType, "chosen");
     UpdateDoubleSkliis();
 }
 

@@ -100,7 +100,7 @@ void IngameScreen::FireSkill() {
     if (game) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.1f", SkillTime);
-        engine::Log::Info("Double skill: " + std::string(EnumName(game->CurrentSkillType)) + " fires (" + seconds + " s)");
+        DoubleSkill::Log(game->CurrentSkillType, std::string("fires (") + seconds + " s)");
     }
     StartRoutine(EndDoubleSkill(), "EndDoubleSkill");
     canUserSkill = false;
@@ -121,7 +121,7 @@ engine::Routine IngameScreen::EndDoubleSkill() {
     co_await engine::WaitSeconds{SkillTime};
     const Game* game = Game::Instance();
     if (game && game->CurrentSkillType == DoubleSkillType::Sprint && game->GetSprint()) game->GetSprint()->OnSprintEnd.Raise();
-    if (game) engine::Log::Info("Double skill: " + std::string(EnumName(game->CurrentSkillType)) + " ends");
+    if (game) DoubleSkill::Log(game->CurrentSkillType, "ends");
     StopSkillEffect();
     inSkillTime = false;
     SkillTime = skillTime_;
@@ -131,7 +131,7 @@ void IngameScreen::EndDoubleShield() {
     // The waiting end is this skill's; left running, it would end whatever skill fires next.
     StopRoutine("EndDoubleSkill");
     if (const Game* game = Game::Instance(); game && inSkillTime)
-        engine::Log::Info("Double skill: " + std::string(EnumName(game->CurrentSkillType)) + " ends at once");
+        DoubleSkill::Log(game->CurrentSkillType, "ends at once");
     StopSkillEffect();
     inSkillTime = false;
     SkillTime = skillTime_;

@@ -19,6 +19,19 @@ Vec3 Normalized(const Vec3& v) {
     return length > 1e-5f ? v / length : Vec3(0.0f);
 }
 
+/// The cubic through p1 and p2 with handles c1 and c2, in its expanded form, and its derivative: one body
+/// for points and for single numbers.
+template <class T>
+T Cubic(const T& p1, const T& c1, const T& c2, const T& p2, float t) {
+    return p1 + t * (3.0f * c1 - 3.0f * p1) + t * t * (3.0f * p1 - 6.0f * c1 + 3.0f * c2) +
+           t * t * t * (3.0f * c1 - 3.0f * c2 + p2 - p1);
+}
+
+template <class T>
+T CubicTangent(const T& p1, const T& c1, const T& c2, const T& p2, float t) {
+    return 3.0f * (c1 - p1) + t * (6.0f * p1 - 12.0f * c1 + 6.0f * c2) + t * t * (9.0f * c1 - 9.0f * c2 + 3.0f * p2 - 3.0f * p1);
+}
+
 }  // namespace
 
 void SplineNode::OnDestroy() {
@@ -32,22 +45,16 @@ Vec3 SplineNode::NextPos() const { return transform().TransformPoint(cpNext); }
 Vec3 SplineNode::LastPos() const { return transform().TransformPoint(cpLast); }
 
 Vec3 SplineNode::Bezier(const Vec3& p1, const Vec3& c1, const Vec3& c2, const Vec3& p2, float t) {
-    return p1 + t * (3.0f * c1 - 3.0f * p1) + t * t * (3.0f * p1 - 6.0f * c1 + 3.0f * c2) +
-           t * t * t * (3.0f * c1 - 3.0f * c2 + p2 - p1);
+    return Cubic(p1, c1, c2, p2, t);
 }
 
-float SplineNode::Bezier(float a, float b, float c, float d, float t) {
-    return a + t * (3 * b - 3 * a) + t * t * (3 * a - 6 * b + 3 * c) + t * t * t * (3 * b - 3 * c + d - a);
-}
+float SplineNode::Bezier(float a, float b, float c, float d, float t) { return Cubic(a, b, c, d, t); }
 
 Vec3 SplineNode::BezierTangent(const Vec3& p1, const Vec3& c1, const Vec3& c2, const Vec3& p2, float t) {
-    return 3.0f * (c1 - p1) + t * (6.0f * p1 - 12.0f * c1 + 6.0f * c2) +
-           t * t * (9.0f * c1 - 9.0f * c2 + 3.0f * p2 - 3.0f * p1);
+    return CubicTangent(p1, c1, c2, p2, t);
 }
 
-float SplineNode::BezierTangent(float a, float b, float c, float d, float t) {
-    return 3 * (b - a) + t * (6 * a - 12 * b + 6 * c) + t * t * (9 * b - 9 * c + 3 * d - 3 * a);
-}
+float SplineNode::BezierTangent(float a, float b, float c, float d, float t) { return CubicTangent(a, b, c, d, t); }
 
 Vec3 SplineNode::Bezier(const SplineNode& node1, const SplineNode& node2, float t) {
     return Bezier(node1.Pos(), node1.NextPos(), node2.LastPos(), node2.Pos(), t);

@@ -40,9 +40,7 @@ GameObject& SaveMe(Transform* parent) {
     GameObject& root = ScreenRoot(parent, "SaveMePopup", Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
     // A light dimmer: the run stays in view behind the offer.
-    Blocker(t, 0, 0.35f);
-    Sprite(t, "CardShadow", {"button_shadow", {0, -8}, {430, 470}, 1, Vec4(1.0f), engine::UISpriteType::Sliced});
-    Sprite(t, "Card", {"panel", {0, 0}, {400, 440}, 2, Rgb(250, 246, 232), engine::UISpriteType::Sliced});
+    PopupCard(t, {400, 440}, paper, 0.35f);
     popup->saveMeButtonLabel = &Label(t, "Title", {"", {0, 170}, {360, 64}, 52, 5, ink});
 
     GameObject& clock = Node(t, "Clock", {0, 52});
@@ -186,7 +184,7 @@ GameObject& Rating(Transform* parent) {
     GameObject& root = ScreenRoot(parent, "RatingPopup", Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
     Blocker(t, 0, 0.6f);
-    Sprite(t, "Card", {"panel", {0, 0}, {420, 330}, 2, Rgb(250, 246, 232), engine::UISpriteType::Sliced});
+    Sprite(t, "Card", {"panel", {0, 0}, {420, 330}, 2, paper, engine::UISpriteType::Sliced});
     Label(t, "Title", {Strings::Get(LanguageKey::POPUP_RATING_BIG_LABEL), {0, 110}, {380, 56}, 40, 5, ink});
     Label(t, "Text", {Strings::Get(LanguageKey::POPUP_RATING_PLEASE_LABEL), {0, 30}, {360, 90}, 26, 5, ink,
                       engine::FontFace::Regular, engine::TextAlign::Center, 0, 3});

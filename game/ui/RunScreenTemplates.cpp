@@ -263,9 +263,7 @@ GameObject& TaskPopupUi(Transform* parent) {
     GameObject& root = ScreenRoot(parent, "Task_Popup", Layers::Instance()._2DOVERLAY, 20, popup);
     root.AddComponent<UIPanelStaticDelayer>();
     Transform& t = root.transform();
-    Blocker(t, 0, 0.6f);
-    Sprite(t, "CardShadow", {"button_shadow", {0, -8}, {470, 790}, 1, Vec4(1.0f), engine::UISpriteType::Sliced});
-    Sprite(t, "Card", {"panel", {0, 0}, {440, 760}, 2, Rgb(250, 246, 232), engine::UISpriteType::Sliced});
+    PopupCard(t, {440, 760}, paper);
     popup->popupMainTitleLabel = &Label(t, "Title", {"", {0, 320}, {360, 60}, 50, 5, ink});
     popup->SetLabel = &Label(t, "SetLabel", {"", {0, 272}, {360, 36}, 26, 5, Rgb(90, 96, 120)});
     TaskRowWidgets(t, popup->rows, 180, 400, 4, 44);

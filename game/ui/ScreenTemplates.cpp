@@ -104,13 +104,6 @@ GameObject& FrontScreen(Transform* parent) {
     return root;
 }
 
-/// The card every popup shows its content on, over a blocker that dims and stops everything behind.
-Transform& PopupCard(Transform& t, Vec2 size) {
-    Blocker(t, 0, 0.6f);
-    Sprite(t, "CardShadow", {"button_shadow", {0, -8}, size + Vec2(30, 30), 1, Vec4(1.0f), engine::UISpriteType::Sliced});
-    return Sprite(t, "Card", {"panel", {0, 0}, size, 2, Vec4(1.0f), engine::UISpriteType::Sliced}).transform();
-}
-
 GameObject& ExitPopup(Transform* parent) {
     EXITPopup* popup = nullptr;
     GameObject& root = ScreenRoot(parent, "EXITPopup", Layers::Instance()._2DOVERLAY, 20, popup);
@@ -191,9 +184,7 @@ GameObject& ChoicePopup(Transform* parent) {
     ChoicPowerUpPopUp* popup = nullptr;
     GameObject& root = ScreenRoot(parent, "ChoicPowerUpPopUp", Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
-    Blocker(t, 0, 0.6f);
-    Sprite(t, "CardShadow", {"button_shadow", {0, -8}, {470, 790}, 1, Vec4(1.0f), engine::UISpriteType::Sliced});
-    Sprite(t, "Card", {"panel", {0, 0}, {440, 760}, 2, Rgb(250, 246, 232), engine::UISpriteType::Sliced});
+    PopupCard(t, {440, 760}, paper);
     Label(t, "Title", {"Double Skill", {0, 320}, {360, 60}, 46, 5, ink});
     Label(t, "Hint", {"Fill the meter with coins, then double-tap", {0, 272}, {400, 36}, 21, 5, Rgb(90, 96, 120),
                       engine::FontFace::Regular});
@@ -211,7 +202,7 @@ GameObject& NotebookPanel(Transform* parent) {
     UIBaseScreen* screen = nullptr;
     GameObject& root = ScreenRoot(parent, "NotebookPanel", Layers::Instance()._2DGUI, -10, screen);
     Transform& t = root.transform();
-    Sprite(t, "Paper", {"white", {0, 0}, {2400, 2400}, 0, Rgb(250, 246, 232)});
+    Sprite(t, "Paper", {"white", {0, 0}, {2400, 2400}, 0, paper});
     for (int i = -30; i <= 30; ++i)
         Sprite(t, "Rule" + std::to_string(i + 30), {"white", {0, static_cast<float>(i) * 38.0f}, {2400, 2}, 1, Rgb(150, 190, 230)});
     Sprite(t, "Margin", {"white", {-180, 0}, {3, 2400}, 2, Rgb(230, 110, 110)});

@@ -125,7 +125,7 @@ GameObject& NotEnough(Transform* parent) {
     GameObject& root = ScreenRoot(parent, "NotEnoughCurencyPopup", Layers::Instance()._2DOVERLAY, 40, popup);
     Transform& t = root.transform();
     Blocker(t, 0, 0.6f);
-    Sprite(t, "Card", {"panel", {0, 0}, {420, 400}, 2, Rgb(250, 246, 232), engine::UISpriteType::Sliced});
+    Sprite(t, "Card", {"panel", {0, 0}, {420, 400}, 2, paper, engine::UISpriteType::Sliced});
     popup->titleLabel = &Label(t, "Title", {"", {0, 140}, {380, 56}, 40, 5, ink});
     popup->descriptionLabel = &Label(t, "Description", {"", {0, 70}, {380, 60}, 28, 5, ink, engine::FontFace::Regular});
     ButtonSpec buy;
@@ -155,7 +155,7 @@ GameObject& FreeReward(Transform* parent) {
     Transform& t = root.transform();
     Blocker(t, 0, 0.6f);
     GameObject& bg = Node(t, "RewardBG");
-    Sprite(bg.transform(), "Card", {"panel", {0, 0}, {400, 380}, 2, Rgb(250, 246, 232), engine::UISpriteType::Sliced});
+    Sprite(bg.transform(), "Card", {"panel", {0, 0}, {400, 380}, 2, paper, engine::UISpriteType::Sliced});
     Sprite(bg.transform(), "Gift", {"gift", {0, 90}, {110, 110}, 5});
     popup->RewardBG = &bg;
     popup->FreeMessageLabel = &Label(bg.transform(), "Message", {"", {0, -10}, {360, 56}, 34, 5, ink});

@@ -140,6 +140,12 @@ engine::UISprite& Blocker(engine::Transform& parent, int depth, float alpha) {
     return s;
 }
 
+engine::Transform& PopupCard(engine::Transform& t, engine::Vec2 size, engine::Vec4 colour, float dim) {
+    Blocker(t, 0, dim);
+    Sprite(t, "CardShadow", {"button_shadow", {0, -8}, size + engine::Vec2(30, 30), 1, engine::Vec4(1.0f), engine::UISpriteType::Sliced});
+    return Sprite(t, "Card", {"panel", {0, 0}, size, 2, colour, engine::UISpriteType::Sliced}).transform();
+}
+
 engine::GameObject& Child(engine::Transform* parent, const char* name) {
     engine::GameObject& o = engine::Scene::Current().CreateObject(name, parent);
     if (parent) o.SetLayer(parent->gameObject().layer());

@@ -27,6 +27,8 @@ namespace uibuild {
 inline engine::Vec4 Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
 /// The ink of texts on the light cards and paper of the menus.
 inline const engine::Vec4 ink = Rgb(44, 48, 72);
+/// The cream of the menus' paper cards.
+inline const engine::Vec4 paper = Rgb(250, 246, 232);
 
 /// The root object of a screen or popup template: on the layer of its camera, with its panel and its
 /// screen component.
@@ -96,6 +98,11 @@ engine::GameObject& SoundSwitch(engine::Transform& parent, engine::Vec2 position
 
 /// A full-screen dimmer that takes every touch not taken by what lies above it.
 engine::UISprite& Blocker(engine::Transform& parent, int depth, float alpha);
+
+/// The card a popup shows its content on, with its shadow, over a blocker of alpha `dim` that dims and
+/// stops everything behind; answers the card.
+engine::Transform& PopupCard(engine::Transform& t, engine::Vec2 size, engine::Vec4 colour = engine::Vec4(1.0f),
+                             float dim = 0.6f);
 
 
 template <class Screen>
