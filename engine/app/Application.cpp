@@ -7,6 +7,7 @@
 #include "engine/app/StopSignals.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/particles/ParticleUpdater.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ColliderPointer.h"
@@ -46,6 +47,8 @@ void Application::RunFrame(float measuredSeconds) {
     Input::BeginFrame();
     if (ev.quit || Input::quitRequested() || StopSignals::Received() != 0) quit_ = true;
     ColliderPointer::ProcessInput();
+    // Finished web requests reach their waiters here, on the one thread, before the frame's updates.
+    HttpClient::Current().Poll();
 
     scene_.RunStarts();
     scene_.RunUpdates();

@@ -9,9 +9,9 @@ namespace engine {
 class Scene;
 
 /// The one frame loop. `RunFrame` lists the frame's phases in order:
-///   window events, clock, input, pointer presses on colliders, starts, updates, routines, physics,
-///   animation, particles, late updates, deferred destroys and scene loads, audio, render, end-of-frame
-///   routines.
+///   window events, clock, input, pointer presses on colliders, web requests, starts, updates, routines,
+///   physics, animation, particles, late updates, deferred destroys and scene loads, audio, render,
+///   end-of-frame routines.
 /// Headless runs use the null devices and the fixed clock step; the windowed game installs real ones.
 /// A stop signal (`StopSignals`) quits as a quit request does.
 class Application {

@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 std::optional<WallClock::TimePoint> fixedNow;
 std::optional<std::int64_t> fixedOffset;
+std::optional<std::chrono::system_clock::duration> startOffset;
 
 // Days from civil, after the well-known proleptic Gregorian algorithm.
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
@@ -31,7 +32,11 @@ void CivilFromDays(std::int64_t z, int& y, int& m, int& d) {
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 }  // namespace
 
-WallClock::TimePoint WallClock::UtcNow() { return fixedNow ? *fixedNow : std::chrono::system_clock::now(); }
+WallClock::TimePoint WallClock::UtcNow() {
+    if (fixedNow) return *fixedNow;
+    const TimePoint now = std::chrono::system_clock::now();
+    return startOffset ? now + *startOffset : now;
+}
 
 std::int64_t WallClock::LocalOffsetSeconds() {
     if (fixedOffset) return *fixedOffset;
@@ -70,5 +75,45 @@ void WallClock::Advance(std::chrono::milliseconds by) {
     if (fixedNow) *fixedNow += by;
 }
 void WallClock::SetLocalOffset(std::optional<std::int64_t> seconds) { fixedOffset = seconds; }
+
+void WallClock::StartAt(std::optional<TimePoint> start) {
+    if (start)
+        startOffset = *start - std::chrono::system_clock::now();
+    else
+        startOffset.reset();
+}
+
+std::optional<WallClock::TimePoint> WallClock::ParseLocal(std::string_view text) {
+    // Exactly YYYY-MM-DDTHH:MM:SS, digits where digits belong.
+    static constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != kShape.size()) return std::nullopt;
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
+    }
+    auto field = [&](std::size_t at, std::size_t length) {
+        int v = 0;
+        for (std::size_t i = at; i < at + length; ++i) v = v * 10 + (text[i] - '0');
+        return v;
+    };
+    std::tm wanted{};
+    wanted.tm_year = field(0, 4) - 1900;
+    wanted.tm_mon = field(5, 2) - 1;
+    wanted.tm_mday = field(8, 2);
+    wanted.tm_hour = field(11, 2);
+    wanted.tm_min = field(14, 2);
+    wanted.tm_sec = field(17, 2);
+    wanted.tm_isdst = -1;
+    std::tm normalised = wanted;
+    const std::time_t t = std::mktime(&normalised);
+    if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    // mktime quietly moves 30 February to March and a skipped hour on: such a text names no moment.
+    std::tm back{};
+    localtime_r(&t, &back);
+    if (back.tm_year != wanted.tm_year || back.tm_mon != wanted.tm_mon || back.tm_mday != wanted.tm_mday ||
+        back.tm_hour != wanted.tm_hour || back.tm_min != wanted.tm_min || back.tm_sec != wanted.tm_sec)
+        return std::nullopt;
+    return std::chrono::system_clock::from_time_t(t);
+}
 
 }  // namespace engine

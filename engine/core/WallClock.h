@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -35,6 +36,13 @@ public:
     /// Moves a fixed clock forward.
     static void Advance(std::chrono::milliseconds by);
     static void SetLocalOffset(std::optional<std::int64_t> seconds);
+
+    /// Runs the clock from `start` on: real time keeps passing from there (none: the system clock again).
+    /// A fixed "now" still wins over it.
+    static void StartAt(std::optional<TimePoint> start);
+    /// "YYYY-MM-DDTHH:MM:SS" read as a local time of the process's zone (TZ); none for any other text and
+    /// for a moment the zone skips (a clock change) or the calendar lacks.
+    static std::optional<TimePoint> ParseLocal(std::string_view text);
 };
 
 }  // namespace engine

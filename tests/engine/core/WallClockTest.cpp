@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
+#include "tests/support/ScopedEnv.h"
+
 using engine::CivilTime;
 using engine::WallClock;
 using namespace std::chrono_literals;
@@ -13,6 +17,7 @@ protected:
     void TearDown() override {
         WallClock::SetFixed(std::nullopt);
         WallClock::SetLocalOffset(std::nullopt);
+        WallClock::StartAt(std::nullopt);
     }
     static WallClock::TimePoint At(std::int64_t unixMs) {
         return WallClock::TimePoint(std::chrono::duration_cast<WallClock::TimePoint::duration>(
@@ -78,6 +83,39 @@ TEST_F(WallClockTest, AFixedClockAndZone) {
     EXPECT_GE(WallClock::UtcNow(), before);
     WallClock::Advance(1h);  // moves only a fixed clock
     EXPECT_LT(WallClock::UtcNow(), before + 1min);
+}
+
+// A clock started at a local time reads that time in the zone of TZ and runs on in real time from there.
+TEST_F(WallClockTest, AClockStartedAtALocalTimeOfTheZoneRunsOnFromThere) {
+    std::optional<WallClock::TimePoint> start;
+    {
+        tests::ScopedEnv zone("TZ", "America/New_York");
+        tzset();
+        start = WallClock::ParseLocal("2027-01-04T10:00:00");
+        ASSERT_TRUE(start);
+        EXPECT_EQ(*start, At(1799074800000LL));  // 15:00 UTC: New York is 5 h behind in winter
+        WallClock::StartAt(start);
+        const CivilTime local = WallClock::LocalCivil();
+        EXPECT_EQ(local.day, 4);
+        EXPECT_EQ(local.hour, 10);
+        EXPECT_EQ(local.weekday, 1) << "a Monday";
+        // In summer the zone is 4 h behind: the same local hour is another UTC moment.
+        EXPECT_EQ(*WallClock::ParseLocal("2027-07-05T10:00:00"), At(1814796000000LL));
+        // Text that names no moment of the zone: a skipped hour, a day the calendar lacks, other shapes.
+        for (const char* bad : {"2027-03-14T02:30:00", "2027-02-30T10:00:00", "2027-01-04 10:00:00", "2027-1-04T10:00:00",
+                                "2027-01-04T10:00", "2027-01-04T10:00:00Z", "", "2027-13-01T00:00:00", "x027-01-04T10:00:00"})
+            EXPECT_FALSE(WallClock::ParseLocal(bad)) << bad;
+    }
+    tzset();
+    const auto later = WallClock::UtcNow();
+    EXPECT_GE(later, *start);
+    EXPECT_LT(later, *start + 1min);
+    // A fixed clock still wins; none puts the system clock back.
+    WallClock::SetFixed(At(0));
+    EXPECT_EQ(WallClock::UtcNow(), At(0));
+    WallClock::SetFixed(std::nullopt);
+    WallClock::StartAt(std::nullopt);
+    EXPECT_LT(WallClock::UtcNow() - std::chrono::system_clock::now(), 1min);
 }
 
 }  // namespace
