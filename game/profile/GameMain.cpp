@@ -21,14 +21,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Resources.h"
+#include "engine/net/CurlHttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/profile/LoadScene.h"
 #include "game/profile/SceneSetup.h"
+#include "game/progression/DailyWord.h"
 #include "game/run/Autopilot.h"
 #include "game/run/Game.h"
 #include "game/run/GameStats.h"
@@ -42,7 +46,8 @@ namespace game {
 const char* LaunchUsage() {
     return "usage: lanerunner [--headless] [--frames N] [--seed S] [--data-dir DIR] [--content-dir DIR]\n"
            "                  [--input FILE] [--screenshot FILE] [--fixed-step] [--autopilot]\n"
-           "                  [--ads none|local|local-closed]\n";
+           "                  [--ads none|local|local-closed] [--daily-server URL]\n"
+           "                  [--clock YYYY-MM-DDTHH:MM:SS]\n";
 }
 
 namespace {
@@ -112,6 +117,20 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
                 return false;
             }
             o.ads = v;
+        } else if (a == "--daily-server") {
+            if (!(v = value(i, "--daily-server"))) return false;
+            if (!engine::HttpClient::IsWebAddress(v)) {
+                error = std::string("--daily-server needs an http:// or https:// address, not '") + v + "'";
+                return false;
+            }
+            o.dailyServer = v;
+        } else if (a == "--clock") {
+            if (!(v = value(i, "--clock"))) return false;
+            if (!engine::WallClock::ParseLocal(v)) {
+                error = std::string("--clock needs a local date and time YYYY-MM-DDTHH:MM:SS, not '") + v + "'";
+                return false;
+            }
+            o.clock = v;
         } else if (a == "--input") {
             if (!(v = value(i, "--input"))) return false;
             o.inputScript = v;
@@ -145,6 +164,26 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     engine::KeyValueStore::Install(
         std::make_unique<engine::SqliteKeyValueStore>(engine::Files::DataFolder() + "/settings.db"));
     engine::Random::InitState(options.seed);
+    if (!options.clock.empty()) {
+        engine::WallClock::StartAt(engine::WallClock::ParseLocal(options.clock));
+        engine::Log::Info("Clock: starts at " + options.clock + " local time");
+    }
+    std::string dailyServer = options.dailyServer;
+    if (dailyServer.empty())
+        if (const char* env = std::getenv("LANERUNNER_DAILY_SERVER"); env && *env) {
+            if (engine::HttpClient::IsWebAddress(env))
+                dailyServer = env;
+            else
+                engine::Log::Warning("LANERUNNER_DAILY_SERVER is not an http:// or https:// address: no daily word");
+        }
+    DailyWord::SetServerAddress(dailyServer);
+    // The game's one use of the network: without a server to ask, the null form stands in.
+    if (dailyServer.empty()) {
+        engine::HttpClient::Install(nullptr);
+    } else {
+        engine::HttpClient::Install(std::make_unique<engine::CurlHttpClient>());
+        engine::Log::Info("Daily word: asked of " + dailyServer);
+    }
     std::string ads = options.ads;
     if (ads.empty())
         if (const char* env = std::getenv("LANERUNNER_ADS")) ads = env;

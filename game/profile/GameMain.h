@@ -26,10 +26,17 @@ struct LaunchOptions {
     /// placeholder video to its end) or "local-closed" (the same, closed before its reward); empty:
     /// `$LANERUNNER_ADS`, else "none".
     std::string ads;
+    /// The daily-quest server's address (http:// or https://); empty: `$LANERUNNER_DAILY_SERVER`, else
+    /// none, and no daily word is fetched.
+    std::string dailyServer;
+    /// The local date and time the wall clock starts from ("YYYY-MM-DDTHH:MM:SS" in the zone of TZ); empty:
+    /// the system clock.
+    std::string clock;
 };
 
 /// False, with the reason in error, for an unknown option, a missing or empty value, or a number that is
-/// not a whole number in its range (--frames: 64-bit, --seed: 32-bit).
+/// not a whole number in its range (--frames: 64-bit, --seed: 32-bit), a --daily-server that is not an
+/// http:// or https:// address, or a --clock that names no local moment.
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& error);
 const char* LaunchUsage();
 

@@ -33,6 +33,7 @@
 #include "game/profile/LoadScene.h"
 #include "game/presentation/SoundCatalogue.h"
 #include "game/presentation/SoundManager.h"
+#include "game/progression/DailyWord.h"
 #include "game/run/Character.h"
 #include "game/run/CharacterStats.h"
 #include "game/run/FollowingGuard.h"
@@ -245,6 +246,8 @@ FollowingGuard& BuildRunScene(engine::Scene& scene) {
     BuildSound(cameraObject);
 
     BuildInterface(scene);
+    // After the interface: it follows the screen changes, and asks for the day's word as it starts.
+    scene.CreateObject("DailyWord").AddComponent<DailyWord>();
 
     engine::GameObject& states = scene.CreateObject("CharacterStates");
     states.AddComponent<Running>();

@@ -23,6 +23,7 @@ struct Setting {
 constexpr Setting kSlotSalt{"LANERUNNER_SLOT_SALT", "slot_salt", "slot salt"};
 constexpr Setting kCipherKey{"LANERUNNER_CIPHER_KEY", "cipher_key", "cipher key"};
 constexpr Setting kScoreMask{"LANERUNNER_SCORE_MASK", "score_mask", "score mask"};
+constexpr Setting kDailyCheck{"LANERUNNER_DAILY_CHECK", "daily_check", "daily-quest check constant"};
 
 std::string_view Trim(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -93,6 +94,11 @@ const std::string& Secrets::DefaultCipherKey() {
     return key;
 }
 
+const std::string& Secrets::DefaultDailyCheck() {
+    static const std::string check = "Q7mRw2LkV9xTb4NcHs8EdJ3pYz6UaG1fKo5WiXr0Mn";
+    return check;
+}
+
 std::string Secrets::SlotSalt() {
     std::optional<std::string> value =
         Lookup(kSlotSalt, [](std::string_view) { return true; }, "usable");
@@ -103,6 +109,17 @@ std::string Secrets::CipherKey() {
     std::optional<std::string> value =
         Lookup(kCipherKey, [](std::string_view v) { return v.size() == 32; }, "32 bytes long");
     return value ? *value : DefaultCipherKey();
+}
+
+std::string Secrets::DailyCheck() {
+    const auto usable = [](std::string_view v) {
+        if (v.size() != 42) return false;
+        for (const char c : v)
+            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+        return true;
+    };
+    std::optional<std::string> value = Lookup(kDailyCheck, usable, "42 letters and digits");
+    return value ? *value : DefaultDailyCheck();
 }
 
 std::int32_t Secrets::ScoreMask() {
