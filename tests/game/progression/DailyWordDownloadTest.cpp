@@ -15,6 +15,7 @@
 #include "game/progression/DailyWord.h"
 #include "game/ui/UIScreenController.h"
 #include "tests/game/profile/ProfileTest.h"
+#include "tests/support/FakeHttpClient.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -22,32 +23,6 @@ namespace game::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Answers every request at the next poll with what `answer` makes of it, and keeps what was sent.
-class FakeHttp final : public engine::HttpClient {
-public:
-    std::function<engine::HttpReply(const engine::HttpRequest&)> answer;
-    std::vector<engine::HttpRequest> sent;
-
-    std::shared_ptr<const engine::HttpTransfer> Send(engine::HttpRequest request, Callback) override {
-        auto t = std::make_shared<engine::HttpTransfer>();
-        sent.push_back(request);
-        pending_.emplace_back(t, std::move(request));
-        return t;
-    }
-    void Poll() override {
-        auto now = std::move(pending_);
-        pending_.clear();
-        for (auto& [t, request] : now) {
-            t->reply = answer ? answer(request) : engine::HttpReply{false, 0, {}, "no answer"};
-            t->done = true;
-        }
-    }
-    std::size_t InFlight() const override { return pending_.size(); }
-
-private:
-    std::vector<std::pair<std::shared_ptr<engine::HttpTransfer>, engine::HttpRequest>> pending_;
-};
 
 /// The key sent with a request.
 std::string KeyOf(const engine::HttpRequest& r) {
@@ -75,7 +50,7 @@ protected:
         engine::Time::Reset();
         engine::Time::SetFixedStep(true);
         engine::Scene::SetCurrent(&scene);
-        auto fake = std::make_unique<FakeHttp>();
+        auto fake = std::make_unique<tests::FakeHttpClient>();
         http = fake.get();
         engine::HttpClient::Install(std::move(fake));
         DailyWord::SetServerAddress("http://127.0.0.1:9/");
@@ -104,7 +79,7 @@ protected:
     const engine::WallClock::TimePoint start = engine::WallClock::TimePoint(1799064000s);  // 2027-01-04 12:00 UTC
     engine::Scene scene;
     engine::Application app{scene};
-    FakeHttp* http = nullptr;
+    tests::FakeHttpClient* http = nullptr;
     PlayerInfo& profile() { return PlayerInfo::Instance(); }
 };
 
