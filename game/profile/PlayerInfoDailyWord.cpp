@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/progression/DailyWord.h"
 #include "game/progression/RewardManager.h"
@@ -114,6 +115,12 @@ void PlayerInfo::PickedupLetter(char32_t letter) {
     tasks.PlayerDidThis(TaskTarget::DailyQuestInRow, 1, -1, false);
 
     const DailyWord::DailyWordReward reward = DailyWord::GetRewardForDay(dailyWordInRow_ - 1);
+    const std::string paid = reward.type == DailyWord::DailyWordRewardType::Chest
+                                 ? std::string(EnumName(reward.mysteryBoxType)) + " mystery box"
+                                 : std::to_string(reward.Amount) +
+                                       (reward.type == DailyWord::DailyWordRewardType::Keys ? " gems" : " coins");
+    engine::Log::Info("Daily word: \"" + dailyWord_ + "\" complete, day " + std::to_string(dailyWordInRow_) +
+                      " in a row: " + paid);
     UISliderInController* slides = UISliderInController::Instance();
     auto notice = [slides](UISliderInController::SlideInType type) {
         if (slides)
