@@ -46,4 +46,14 @@ shot task_popup 460 --input "$scratch/tasks.input"
 for pair in skill_popup:450 skill_sprint:660; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/skill.input
 done
+# The daily word from the local daily-quest server (the word GO on a fixed Monday in Berlin): its first
+# letter ahead in the coin line.
+printf 'GO\n' >"$scratch/words.txt"
+TZ=Europe/Berlin build/release/lanerunner_daily_server --words "$scratch/words.txt" --clock 2027-01-04T10:00:00 \
+    >"$scratch/server.out" 2>/dev/null &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+for _ in $(seq 1 100); do grep -q "listening on" "$scratch/server.out" && break; sleep 0.05; done
+TZ=Europe/Berlin shot daily_letter 1540 --autopilot --seed 7 --clock 2027-01-04T10:00:00 \
+    --daily-server "$(sed -n 's/.*listening on //p' "$scratch/server.out")"
 echo "screenshots written to $out"

@@ -80,7 +80,7 @@ Kind KindOf(PropType kind) {
         case PropType::sprint: return {"SprintPickup", {0.20f, 0.90f, 0.30f, 1}, {0.95f, 1.00f, 0.90f, 1}};
         case PropType::gem: return {"GemPickup", {0.10f, 0.95f, 0.85f, 1}, {0.80f, 1.00f, 1.00f, 1}};
         case PropType::chest: return {"ChestPickup", {0.62f, 0.38f, 0.16f, 1}, {1.00f, 0.85f, 0.20f, 1}};
-        case PropType::letters: return {"LetterPickup", {1.00f, 0.78f, 0.10f, 1}, {1.00f, 0.95f, 0.60f, 1}};
+        case PropType::letters: return {"LetterPickup", {1.00f, 0.20f, 0.75f, 1}, {1.00f, 0.80f, 0.95f, 1}};
         case PropType::flypack: return {"FlypackPickup", {0.78f, 0.80f, 0.84f, 1}, {0.88f, 0.16f, 0.12f, 1}};
         case PropType::springJump: return {"SpringPad", {0.95f, 0.55f, 0.10f, 1}, {0.80f, 0.82f, 0.86f, 1}};
         default: return {"", {}, {}};
