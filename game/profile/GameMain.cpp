@@ -84,6 +84,17 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
         error = std::string(flag) + " needs a whole number from 0 to " + range + ", not '" + v + "'";
         return false;
     };
+    // A value that must pass a check; `need` says what it must be.
+    auto checked = [&](int& i, const char* flag, bool (*ok)(std::string_view), const char* need, std::string& out) {
+        const char* v = value(i, flag);
+        if (!v) return false;
+        if (!ok(v)) {
+            error = std::string(flag) + " needs " + need + ", not '" + v + "'";
+            return false;
+        }
+        out = v;
+        return true;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = nullptr;
@@ -118,19 +129,12 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
             }
             o.ads = v;
         } else if (a == "--daily-server") {
-            if (!(v = value(i, "--daily-server"))) return false;
-            if (!engine::HttpClient::IsWebAddress(v)) {
-                error = std::string("--daily-server needs an http:// or https:// address, not '") + v + "'";
+            if (!checked(i, "--daily-server", engine::HttpClient::IsWebAddress, "an http:// or https:// address",
+                         o.dailyServer))
                 return false;
-            }
-            o.dailyServer = v;
         } else if (a == "--clock") {
-            if (!(v = value(i, "--clock"))) return false;
-            if (!engine::WallClock::ParseLocal(v)) {
-                error = std::string("--clock needs a local date and time YYYY-MM-DDTHH:MM:SS, not '") + v + "'";
-                return false;
-            }
-            o.clock = v;
+            const auto isLocalTime = [](std::string_view t) { return engine::WallClock::ParseLocal(t).has_value(); };
+            if (!checked(i, "--clock", isLocalTime, "a local date and time YYYY-MM-DDTHH:MM:SS", o.clock)) return false;
         } else if (a == "--input") {
             if (!(v = value(i, "--input"))) return false;
             o.inputScript = v;

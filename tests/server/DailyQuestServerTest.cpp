@@ -5,14 +5,12 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/app/Application.h"
-#include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/net/CurlHttpClient.h"
-#include "engine/scene/Scene.h"
 #include "game/progression/DailyWord.h"
 #include "tests/game/profile/ProfileTest.h"
 #include "tests/support/DailyServerProcess.h"
+#include "tests/support/HttpScene.h"
 #include "tests/support/LogCapture.h"
 
 namespace game::testing {
@@ -143,33 +141,26 @@ TEST(DailyQuestServerTest, ASlowServerRunsIntoTheTimeOutAndAHugeReplyIsCutOff) {
 class DailyWordAgainstServerTest : public ProfileTest {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Time::SetFixedStep(true);
-        engine::Scene::SetCurrent(&scene);
-        engine::HttpClient::Install(std::make_unique<engine::CurlHttpClient>());
+        world.Use(std::make_unique<engine::CurlHttpClient>());
         PlayerInfo::Instance().InitNew();
     }
     void TearDown() override {
-        scene.Clear();
-        engine::Scene::SetCurrent(nullptr);
-        engine::HttpClient::Install(nullptr);
+        world.scene.Clear();
         DailyWord::SetServerAddress({});
-        engine::Time::Reset();
     }
     /// Starts the component against the server and runs frames until its request is answered.
     void Download(const DailyServerProcess& server) {
         DailyWord::SetServerAddress(server.Url());
-        scene.CreateObject("DailyWord").AddComponent<DailyWord>();
-        app.RunFrame();
+        world.scene.CreateObject("DailyWord").AddComponent<DailyWord>();
+        world.Frames();
         for (auto until = std::chrono::steady_clock::now() + 15s;
              engine::HttpClient::Current().InFlight() > 0 && std::chrono::steady_clock::now() < until;) {
-            app.RunFrame();
+            world.Frames();
             std::this_thread::sleep_for(2ms);
         }
-        app.RunFrame();
+        world.Frames();
     }
-    engine::Scene scene;
-    engine::Application app{scene};
+    tests::HttpScene world;
 };
 
 TEST_F(DailyWordAgainstServerTest, TheDayWordArrivesWithItsExpiry) {
@@ -199,7 +190,7 @@ TEST_F(DailyWordAgainstServerTest, AWrongCheckOrASpoiltReplyChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        scene.Clear();
+        world.scene.Clear();
         PlayerInfo::Instance().InitNew();
         PlayerInfo::Instance().Save();
         DailyServerProcess server("TRAIN\n", c.args, c.environment);

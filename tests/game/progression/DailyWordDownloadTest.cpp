@@ -5,17 +5,15 @@
 #include <chrono>
 #include <set>
 
-#include "engine/app/Application.h"
-#include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/net/HttpClient.h"
-#include "engine/scene/Scene.h"
 #include "game/profile/Secrets.h"
 #include "game/progression/DailyWord.h"
 #include "game/ui/UIScreenController.h"
 #include "tests/game/profile/ProfileTest.h"
 #include "tests/support/FakeHttpClient.h"
+#include "tests/support/HttpScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -47,28 +45,18 @@ engine::HttpReply Ok(std::string body) { return {true, 200, std::move(body), {}}
 class DailyWordDownloadTest : public ProfileTest {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Time::SetFixedStep(true);
-        engine::Scene::SetCurrent(&scene);
-        auto fake = std::make_unique<tests::FakeHttpClient>();
-        http = fake.get();
-        engine::HttpClient::Install(std::move(fake));
+        http = &world.Use(std::make_unique<tests::FakeHttpClient>());
         DailyWord::SetServerAddress("http://127.0.0.1:9/");
         engine::WallClock::SetFixed(start);
         PlayerInfo::Instance().InitNew();
     }
     void TearDown() override {
-        scene.Clear();
-        engine::Scene::SetCurrent(nullptr);
-        engine::HttpClient::Install(nullptr);
+        world.scene.Clear();
         DailyWord::SetServerAddress({});
         engine::WallClock::SetFixed(std::nullopt);
-        engine::Time::Reset();
     }
-    DailyWord& StartComponent() { return scene.CreateObject("DailyWord").AddComponent<DailyWord>(); }
-    void Frames(int n = 2) {
-        for (int i = 0; i < n; ++i) app.RunFrame();
-    }
+    DailyWord& StartComponent() { return world.scene.CreateObject("DailyWord").AddComponent<DailyWord>(); }
+    void Frames() { world.Frames(2); }
     /// The component asks once as it starts; this answers that first request with `body`.
     void FirstReply(std::function<std::string(const engine::HttpRequest&)> body) {
         http->answer = [body](const engine::HttpRequest& r) { return Ok(body(r)); };
@@ -77,8 +65,7 @@ protected:
     }
 
     const engine::WallClock::TimePoint start = engine::WallClock::TimePoint(1799064000s);  // 2027-01-04 12:00 UTC
-    engine::Scene scene;
-    engine::Application app{scene};
+    tests::HttpScene world;
     tests::FakeHttpClient* http = nullptr;
     PlayerInfo& profile() { return PlayerInfo::Instance(); }
 };
@@ -170,7 +157,7 @@ TEST_F(DailyWordDownloadTest, ABadReplyChangesNothingAndIsLoggedOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        scene.Clear();
+        world.scene.Clear();
         profile().InitNew();
         profile().InitDailyWord("KEEP", 100);
         profile().PickedupLetter(U'K');
@@ -216,7 +203,7 @@ TEST_F(DailyWordDownloadTest, TheLifetimeIsHeldTo48HoursAndTheSameWordKeepsItsLe
 // Requests go out as the component starts and, for an expired word, on the front and game-over screens,
 // never within 120 s of the one before.
 TEST_F(DailyWordDownloadTest, AtMostOneRequestIn120SecondsAndNoneForAWordThatHasNotExpired) {
-    engine::GameObject& uiObject = scene.CreateObject("UI");
+    engine::GameObject& uiObject = world.scene.CreateObject("UI");
     UIScreenController& ui = uiObject.AddComponent<UIScreenController>();
     FirstReply([](const engine::HttpRequest& r) { return Reply(r, "RUN", "30"); });
     ASSERT_EQ(http->sent.size(), 1u);

@@ -1,15 +1,13 @@
 // The toolkit's web-request helper and picture downloader, against a stand-in for the network.
 #include <gtest/gtest.h>
 
-#include "engine/app/Application.h"
-#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Scene.h"
 #include "game/services/DroskHttpHelper.h"
 #include "game/services/ImageDownloader.h"
 #include "tests/support/FakeHttpClient.h"
+#include "tests/support/HttpScene.h"
 #include "tests/support/TempDir.h"
 
 namespace game {
@@ -20,23 +18,10 @@ using Method = engine::HttpRequest::Method;
 class DroskHttpHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Time::SetFixedStep(true);
-        engine::Scene::SetCurrent(&scene);
-        auto fake = std::make_unique<tests::FakeHttpClient>();
-        http = fake.get();
-        engine::HttpClient::Install(std::move(fake));
+        http = &world.Use(std::make_unique<tests::FakeHttpClient>());
         http->answer = [](const engine::HttpRequest& r) { return engine::HttpReply{true, 200, "reply to " + r.url, {}}; };
     }
-    void TearDown() override {
-        scene.Clear();
-        engine::Scene::SetCurrent(nullptr);
-        engine::HttpClient::Install(nullptr);
-        engine::Time::Reset();
-    }
-    void Frames(int n = 3) {
-        for (int i = 0; i < n; ++i) app.RunFrame();
-    }
+    void Frames(int n = 3) { world.Frames(n); }
     /// The bytes of a PNG picture of this size.
     std::string Png(int w, int h) {
         const std::string path = dir.Path() + "/p.png";
@@ -45,8 +30,7 @@ protected:
     }
 
     tests::TempDir dir;
-    engine::Scene scene;
-    engine::Application app{scene};
+    tests::HttpScene world;
     tests::FakeHttpClient* http = nullptr;
 };
 
