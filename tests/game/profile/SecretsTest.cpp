@@ -21,6 +21,7 @@ protected:
     tests::ScopedEnv salt{"LANERUNNER_SLOT_SALT", std::nullopt};
     tests::ScopedEnv key{"LANERUNNER_CIPHER_KEY", std::nullopt};
     tests::ScopedEnv mask{"LANERUNNER_SCORE_MASK", std::nullopt};
+    tests::ScopedEnv check{"LANERUNNER_DAILY_CHECK", std::nullopt};
 };
 
 TEST_F(SecretsTest, BuiltInDefaultsHaveTheirFixedShapes) {
@@ -32,35 +33,46 @@ TEST_F(SecretsTest, BuiltInDefaultsHaveTheirFixedShapes) {
     for (char c : Secrets::CipherKey()) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c))) << c;
     EXPECT_EQ(Secrets::ScoreMask(), Secrets::kDefaultScoreMask);
     EXPECT_GT(Secrets::ScoreMask(), 0);
+    EXPECT_EQ(Secrets::DailyCheck(), Secrets::DefaultDailyCheck());
+    EXPECT_EQ(Secrets::DailyCheck().size(), 42u);
+    for (char c : Secrets::DailyCheck()) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << c;
 }
 
 TEST_F(SecretsTest, EnvironmentBeatsTheFileWhichBeatsTheDefault) {
     WriteIni(
         "# local settings\n[secrets]\n slot_salt = fromFile \r\ncipher_key=22222222222222222222222222222222\n"
-        "score_mask=77\n");
+        "score_mask=77\ndaily_check=" + std::string(42, 'f') + "\n");
     EXPECT_EQ(Secrets::SlotSalt(), "fromFile");
+    EXPECT_EQ(Secrets::DailyCheck(), std::string(42, 'f'));
     EXPECT_EQ(Secrets::CipherKey(), "22222222222222222222222222222222");
     EXPECT_EQ(Secrets::ScoreMask(), 77);
 
     tests::ScopedEnv envSalt("LANERUNNER_SLOT_SALT", "fromEnv");
     tests::ScopedEnv envMask("LANERUNNER_SCORE_MASK", "");  // empty counts as unset
+    tests::ScopedEnv envCheck("LANERUNNER_DAILY_CHECK", std::string(42, 'E'));
     EXPECT_EQ(Secrets::SlotSalt(), "fromEnv");
+    EXPECT_EQ(Secrets::DailyCheck(), std::string(42, 'E'));
     EXPECT_EQ(Secrets::ScoreMask(), 77);
 }
 
 TEST_F(SecretsTest, UnusableValuesFallThroughWithoutBeingLogged) {
-    WriteIni("cipher_key=tooShortKeyFromFile\nscore_mask=-5\nthis line has no equals sign SECRETLINE\n");
+    WriteIni("cipher_key=tooShortKeyFromFile\nscore_mask=-5\nthis line has no equals sign SECRETLINE\n"
+             "daily_check=SHORTCHECK\n");
     tests::ScopedEnv envKey("LANERUNNER_CIPHER_KEY", "tooShortKeyFromEnv");
     tests::ScopedEnv envMask("LANERUNNER_SCORE_MASK", "12abc");
+    tests::ScopedEnv envCheck("LANERUNNER_DAILY_CHECK", std::string(41, 'a') + ";");
     tests::LogCapture log;
     EXPECT_EQ(Secrets::CipherKey(), Secrets::DefaultCipherKey());
     EXPECT_EQ(Secrets::ScoreMask(), Secrets::kDefaultScoreMask);
+    EXPECT_EQ(Secrets::DailyCheck(), Secrets::DefaultDailyCheck());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "LANERUNNER_DAILY_CHECK"));
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "LANERUNNER_CIPHER_KEY"));
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "secrets.ini"));
     // Lines name the data folder, whose random name could hold a short value by chance: it is cut out first.
     for (auto [level, line] : log.lines()) {
         for (std::size_t at; (at = line.find(dir.Path())) != std::string::npos;) line.erase(at, dir.Path().size());
-        for (const char* secret : {"tooShortKey", "12abc", "-5", "SECRETLINE", Secrets::DefaultCipherKey().c_str()})
+        for (const char* secret : {"tooShortKey", "12abc", "-5", "SECRETLINE", "SHORTCHECK", "aaaaaaaaaa",
+                                   Secrets::DefaultCipherKey().c_str(), Secrets::DefaultDailyCheck().c_str()})
             EXPECT_EQ(line.find(secret), std::string::npos) << secret << " in: " << line;
     }
 }
