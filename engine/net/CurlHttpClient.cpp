@@ -36,6 +36,11 @@ CurlHttpClient::~CurlHttpClient() {
         active->transfer->reply.error = "the client was shut down";
     }
     active_.clear();
+    for (auto& a : failedAtStart_) {
+        a->transfer->done = true;
+        a->transfer->progress = 0.9f;
+        a->transfer->reply.error = a->setupError;
+    }
     if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 

@@ -284,6 +284,8 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     engine::KeyValueStore::Instance().Save();
     scene.Clear();
     engine::Physics::SetInstance(nullptr);
+    // Transfers still in flight end here, before the libraries under the client shut down at exit.
+    engine::HttpClient::Install(nullptr);
     if (!options.screenshotPath.empty() && engine::Screenshot::lastWritten() != options.screenshotPath) {
         engine::Log::Error("The screenshot " + options.screenshotPath + " was not written");
         return 1;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/CurlHttpClient.h"
+
 namespace {
 
 using engine::HttpClient;
@@ -48,6 +50,24 @@ TEST(HttpClientTest, TheNullClientFailsEveryRequestAtTheNextPoll) {
     EXPECT_EQ(seen.error, "no network");
     client.Poll();
     EXPECT_EQ(calls, 1) << "a callback is called once";
+    EXPECT_EQ(client.InFlight(), 0u);
+}
+
+// Another scheme never reaches libcurl: it fails at the next poll like any other failed request.
+TEST(HttpClientTest, TheCurlClientSpeaksOnlyHttpAndHttps) {
+    engine::CurlHttpClient client;
+    int calls = 0;
+    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "dict://127.0.0.1:1/"}) {
+        engine::HttpRequest r;
+        r.url = url;
+        auto transfer = client.Send(r, [&](const engine::HttpReply&) { ++calls; });
+        EXPECT_FALSE(transfer->done) << url;
+        client.Poll();
+        EXPECT_TRUE(transfer->done) << url;
+        EXPECT_FALSE(transfer->reply.ok) << url;
+        EXPECT_EQ(transfer->reply.error, "not an http or https address") << url;
+    }
+    EXPECT_EQ(calls, 3);
     EXPECT_EQ(client.InFlight(), 0u);
 }
 
