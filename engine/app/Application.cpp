@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/StopSignals.h"
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleUpdater.h"
@@ -37,30 +38,59 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::RunFrame(float measuredSeconds) {
+    using P = FrameProfiler;
     WindowEvents ev;
-    devices_.window->PumpEvents(ev);
-    if (ev.focusLost || ev.minimised) SetPaused(true);
-    if (ev.focusGained || ev.restored) SetPaused(false);
+    {
+        P::Scope s(P::Input);
+        devices_.window->PumpEvents(ev);
+        if (ev.focusLost || ev.minimised) SetPaused(true);
+        if (ev.focusGained || ev.restored) SetPaused(false);
 
-    Time::BeginFrame(measuredSeconds);
-    Input::BeginFrame();
-    if (ev.quit || Input::quitRequested() || StopSignals::Received() != 0) quit_ = true;
-    ColliderPointer::ProcessInput();
-
-    scene_.RunStarts();
-    scene_.RunUpdates();
-    scene_.RunRoutines();
-    devices_.physics->Step(scene_, Time::deltaTime());
-    devices_.animation->Step(scene_, Time::deltaTime());
-    devices_.particles->Step(scene_, Time::deltaTime());
-    scene_.RunLateUpdates();
-    scene_.FlushDestroyed();
-    SceneManager::Tick();
-
-    devices_.audio->Update(Time::unscaledDeltaTime());
-    devices_.renderer->Render(scene_);
-    scene_.RunEndOfFrame();
-    devices_.window->Present();
+        Time::BeginFrame(measuredSeconds);
+        Input::BeginFrame();
+        if (ev.quit || Input::quitRequested() || StopSignals::Received() != 0) quit_ = true;
+        ColliderPointer::ProcessInput();
+    }
+    {
+        P::Scope s(P::Scripts);
+        scene_.RunStarts();
+        scene_.RunUpdates();
+    }
+    {
+        P::Scope s(P::Routines);
+        scene_.RunRoutines();
+    }
+    {
+        P::Scope s(P::Physics);
+        devices_.physics->Step(scene_, Time::deltaTime());
+    }
+    {
+        P::Scope s(P::Animation);
+        devices_.animation->Step(scene_, Time::deltaTime());
+    }
+    {
+        P::Scope s(P::Particles);
+        devices_.particles->Step(scene_, Time::deltaTime());
+    }
+    {
+        P::Scope s(P::LateScripts);
+        scene_.RunLateUpdates();
+        scene_.FlushDestroyed();
+        SceneManager::Tick();
+    }
+    {
+        P::Scope s(P::Audio);
+        devices_.audio->Update(Time::unscaledDeltaTime());
+    }
+    {
+        P::Scope s(P::Visibility);
+        devices_.renderer->Render(scene_);
+    }
+    {
+        P::Scope s(P::EndOfFrame);
+        scene_.RunEndOfFrame();
+        devices_.window->Present();
+    }
 
     if (quitAsked_) {
         quitAsked_ = false;

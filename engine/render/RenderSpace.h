@@ -50,14 +50,21 @@ private:
         int cellMin[3] = {0, 0, 0}, cellMax[3] = {-1, -1, -1};
         bool always = false;
         bool queued = false;
+        /// For a renderer in exactly one cell: that cell and where it is in its members (kept as members
+        /// move), so a move within the cell costs no search.
+        std::uint32_t cell = kNoCell;
+        std::uint32_t memberPos = 0;
         std::uint64_t stamp = 0;
     };
     struct Cell {
         int coord[3];
         std::vector<std::uint32_t> members;
     };
+    static constexpr std::uint32_t kNoCell = 0xFFFFFFFFu;
     static std::uint64_t Key(int x, int y, int z);
-    void Place(std::uint32_t slot);
+    void Place(std::uint32_t slot, const Bounds& bounds);
+    /// Takes the renderer out of one cell's members at `at`, keeping the moved member's position.
+    void RemoveMemberAt(std::uint32_t cell, std::size_t at);
     void Unplace(std::uint32_t slot);
     void Queue(std::uint32_t slot);
     void SweepEmptyCells();
