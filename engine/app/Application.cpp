@@ -110,16 +110,22 @@ void Application::BroadcastQuitOnce() {
 
 void Application::Run(std::int64_t maxFrames) {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
     for (std::int64_t n = 0; !quit_ && (maxFrames <= 0 || n < maxFrames); ++n) {
-        auto now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
+        // The time since the previous frame, also when each call runs one frame (a frame hook between).
+        const Clock::time_point now = Clock::now();
+        const float dt = lastFrameStart_ ? std::chrono::duration<float>(now - *lastFrameStart_).count() : 0.0f;
+        lastFrameStart_ = now;
         RunFrame(dt);
         const int fps = Time::targetFrameRate();
         if (!Time::FixedStep() && fps > 0) {
-            auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            std::this_thread::sleep_until(frameEnd);
+            // A deadline that advances by the frame time: waking late shortens the next wait instead of
+            // delaying every frame after it. A frame far behind (a stall) starts the count again.
+            const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            if (!deadline_ || now - *deadline_ > period) deadline_ = now;
+            *deadline_ += period;
+            std::this_thread::sleep_until(*deadline_);
+        } else {
+            deadline_.reset();
         }
     }
     // `Quit()` called between frames ends the loop before a frame could tell the components.
