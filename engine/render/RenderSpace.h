@@ -68,6 +68,8 @@ private:
     void Unplace(std::uint32_t slot);
     void Queue(std::uint32_t slot);
     void SweepEmptyCells();
+    template <class See>
+    void SeeMembers(const std::vector<std::uint32_t>& members, See& see);
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_;
@@ -113,7 +115,7 @@ void RenderSpace::Query(const Bounds& box, Visit&& visit) {
                 for (int z = lo[2]; z <= hi[2]; ++z) {
                     const auto it = cellOf_.find(Key(x, y, z));
                     if (it == cellOf_.end()) continue;
-                    for (std::uint32_t slot : cells_[it->second].members) see(slot);
+                    SeeMembers(cells_[it->second].members, see);
                 }
         return;
     }
@@ -121,7 +123,21 @@ void RenderSpace::Query(const Bounds& box, Visit&& visit) {
         bool inside = true;
         for (int a = 0; a < 3; ++a) inside = inside && c.coord[a] >= lo[a] && c.coord[a] <= hi[a];
         if (!inside) continue;
-        for (std::uint32_t slot : c.members) see(slot);
+        SeeMembers(c.members, see);
+    }
+}
+
+template <class See>
+void RenderSpace::SeeMembers(const std::vector<std::uint32_t>& members, See& see) {
+    // The renderers and their objects lie scattered in memory, and a visit reads both: fetching them a few
+    // members ahead (the renderer first, then, once it has arrived, its object) keeps the walk from waiting.
+    constexpr std::size_t kRendererAhead = 8, kObjectAhead = 4;
+    const std::size_t n = members.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k + kRendererAhead < n) __builtin_prefetch(entries_[members[k + kRendererAhead]].renderer);
+        if (k + kObjectAhead < n)
+            if (const RenderComponent* r = entries_[members[k + kObjectAhead]].renderer) __builtin_prefetch(&r->gameObject());
+        see(members[k]);
     }
 }
 
