@@ -3,11 +3,14 @@
 // headless renderer runs it as the game does): time per frame, median and 90th percentile of the frames
 // spent running, and the heap allocations made per 600 frames. Targets: running median at most 0.25 ms;
 // 0 allocations in the menu, and running only laying new track may allocate.
+// The running frame is also broken down by engine system (`<system>_us`: mean microseconds per measured
+// frame), with the world matrices worked out per frame, so a regression shows where it is.
 // Run: build/<dir>/bench_game_frame_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
@@ -15,6 +18,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/Application.h"
 #include "engine/audio/MutedAudioDevice.h"
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
@@ -23,6 +27,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "game/profile/LoadScene.h"
 #include "game/profile/SceneSetup.h"
 #include "game/run/Autopilot.h"
@@ -88,16 +93,24 @@ void MeasureSteadyState(benchmark::State& state, bool running) {
     std::uint64_t total = 0;
     std::int64_t frames = 0;
     std::vector<double> micros;
+    std::uint64_t matrices = 0;
+    engine::FrameProfiler::Reset();
     micros.reserve(static_cast<std::size_t>(state.max_iterations) * 600);
     for (auto _ : state) {
         alloc_count::allocations = 0;
         alloc_count::counting = true;
         for (int i = 0; i < 600; ++i) {
             const bool measured = !running || world.Running();
+            const std::uint64_t matricesBefore = engine::Transform::WorldMatrixCount();
+            engine::FrameProfiler::Enable(measured);
             const auto t0 = std::chrono::steady_clock::now();
             world.app->RunFrame();
             const auto t1 = std::chrono::steady_clock::now();
-            if (measured) micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            engine::FrameProfiler::Enable(false);
+            if (measured) {
+                micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+                matrices += engine::Transform::WorldMatrixCount() - matricesBefore;
+            }
         }
         alloc_count::counting = false;
         total += alloc_count::allocations.load();
@@ -107,6 +120,14 @@ void MeasureSteadyState(benchmark::State& state, bool running) {
         benchmark::Counter(static_cast<double>(total) * 600.0 / static_cast<double>(frames));
     state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate |
                                                                                      benchmark::Counter::kInvert);
+    const double measuredFrames = std::max<double>(1.0, static_cast<double>(micros.size()));
+    for (int s = 0; s < engine::FrameProfiler::kCount; ++s) {
+        const auto section = static_cast<engine::FrameProfiler::Section>(s);
+        char name[40];
+        std::snprintf(name, sizeof name, "%s_us", engine::FrameProfiler::kNames[static_cast<std::size_t>(s)]);
+        state.counters[name] = engine::FrameProfiler::seconds(section) * 1e6 / measuredFrames;
+    }
+    state.counters["matrices_per_frame"] = static_cast<double>(matrices) / measuredFrames;
     state.counters["median_us"] = Percentile(micros, 0.5);
     state.counters["p90_us"] = Percentile(micros, 0.9);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/StopSignals.h"
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
@@ -38,32 +39,61 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::RunFrame(float measuredSeconds) {
+    using P = FrameProfiler;
     WindowEvents ev;
-    devices_.window->PumpEvents(ev);
-    if (ev.focusLost || ev.minimised) SetPaused(true);
-    if (ev.focusGained || ev.restored) SetPaused(false);
+    {
+        P::Scope s(P::Input);
+        devices_.window->PumpEvents(ev);
+        if (ev.focusLost || ev.minimised) SetPaused(true);
+        if (ev.focusGained || ev.restored) SetPaused(false);
 
-    Time::BeginFrame(measuredSeconds);
-    Input::BeginFrame();
-    if (ev.quit || Input::quitRequested() || StopSignals::Received() != 0) quit_ = true;
-    ColliderPointer::ProcessInput();
-    // Finished web requests reach their waiters here, on the one thread, before the frame's updates.
-    HttpClient::Current().Poll();
-
-    scene_.RunStarts();
-    scene_.RunUpdates();
-    scene_.RunRoutines();
-    devices_.physics->Step(scene_, Time::deltaTime());
-    devices_.animation->Step(scene_, Time::deltaTime());
-    devices_.particles->Step(scene_, Time::deltaTime());
-    scene_.RunLateUpdates();
-    scene_.FlushDestroyed();
-    SceneManager::Tick();
-
-    devices_.audio->Update(Time::unscaledDeltaTime());
-    devices_.renderer->Render(scene_);
-    scene_.RunEndOfFrame();
-    devices_.window->Present();
+        Time::BeginFrame(measuredSeconds);
+        Input::BeginFrame();
+        if (ev.quit || Input::quitRequested() || StopSignals::Received() != 0) quit_ = true;
+        ColliderPointer::ProcessInput();
+        // Finished web requests reach their waiters here, on the one thread, before the frame's updates.
+        HttpClient::Current().Poll();
+    }
+    {
+        P::Scope s(P::Scripts);
+        scene_.RunStarts();
+        scene_.RunUpdates();
+    }
+    {
+        P::Scope s(P::Routines);
+        scene_.RunRoutines();
+    }
+    {
+        P::Scope s(P::Physics);
+        devices_.physics->Step(scene_, Time::deltaTime());
+    }
+    {
+        P::Scope s(P::Animation);
+        devices_.animation->Step(scene_, Time::deltaTime());
+    }
+    {
+        P::Scope s(P::Particles);
+        devices_.particles->Step(scene_, Time::deltaTime());
+    }
+    {
+        P::Scope s(P::LateScripts);
+        scene_.RunLateUpdates();
+        scene_.FlushDestroyed();
+        SceneManager::Tick();
+    }
+    {
+        P::Scope s(P::Audio);
+        devices_.audio->Update(Time::unscaledDeltaTime());
+    }
+    {
+        P::Scope s(P::Visibility);
+        devices_.renderer->Render(scene_);
+    }
+    {
+        P::Scope s(P::EndOfFrame);
+        scene_.RunEndOfFrame();
+        devices_.window->Present();
+    }
 
     if (quitAsked_) {
         quitAsked_ = false;
@@ -83,16 +113,22 @@ void Application::BroadcastQuitOnce() {
 
 void Application::Run(std::int64_t maxFrames) {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
     for (std::int64_t n = 0; !quit_ && (maxFrames <= 0 || n < maxFrames); ++n) {
-        auto now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
+        // The time since the previous frame, also when each call runs one frame (a frame hook between).
+        const Clock::time_point now = Clock::now();
+        const float dt = lastFrameStart_ ? std::chrono::duration<float>(now - *lastFrameStart_).count() : 0.0f;
+        lastFrameStart_ = now;
         RunFrame(dt);
         const int fps = Time::targetFrameRate();
         if (!Time::FixedStep() && fps > 0) {
-            auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            std::this_thread::sleep_until(frameEnd);
+            // A deadline that advances by the frame time: waking late shortens the next wait instead of
+            // delaying every frame after it. A frame far behind (a stall) starts the count again.
+            const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            if (!deadline_ || now - *deadline_ > period) deadline_ = now;
+            *deadline_ += period;
+            std::this_thread::sleep_until(*deadline_);
+        } else {
+            deadline_.reset();
         }
     }
     // `Quit()` called between frames ends the loop before a frame could tell the components.

@@ -1,6 +1,8 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/app/Devices.h"
 
@@ -34,7 +36,8 @@ public:
 
     /// One frame; `measuredSeconds` is the real time since the previous frame (ignored in fixed-step mode).
     void RunFrame(float measuredSeconds = 0);
-    /// Frames until quit (or `maxFrames` when positive). Measures real time between frames itself.
+    /// Frames until quit (or `maxFrames` when positive). Measures real time between frames itself, across
+    /// calls too; with a target frame rate and a real clock, frames start on a deadline one frame time on.
     void Run(std::int64_t maxFrames = 0);
     /// Asks to quit: the frame in progress (or, between frames, `Run`) ends by sending application quit
     /// to the components, once for the application's life.
@@ -55,6 +58,8 @@ private:
     bool quit_ = false;
     bool paused_ = false;
     bool quitBroadcast_ = false;
+    std::optional<std::chrono::steady_clock::time_point> lastFrameStart_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
     inline static bool quitAsked_ = false;
 };
 

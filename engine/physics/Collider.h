@@ -22,6 +22,7 @@ class Physics;
 /// `attachedObject`) never pair with each other.
 class Collider : public Component {
 public:
+    Collider() { MarkCollider(); }
     ~Collider() override;
 
     /// Centre of the shape in the object's local space.

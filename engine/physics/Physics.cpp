@@ -303,6 +303,15 @@ void Physics::Rebuild(std::uint32_t slot, std::uint64_t pass) {
     }
 }
 
+void Physics::CollectBelow(const Transform& t) {
+    for (const auto& c : t.gameObject().components())
+        if (c->isCollider()) {
+            const auto* collider = static_cast<const Collider*>(c.get());
+            if (collider->world_ == this && collider->slot_ != Collider::kNoSlot) candidates_.push_back(collider->slot_);
+        }
+    for (const Transform* child : t.children()) CollectBelow(*child);
+}
+
 void Physics::SyncAll() {
     if (layerTableSeen_ != Table().version) {
         // Every pair is judged again against the new table.
@@ -310,6 +319,10 @@ void Physics::SyncAll() {
         bodiesChanged_ = true;
     }
     const std::uint64_t changes = Transform::WatchedChangeCount();
+    // Only the colliders on or below a changed transform can have moved; when another world took some of
+    // the changes, every collider is looked at.
+    const bool listed = changes == syncedChanges_ ||
+                        Transform::TakeWatchedChanges(changedTransforms_, changesReader_);
     if (!bodiesChanged_ && (changes == syncedChanges_ || OnlyBodiesMoved(changes))) {
         // Nothing moved but the controllers (a runner's move or turn): their bodies, and the colliders
         // whose shape changed.
@@ -323,14 +336,26 @@ void Physics::SyncAll() {
     }
     // A sync reads transforms and changes none, so the count read before it still holds after it.
     syncedChanges_ = changes;
-    shapeDirty_.clear();
     for (CharacterController* c : bodies_) c->seenChanges_ = c->transform().ownWatchedChanges();
+    const std::uint64_t pass = ++pass_;
+    if (!bodiesChanged_ && listed) {
+        // In slot order, as a walk over every collider would meet them (pairs and calls follow that order).
+        candidates_.clear();
+        for (const Transform* t : changedTransforms_) CollectBelow(*t);
+        candidates_.insert(candidates_.end(), shapeDirty_.begin(), shapeDirty_.end());
+        shapeDirty_.clear();
+        std::sort(candidates_.begin(), candidates_.end());
+        candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+        for (std::uint32_t slot : candidates_)
+            if (snapshots_[slot].transform) Sync(slot, pass);
+        return;
+    }
+    shapeDirty_.clear();
     if (bodiesChanged_) {
         bodiesChanged_ = false;
         for (Snapshot& s : snapshots_)
             if (s.transform) s.dirty = true;
     }
-    const std::uint64_t pass = ++pass_;
     const std::uint32_t n = static_cast<std::uint32_t>(snapshots_.size());
     // Transforms lie scattered in memory; fetching them ahead keeps this loop from waiting on each.
     constexpr std::uint32_t kAhead = 16;

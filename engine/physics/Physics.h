@@ -214,6 +214,13 @@ private:
     std::uint64_t syncedChanges_ = ~std::uint64_t{0};
     /// The layer pair table's version when every collider was last rebuilt against it.
     std::uint64_t layerTableSeen_ = 0;
+    /// The watched transforms changed since the last sync, and this world's mark for taking them.
+    std::vector<const Transform*> changedTransforms_;
+    std::uint64_t changesReader_ = ~std::uint64_t{0};
+    /// The slots a sync looks at when it need not look at all of them.
+    std::vector<std::uint32_t> candidates_;
+    /// Lists the slots of this world's colliders on `t` and below it in `candidates_`.
+    void CollectBelow(const Transform& t);
 };
 
 }  // namespace engine

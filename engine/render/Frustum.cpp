@@ -21,10 +21,10 @@ bool Frustum::Outside(const Vec4& plane, const Bounds& box) {
     return glm::dot(n, box.center()) + plane.w + reach < 0;
 }
 
-bool Frustum::Intersects(const Bounds& box, float farDistance) const {
+bool Frustum::IntersectsSides(const Bounds& box) const {
     for (const Vec4& p : planes_)
         if (Outside(p, box)) return false;
-    return !Outside(Vec4(-forward_, forwardOffset_ + farDistance), box);
+    return true;
 }
 
 }  // namespace engine

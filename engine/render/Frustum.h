@@ -13,7 +13,15 @@ class Frustum {
 public:
     explicit Frustum(const Camera& camera);
     /// Whether the box meets the volume cut off at `farDistance` along the camera's forward axis.
-    bool Intersects(const Bounds& box, float farDistance) const;
+    bool Intersects(const Bounds& box, float farDistance) const {
+        return IntersectsSides(box) && WithinFar(box, farDistance);
+    }
+    /// The two halves of that test: the box meets the side and near planes; it reaches no further than
+    /// `farDistance` (a box within one distance is within any larger one).
+    bool IntersectsSides(const Bounds& box) const;
+    bool WithinFar(const Bounds& box, float farDistance) const {
+        return !Outside(Vec4(-forward_, forwardOffset_ + farDistance), box);
+    }
 
 private:
     static bool Outside(const Vec4& plane, const Bounds& box);

@@ -15,6 +15,7 @@ std::vector<RenderComponent*>& Registry() {
 }  // namespace
 
 RenderComponent::RenderComponent() {
+    MarkRenderer();
     registryIndex_ = Registry().size();
     Registry().push_back(this);
 }

@@ -89,26 +89,53 @@ void RenderSpace::Update() {
     Transform::TakeStaleTransforms(stale_);
     for (const Transform* t : stale_)
         for (const auto& c : t->gameObject().components())
-            if (auto* r = dynamic_cast<RenderComponent*>(c.get()); r && r->spaceSlot_ != RenderComponent::kNoSlot)
-                Queue(r->spaceSlot_);
+            if (c->isRenderer())
+                if (auto* r = static_cast<RenderComponent*>(c.get()); r->spaceSlot_ != RenderComponent::kNoSlot)
+                    Queue(r->spaceSlot_);
     stale_.clear();
+    const auto cellOf = [](float v) { return static_cast<int>(std::floor(v / kCellSize)); };
     for (std::uint32_t slot : queued_) {
         Entry& e = entries_[slot];
         // Removed since it was queued, or queued twice (removed, its slot reused and queued again).
         if (!e.renderer || !e.queued) continue;
         e.queued = false;
+        RenderComponent& r = *e.renderer;
+        // Reading the matrix makes it current, so the transform reports its next change.
+        const Bounds b = r.BoundsFor(r.transform().localToWorldMatrix());
+        if (e.cell != kNoCell && !r.DynamicBounds()) {
+            const int lo[3] = {cellOf(b.min.x), cellOf(b.min.y), cellOf(b.min.z)};
+            const int hi[3] = {cellOf(b.max.x), cellOf(b.max.y), cellOf(b.max.z)};
+            bool same = true;
+            for (int a = 0; a < 3; ++a) same = same && lo[a] == e.cellMin[a] && hi[a] == e.cellMin[a];
+            if (same) {
+                // Still in its one cell: taken out and put back last, as a full re-placing would.
+                e.bounds = b;
+                RemoveMemberAt(e.cell, e.memberPos);
+                std::vector<std::uint32_t>& members = cells_[e.cell].members;
+                e.memberPos = static_cast<std::uint32_t>(members.size());
+                members.push_back(slot);
+                continue;
+            }
+        }
         Unplace(slot);
-        Place(slot);
+        Place(slot, b);
     }
     queued_.clear();
     if (emptyCells_ > kMaxEmptyCells) SweepEmptyCells();
 }
 
-void RenderSpace::Place(std::uint32_t slot) {
+void RenderSpace::RemoveMemberAt(std::uint32_t cell, std::size_t at) {
+    std::vector<std::uint32_t>& members = cells_[cell].members;
+    members[at] = members.back();
+    Entry& moved = entries_[members[at]];
+    if (moved.cell == cell) moved.memberPos = static_cast<std::uint32_t>(at);
+    members.pop_back();
+}
+
+void RenderSpace::Place(std::uint32_t slot, const Bounds& bounds) {
     Entry& e = entries_[slot];
     RenderComponent& r = *e.renderer;
-    // Reading the matrix makes it current, so the transform reports its next change.
-    e.bounds = r.BoundsFor(r.transform().localToWorldMatrix());
+    e.bounds = bounds;
     const auto cell = [](float v) { return static_cast<int>(std::floor(v / kCellSize)); };
     const int lo[3] = {cell(e.bounds.min.x), cell(e.bounds.min.y), cell(e.bounds.min.z)};
     const int hi[3] = {cell(e.bounds.max.x), cell(e.bounds.max.y), cell(e.bounds.max.z)};
@@ -122,6 +149,7 @@ void RenderSpace::Place(std::uint32_t slot) {
         e.cellMin[a] = lo[a];
         e.cellMax[a] = hi[a];
     }
+    const bool single = span == 1;
     for (int x = lo[0]; x <= hi[0]; ++x)
         for (int y = lo[1]; y <= hi[1]; ++y)
             for (int z = lo[2]; z <= hi[2]; ++z) {
@@ -135,7 +163,12 @@ void RenderSpace::Place(std::uint32_t slot) {
                     cells_[index].coord[2] = z;
                     it = cellOf_.emplace(key, index).first;
                 }
-                cells_[it->second].members.push_back(slot);
+                std::vector<std::uint32_t>& members = cells_[it->second].members;
+                if (single) {
+                    e.cell = it->second;
+                    e.memberPos = static_cast<std::uint32_t>(members.size());
+                }
+                members.push_back(slot);
             }
 }
 
@@ -152,17 +185,16 @@ void RenderSpace::Unplace(std::uint32_t slot) {
                 const auto it = cellOf_.find(Key(x, y, z));
                 if (it == cellOf_.end()) continue;
                 std::vector<std::uint32_t>& members = cells_[it->second].members;
-                const auto at = std::find(members.begin(), members.end(), slot);
-                if (at != members.end()) {
-                    *at = members.back();
-                    members.pop_back();
-                }
+                const auto at = e.cell == it->second ? members.begin() + e.memberPos
+                                                     : std::find(members.begin(), members.end(), slot);
+                if (at != members.end()) RemoveMemberAt(it->second, static_cast<std::size_t>(at - members.begin()));
                 // An empty cell stays listed: the track comes back to the same places, and a cell made and
                 // dropped on every lay would allocate each time. Empty cells are swept once they pile up.
                 if (members.empty()) ++emptyCells_;
             }
     e.cellMin[0] = e.cellMin[1] = e.cellMin[2] = 0;
     e.cellMax[0] = e.cellMax[1] = e.cellMax[2] = -1;
+    e.cell = kNoCell;
 }
 
 }  // namespace engine

@@ -50,17 +50,26 @@ private:
         int cellMin[3] = {0, 0, 0}, cellMax[3] = {-1, -1, -1};
         bool always = false;
         bool queued = false;
+        /// For a renderer in exactly one cell: that cell and where it is in its members (kept as members
+        /// move), so a move within the cell costs no search.
+        std::uint32_t cell = kNoCell;
+        std::uint32_t memberPos = 0;
         std::uint64_t stamp = 0;
     };
     struct Cell {
         int coord[3];
         std::vector<std::uint32_t> members;
     };
+    static constexpr std::uint32_t kNoCell = 0xFFFFFFFFu;
     static std::uint64_t Key(int x, int y, int z);
-    void Place(std::uint32_t slot);
+    void Place(std::uint32_t slot, const Bounds& bounds);
+    /// Takes the renderer out of one cell's members at `at`, keeping the moved member's position.
+    void RemoveMemberAt(std::uint32_t cell, std::size_t at);
     void Unplace(std::uint32_t slot);
     void Queue(std::uint32_t slot);
     void SweepEmptyCells();
+    template <class See>
+    void SeeMembers(const std::vector<std::uint32_t>& members, See& see);
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_;
@@ -106,7 +115,7 @@ void RenderSpace::Query(const Bounds& box, Visit&& visit) {
                 for (int z = lo[2]; z <= hi[2]; ++z) {
                     const auto it = cellOf_.find(Key(x, y, z));
                     if (it == cellOf_.end()) continue;
-                    for (std::uint32_t slot : cells_[it->second].members) see(slot);
+                    SeeMembers(cells_[it->second].members, see);
                 }
         return;
     }
@@ -114,7 +123,21 @@ void RenderSpace::Query(const Bounds& box, Visit&& visit) {
         bool inside = true;
         for (int a = 0; a < 3; ++a) inside = inside && c.coord[a] >= lo[a] && c.coord[a] <= hi[a];
         if (!inside) continue;
-        for (std::uint32_t slot : c.members) see(slot);
+        SeeMembers(c.members, see);
+    }
+}
+
+template <class See>
+void RenderSpace::SeeMembers(const std::vector<std::uint32_t>& members, See& see) {
+    // The renderers and their objects lie scattered in memory, and a visit reads both: fetching them a few
+    // members ahead (the renderer first, then, once it has arrived, its object) keeps the walk from waiting.
+    constexpr std::size_t kRendererAhead = 8, kObjectAhead = 4;
+    const std::size_t n = members.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k + kRendererAhead < n) __builtin_prefetch(entries_[members[k + kRendererAhead]].renderer);
+        if (k + kObjectAhead < n)
+            if (const RenderComponent* r = entries_[members[k + kObjectAhead]].renderer) __builtin_prefetch(&r->gameObject());
+        see(members[k]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/RenderComponent.h"
@@ -50,7 +51,10 @@ void VisibilitySystem::Step(Scene& scene) {
     const std::vector<Frustum>& frusta = frusta_;
 
     RenderSpace& space = RenderSpace::Instance();
-    space.Update();
+    {
+        FrameProfiler::Scope moved(FrameProfiler::MovedBounds);
+        space.Update();
+    }
     for (std::size_t i = 0; i < views_.size(); ++i) {
         const Camera& cam = *views_[i].camera;
         float reach = 0;
@@ -58,9 +62,12 @@ void VisibilitySystem::Step(Scene& scene) {
             if (cam.cullingMask & (1u << layer)) reach = std::max(reach, cam.CullDistance(layer));
         if (reach <= 0) continue;
         space.Query(ViewBox(cam, reach), [&](RenderComponent& r, const Bounds& b) {
+            // The bounds first: they lie with the render space, while the renderer and its object would
+            // each be a fetch from memory, and most renderers near the view are outside it.
+            if (!frusta[i].IntersectsSides(b) || !frusta[i].WithinFar(b, reach)) return;
             if (r.destroyed() || &r.gameObject().scene() != &scene || !r.isActiveAndEnabled() || !r.HasGeometry()) return;
             const int layer = r.gameObject().layer();
-            if (!(cam.cullingMask & (1u << layer)) || !frusta[i].Intersects(b, cam.CullDistance(layer))) return;
+            if (!(cam.cullingMask & (1u << layer)) || !frusta[i].WithinFar(b, cam.CullDistance(layer))) return;
             const std::uint32_t slot = r.spaceSlot_;
             if (slot >= seenStep_.size()) {
                 seenStep_.resize(slot + 1, 0);

@@ -39,6 +39,10 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *owner_; }
+    /// A renderer (`RenderComponent`) or a collider (`Collider`): lets the per-frame passes pick them out
+    /// without a type search.
+    bool isRenderer() const { return renderer_; }
+    bool isCollider() const { return collider_; }
     Transform& transform() const;
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
@@ -100,10 +104,17 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
+protected:
+    /// Set once by the renderer and collider bases at construction.
+    void MarkRenderer() { renderer_ = true; }
+    void MarkCollider() { collider_ = true; }
+
 private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
+    bool renderer_ = false;
+    bool collider_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

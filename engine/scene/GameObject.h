@@ -138,6 +138,9 @@ private:
     bool deadComponents_ = false;    // has destroyed components to remove
 };
 
+// Asked thousands of times a frame (culling, mixing, the walks): kept inline.
+inline bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
+
 template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();

@@ -99,6 +99,11 @@ void Transform::MarkDirty() {
     if (watchers_ > 0) {
         ++watchedChanges_;
         ++ownWatchedChanges_;
+        if (!changeQueued_) {
+            changeQueued_ = true;
+            changeIndex_ = changed_.size();
+            changed_.push_back(this);
+        }
     }
     MarkTreeDirty();
 }
@@ -112,6 +117,12 @@ void Transform::MarkTreeDirty() {
 }
 
 Transform::~Transform() {
+    if (changeQueued_) {
+        const Transform* last = changed_.back();
+        changed_[changeIndex_] = last;
+        last->changeIndex_ = changeIndex_;
+        changed_.pop_back();
+    }
     if (!staleQueued_) return;
     // The last one takes this one's place: a scene with thousands of stale transforms is cleared in
     // linear time.
@@ -135,6 +146,15 @@ void Transform::WatchWorld() const {
     if (worldDirty_) QueueStale();
 }
 
+bool Transform::TakeWatchedChanges(std::vector<const Transform*>& out, std::uint64_t& reader) {
+    const bool complete = reader == changesTaken_;
+    out.swap(changed_);
+    changed_.clear();
+    for (const Transform* t : out) t->changeQueued_ = false;
+    reader = ++changesTaken_;
+    return complete;
+}
+
 void Transform::TakeStaleTransforms(std::vector<const Transform*>& out) {
     out.swap(stale_);
     stale_.clear();
@@ -147,6 +167,7 @@ const Mat4& Transform::localToWorldMatrix() const {
                  glm::scale(Mat4(1.0f), localScale_);
         world_ = parent_ ? parent_->localToWorldMatrix() * m : m;
         worldDirty_ = false;
+        ++worldMatrices_;
     }
     return world_;
 }

@@ -114,6 +114,10 @@ public:
     static std::uint64_t WatchedChangeCount() { return watchedChanges_; }
     /// The part of that count made by changes of this transform.
     std::uint64_t ownWatchedChanges() const { return ownWatchedChanges_; }
+    /// Hands over the watched transforms changed since the last call (each once), so that a system can
+    /// look only below them. `reader` is the caller's mark: it is false when another reader took changes
+    /// since this one's last call (then some are missing and the caller must look at everything).
+    static bool TakeWatchedChanges(std::vector<const Transform*>& out, std::uint64_t& reader);
 
     /// Systems that keep world-space data of a transform (render bounds) hear when its world pose goes
     /// stale: once watched, the transform joins the stale list whenever its cached world matrix goes out
@@ -123,6 +127,9 @@ public:
     void UnwatchWorld() const { worldWatched_ = false; }
     /// Hands over the watched transforms whose world pose went stale since the last call (each once).
     static void TakeStaleTransforms(std::vector<const Transform*>& out);
+
+    /// World matrices worked out so far (a cost counter for benchmarks).
+    static std::uint64_t WorldMatrixCount() { return worldMatrices_; }
 
     static Quat QuatFromEuler(const Vec3& degrees);
     static Vec3 EulerFromQuat(const Quat& q);
@@ -154,6 +161,11 @@ private:
     void QueueStale() const;
     std::uint64_t ownWatchedChanges_ = 0;
     inline static std::uint64_t watchedChanges_ = 0;
+    mutable bool changeQueued_ = false;
+    mutable std::size_t changeIndex_ = 0;
+    inline static std::vector<const Transform*> changed_;
+    inline static std::uint64_t changesTaken_ = 0;
+    inline static std::uint64_t worldMatrices_ = 0;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1, 0, 0, 0};

@@ -123,9 +123,19 @@ std::vector<UICamera*> UICamera::InEventOrder() {
 }
 
 UICamera* UICamera::ForLayer(int layer) {
-    for (UICamera* c : InEventOrder())
-        if ((c->camera()->cullingMask >> (layer & 31)) & 1u) return c;
-    return nullptr;
+    // The first of the event order that sees the layer, found without building the order (every anchor
+    // asks each frame): the deepest such camera, the earliest listed among equals.
+    UICamera* best = nullptr;
+    float bestDepth = 0;
+    for (UICamera* c : S().cameras) {
+        const Camera* cam = c->camera();
+        if (!cam || !cam->isActiveAndEnabled() || !((cam->cullingMask >> (layer & 31)) & 1u)) continue;
+        if (!best || cam->depth > bestDepth) {
+            best = c;
+            bestDepth = cam->depth;
+        }
+    }
+    return best;
 }
 
 void UICamera::ResetInput() {

@@ -254,7 +254,7 @@ std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece, std::vecto
         if (o.layer() == layers.Pickup || o.layer() == layers.Pooled) {
             if (const IPickup* coin = o.GetComponent<IPickup>(); coin && coins) {
                 const auto [along, side] = Project(line, c->bounds().center());
-                coins->push_back({coin, along + piece.StartZ(), side});
+                coins->push_back({coin, along + piece.StartZ(), side, dynamic_cast<const Coin*>(coin) != nullptr});
             }
             continue;
         }
@@ -465,8 +465,8 @@ std::optional<float> NearestCoinLane(const Judge& judge, const std::vector<Autop
             if (std::abs(candidate - c.x) < std::abs(l - c.x)) l = candidate;
         if (std::abs(c.x - l) > kReach || std::abs(l - lane) > 31) continue;
         // A power-up before any coin; otherwise the nearest.
-        const bool power = !dynamic_cast<const Coin*>(c.coin);
-        const bool bestPower = best && !dynamic_cast<const Coin*>(best->coin);
+        const bool power = !c.isCoin;
+        const bool bestPower = best && !best->isCoin;
         if (!best || (power && !bestPower) || (power == bestPower && c.z < best->z)) {
             best = &c;
             bestLane = l;
@@ -477,7 +477,7 @@ std::optional<float> NearestCoinLane(const Judge& judge, const std::vector<Autop
     // past the coin.
     // For a power-up, only until well past it: it is worth a change back afterwards.
     const float past = best->z - judge.z + 0.5f * judge.v;
-    const float clearTo = dynamic_cast<const Coin*>(best->coin) ? Autopilot::kLookAhead : past;
+    const float clearTo = best->isCoin ? Autopilot::kLookAhead : past;
     if (bestLane != lane && (judge.FirstBlock(bestLane) < clearTo || judge.FirstThing(bestLane) < past))
         return std::nullopt;
     return bestLane;

@@ -67,6 +67,7 @@ public:
     struct SeenCoin {
         const IPickup* coin;
         float z, x;
+        bool isCoin;  // a coin, not a power-up (told once, when the piece is looked at)
     };
     /// What the autopilot sees on a piece (its colliders mapped onto its path in use; pickups apart).
     static std::vector<Seen> Look(const TrackPiece& piece, std::vector<SeenCoin>* coins = nullptr);

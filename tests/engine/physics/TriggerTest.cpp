@@ -300,5 +300,33 @@ TEST_F(PhysicsTriggerTest, TheLayerPairTableDecidesWhichCollidersMeet) {
     EXPECT_EQ(aRec.enters.size(), 4u) << "with the table cleared the pickups meet the body and each other";
 }
 
+// A pass looks only below the transforms that changed: a grandparent's move reaches the collider under
+// it, and a second world that took changes in between makes the first look at every collider again.
+TEST_F(PhysicsTriggerTest, MovesAreSeenBelowTheChangedTransformAndAcrossWorlds) {
+    engine::GameObject& root = Object("Root", Vec3(0, 0, 0));
+    engine::GameObject& middle = Object("Middle", Vec3(0, 0, 0), &root.transform());
+    auto& zone = Object("Zone", Vec3(0, 0, 0), &middle.transform()).AddComponent<engine::BoxCollider>();
+    zone.SetSize(Vec3(1));
+    zone.SetTrigger(true);
+    auto& zoneRec = Recorder(zone);
+    Sphere("Ball", Vec3(5, 0, 0), 0.25f);
+    Step();
+    EXPECT_TRUE(zoneRec.enters.empty());
+    root.transform().SetPosition(Vec3(5, 0, 0));
+    Step();
+    EXPECT_EQ(zoneRec.enters.size(), 1u);
+
+    engine::Physics other;
+    engine::Physics::SetInstance(&other);
+    engine::GameObject& lone = Object("Lone", Vec3(50, 0, 0));
+    lone.AddComponent<engine::SphereCollider>().SetTrigger(true);
+    root.transform().SetPosition(Vec3(0, 0, 0));  // the other world takes this change
+    other.Step(scene, 0.02f);
+    engine::Physics::SetInstance(&world);
+    Step();
+    EXPECT_EQ(zoneRec.exits.size(), 1u);
+    scene.Clear();
+}
+
 }  // namespace
 }  // namespace tests

@@ -52,6 +52,40 @@ TEST_F(VisibilitySystemTest, CallsComeOnlyWhenTheSeenStateChanges) {
     EXPECT_EQ(Frame(), "V");
 }
 
+// Renderers sharing a cell of the render space: moving one within the cell, out of the view and back
+// keeps every one of them where the pass finds it.
+TEST_F(VisibilitySystemTest, RenderersMovingInsideACellStayFound) {
+    std::vector<engine::GameObject*> boxes{box};
+    std::vector<Watcher*> watchers{watcher};
+    for (int i = 1; i < 4; ++i) {
+        auto& b = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube, "box");
+        b.transform().SetPosition(Vec3(static_cast<float>(i), 0, 10));
+        boxes.push_back(&b);
+        watchers.push_back(&b.AddComponent<Watcher>());
+    }
+    auto calls = [&] {
+        for (Watcher* w : watchers) w->calls.clear();
+        headless.Render(scene);
+        std::string out;
+        for (Watcher* w : watchers) out += w->calls.empty() ? "-" : w->calls;
+        return out;
+    };
+    EXPECT_EQ(calls(), "VVVV");
+    for (int step = 0; step < 3; ++step) {
+        boxes[1]->transform().SetPosition(Vec3(1, 0.1f * static_cast<float>(step), 11));
+        boxes[2]->transform().SetPosition(Vec3(2, 0, 10 + 0.1f * static_cast<float>(step)));
+        EXPECT_EQ(calls(), "----") << step;
+    }
+    boxes[1]->transform().SetPosition(Vec3(1, 0, -1000));  // another cell, behind the camera
+    EXPECT_EQ(calls(), "-I--");
+    boxes[3]->transform().SetPosition(Vec3(3, 0, -20));  // the same cell, behind the camera
+    EXPECT_EQ(calls(), "---I");
+    boxes[1]->transform().SetPosition(Vec3(1, 0, 10));
+    boxes[3]->transform().SetPosition(Vec3(3, 0, 10));
+    EXPECT_EQ(calls(), "-V-V");
+    EXPECT_EQ(calls(), "----");
+}
+
 TEST_F(VisibilitySystemTest, EverythingThatHidesARendererCountsAsUnseen) {
     struct Case {
         const char* what;
