@@ -224,6 +224,11 @@ public:
     int amountOfKeys() const { return amountOfKeys_; }
     /// As `SetAmountOfCoins`, with `onKeysChanged`.
     void SetAmountOfKeys(int value);
+    /// The balance plus `amount` (a negative one spends), held at the largest balance instead of wrapping;
+    /// the write rule of `SetAmountOfCoins` then applies.
+    void AddCoins(std::int64_t amount);
+    /// As `AddCoins`, for keys.
+    void AddKeys(std::int64_t amount);
     /// One key more (a key collected on the track).
     void AddSaveGemToUnlock();
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/Saturating.h"
 #include "game/progression/Upgrades.h"
 
 namespace game {
@@ -67,9 +68,7 @@ void PlayerInfo::IncreaseUpgradeAmount(PropType type, int amount) {
         LogError("Trying to increase upgrade amount for a non-consumable");
         return;
     }
-    *held = static_cast<std::int32_t>(std::clamp<long long>(static_cast<long long>(*held) + amount,
-                                                            std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+    *held = SaturatingAdd(*held, amount);
     dirty_ = true;
     onPowerupAmountChanged.Raise();
 }

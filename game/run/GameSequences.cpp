@@ -257,9 +257,9 @@ float Game::IntroClipLength() const {
 void Game::DebugProfileAndPowerupKeys() {
     using engine::Input;
     using engine::Key;
-    if (Input::GetKeyDown(Key::Q)) PlayerInfo::Instance().SetAmountOfKeys(PlayerInfo::Instance().amountOfKeys() + 100);
+    if (Input::GetKeyDown(Key::Q)) PlayerInfo::Instance().AddKeys(100);
     if (Input::GetKeyDown(Key::E))
-        PlayerInfo::Instance().SetAmountOfCoins(PlayerInfo::Instance().amountOfCoins() + 10000);
+        PlayerInfo::Instance().AddCoins(10000);
 }
 
 void Game::DebugStartPowerupKeys() {

@@ -15,6 +15,7 @@
 #include "game/screens/SaveMePopup.h"
 #include "game/services/QelmoSdk.h"
 #include "tests/game/run/GameTestFixture.h"
+#include "tests/support/GemPickups.h"
 #include "tests/support/LogCapture.h"
 
 namespace game {
@@ -47,8 +48,8 @@ protected:
 };
 
 // The offer shows over the HUD and, left alone, runs out about 10.2 s of game time later; the run then
-// ends on the game-over screen, which banks the run's coins and gems, and its play button starts the next
-// run. After a restart the profile still holds them.
+// ends on the game-over screen, which banks the run's coins (its gems came in with their pickups), and its
+// play button starts the next run. After a restart the profile still holds them.
 TEST_F(EndOfRunTest, TheOfferRunsOutThenGameOverBanksTheRunAndPlayStartsTheNext) {
     PlayerInfo& profile = PlayerInfo::Instance();
     profile.SetAmountOfCoins(100);
@@ -56,7 +57,7 @@ TEST_F(EndOfRunTest, TheOfferRunsOutThenGameOverBanksTheRunAndPlayStartsTheNext)
     DieAndWaitForTheOffer();
     EXPECT_EQ(ui->GetTopScreenName(), "IngameUI") << "the offer sits over the HUD";
     GameStats::Instance().SetCoins(37);
-    GameStats::Instance().SetGems(2);
+    tests::PickUpGems(scene, 2);
     int frames = 0;
     while (Popup("SaveMePopup") && frames < 900) {
         Frames(1);
