@@ -102,6 +102,13 @@ void PlayerInfo::SaveIfDirty() {
     if (dirty_ || stats_.dirty() || helmetUserData_.IsDirty()) Save();
 }
 
+bool PlayerInfo::FlushRequestedSave() {
+    if (!saveRequested_) return false;
+    saveRequested_ = false;
+    SaveIfDirty();
+    return true;
+}
+
 void PlayerInfo::LogError(std::string_view message, const engine::GameObject* context) {
     engine::Log::Error(message, context);
 }

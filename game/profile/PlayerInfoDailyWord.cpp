@@ -100,6 +100,7 @@ void PlayerInfo::PickedupLetter(char32_t letter) {
     bool mostRecentIsToday = false;
     dailyWordInRow_ = GetDailyWordDaysInARow(mostRecentIsToday) + 1;
     dailyWordLastPayoutDayOfYear_ = dailyWordExpireTime_.DayOfYear();
+    saveRequested_ = true;
     OnDailyWordInRowChanged.Raise();
 
     TasksManager& tasks = TasksManager::Instance();

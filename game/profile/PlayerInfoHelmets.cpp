@@ -38,6 +38,7 @@ void PlayerInfo::UnlockHelmet(HelmType type) {
     SetFlag(helmetUnlockStatus_, type);
     OnHelmUnlocked.Raise(type);
     dirty_ = true;
+    saveRequested_ = true;
 }
 
 void PlayerInfo::LockHelm(HelmType type) {
@@ -54,6 +55,7 @@ void PlayerInfo::MarkHelmetAsSeen(HelmType type) {
 
 void PlayerInfo::UnlockTheme(HelmType type, HelmetThemes::ThemeIdentifier theme) {
     helmetUserData_.SetThemeOwned(type, theme);
+    saveRequested_ = true;
 }
 
 int PlayerInfo::GetUpgradeAmount(PropType type) const {

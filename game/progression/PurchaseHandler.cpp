@@ -30,11 +30,13 @@ void Report(TaskTarget t, int magnitude) { TasksManager::Instance().PlayerDidThi
 void DeductCoins(int price) {
     PlayerInfo& p = PlayerInfo::Instance();
     p.AddCoins(-static_cast<std::int64_t>(price));
+    p.RequestSave();
 }
 
 void DeductKeys(int price) {
     PlayerInfo& p = PlayerInfo::Instance();
     p.AddKeys(-static_cast<std::int64_t>(price));
+    p.RequestSave();
 }
 
 void Short(int cost, const std::string& sender, InAppData::DataType type) {

@@ -174,6 +174,7 @@ void GetFreeRewardPopup::GetBtnOnClick() {
         case FreeRewardType::doublecoins:
         case FreeRewardType::notset: break;
     }
+    p.RequestSave();
     engine::Log::Info("GetFreeRewardPopup: claimed " + std::to_string(n));
     if (popupData.getCallback) popupData.getCallback();
     Close("GetFreeRewardPopup");

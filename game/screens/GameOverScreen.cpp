@@ -127,6 +127,7 @@ void GameOverScreen::SetupAfterChest() {
     // Each gem went into the key balance when it was picked up (so that it can pay this run's revive):
     // banking it again would count every gem twice. Its score bonus stays.
     p.AddCoins(c);
+    p.RequestSave();
     engine::Log::Info("Game over: banked " + std::to_string(c) + " coins (and " + std::to_string(g) +
                       " gems, taken in with their pickups), score " + std::to_string(scoreFrom) + " -> " +
                       std::to_string(scoreTo));
@@ -150,6 +151,7 @@ void GameOverScreen::RecordHighScore() {
     newHighScore_ = p.highestScore() < scoreTo;
     if (newHighScore_) {
         p.SetHighestScore(scoreTo);
+        p.RequestSave();
         engine::Log::Info("Game over: a new best score " + std::to_string(scoreTo));
         if (highScoreTag) highScoreTag->SetActive(true);
         if (highScoreAnimation) highScoreAnimation->Play();
@@ -216,6 +218,7 @@ void GameOverScreen::OnApplicationPause(bool paused) {
     const int c = collectedCoinsTo;
     PlayerInfo& p = PlayerInfo::Instance();
     p.AddCoins(c);
+    p.RequestSave();
     engine::Log::Info("Game over: the run's " + std::to_string(c) + " coins doubled");
     if (collectedCoinLabel) {
         collectedCoinLabel->SetText(std::to_string(2 * c));
