@@ -84,7 +84,18 @@ bool Upgrades::LoadFromText(std::string_view text) {
             engine::Log::Error("Upgrades: '" + key + "' is not a power-up kind.");
             return false;
         }
-        upgrades.insert_or_assign(*type, Upgrade::Parse(value.IsString() ? value.AsString() : std::string()));
+        Upgrade upgrade = Upgrade::Parse(value.IsString() ? value.AsString() : std::string());
+        // The first price is the tier a player starts with (0, never paid); every price paid must be above 0,
+        // or buying would cost nothing (or pay the player): such an upgrade is not for sale.
+        for (std::size_t i = 0; i < upgrade.pricesRaw.size(); ++i)
+            if (const int price = upgrade.pricesRaw[i]; price < 0 || (price == 0 && i > 0)) {
+                engine::Log::Error("Upgrades: record '" + key + "' of " + std::string(path()) + ": the field pricesRaw " +
+                                   "holds the price " + std::to_string(price) + " at " + std::to_string(i) +
+                                   ", not above 0; the upgrade cannot be bought.");
+                upgrade.pricesRaw.clear();
+                break;
+            }
+        upgrades.insert_or_assign(*type, std::move(upgrade));
     }
     return true;
 }
