@@ -148,7 +148,6 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
         engine::Log::Error(problem);
         return 2;
     }
-    engine::Log::OpenFile(engine::Files::DataFolder() + "/lanerunner.log");
     std::string contentDir = options.contentDir;
     if (contentDir.empty())
         if (const char* env = std::getenv("LANERUNNER_CONTENT_DIR"); env && *env) contentDir = env;
@@ -160,8 +159,10 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
         }
         engine::Resources::SetContentRoot(contentDir);
     }
-    engine::Log::Info("Data folder " + engine::Files::DataFolder() + ", content folder " +
-                      engine::Resources::ContentRoot());
+    const std::string folders =
+        "Data folder " + engine::Files::DataFolder() + ", content folder " + engine::Resources::ContentRoot();
+    engine::Log::OpenFile(engine::Files::DataFolder() + "/lanerunner.log", engine::Log::kDefaultMaxFileBytes, folders);
+    engine::Log::Info(folders);
     engine::KeyValueStore::Install(
         std::make_unique<engine::SqliteKeyValueStore>(engine::Files::DataFolder() + "/settings.db"));
     engine::Random::InitState(options.seed);
