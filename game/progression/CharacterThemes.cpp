@@ -46,18 +46,26 @@ std::string CharacterTheme::Color32ToString(Color32 c) {
 
 bool CharacterThemes::LoadFile() {
     const std::optional<std::string> text = engine::Resources::LoadText(path());
-    if (!text || text->empty()) return false;
+    if (!text || text->empty()) {
+        CatalogueJson::Refused(path(), text ? "the file is empty" : "the file is missing");
+        return false;
+    }
     return LoadFromText(*text);
 }
 
 bool CharacterThemes::LoadFromText(std::string_view text) {
     const std::optional<JsonValue> root = QelmoJson::Deserialize(text);
-    if (!root || !root->IsObject()) return false;
+    if (!root || !root->IsObject()) {
+        CatalogueJson::Refused(path(), "the text is no JSON object of theme lists; no theme is loaded");
+        return false;
+    }
     characterCustomThemes.clear();
     for (const auto& [key, value] : root->AsObject()) {
         const std::optional<Characters::CharacterType> type = EnumNames<Characters::CharacterType>::Parse(key);
         if (!type) {
             engine::Log::Error("CharacterThemes: '" + key + "' is not a character type.");
+            CatalogueJson::Refused(path(), "kept the themes of " + std::to_string(characterCustomThemes.size()) +
+                                               " of " + std::to_string(root->AsObject().size()) + " characters");
             return false;
         }
         std::vector<CharacterTheme> themes;

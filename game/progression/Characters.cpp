@@ -29,13 +29,19 @@ std::optional<Characters::Model> Characters::Model::Parse(std::string_view json)
 
 bool Characters::LoadFile() {
     const std::optional<std::string> text = engine::Resources::LoadText(path());
-    if (!text || text->empty()) return false;
+    if (!text || text->empty()) {
+        CatalogueJson::Refused(path(), text ? "the file is empty" : "the file is missing");
+        return false;
+    }
     return LoadFromText(*text);
 }
 
 bool Characters::LoadFromText(std::string_view text) {
     const std::optional<JsonValue> root = QelmoJson::Deserialize(text);
-    if (!root || !root->IsObject() || root->AsObject().empty()) return false;
+    if (!root || !root->IsObject() || root->AsObject().empty()) {
+        CatalogueJson::Refused(path(), "the text is no JSON object of character records; no character is loaded");
+        return false;
+    }
 
     characterData.clear();
     characterOrder.clear();
@@ -61,6 +67,9 @@ bool Characters::LoadFromText(std::string_view text) {
         }
         characterOrder[static_cast<std::size_t>(model.order)] = type;
     }
+    if (!complete)
+        CatalogueJson::Refused(path(), "kept " + std::to_string(characterData.size()) + " of " +
+                                           std::to_string(root->AsObject().size()) + " records");
     return complete;
 }
 

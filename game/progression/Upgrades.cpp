@@ -70,21 +70,35 @@ int Upgrade::getPrice(int tier) const {
 
 bool Upgrades::LoadFile() {
     const std::optional<std::string> text = engine::Resources::LoadText(path());
-    if (!text || text->empty()) return false;
+    if (!text || text->empty()) {
+        CatalogueJson::Refused(path(), text ? "the file is empty" : "the file is missing");
+        return false;
+    }
     return LoadFromText(*text);
 }
 
 bool Upgrades::LoadFromText(std::string_view text) {
     const std::optional<JsonValue> root = QelmoJson::Deserialize(text);
-    if (!root || !root->IsObject()) return false;
+    if (!root || !root->IsObject()) {
+        CatalogueJson::Refused(path(), "the text is no JSON object of upgrade records; no upgrade is loaded");
+        return false;
+    }
     upgrades.clear();
+    bool complete = true;
     for (const auto& [key, value] : root->AsObject()) {
         const std::optional<PropType> type = ParseEnum<PropType>(key);
         if (!type) {
             engine::Log::Error("Upgrades: '" + key + "' is not a power-up kind.");
             return false;
         }
-        Upgrade upgrade = Upgrade::Parse(value.IsString() ? value.AsString() : std::string());
+        const std::optional<JsonValue> record = CatalogueJson::Nested(value);
+        if (!record || !record->IsObject()) {
+            // A record cut short would read as all zeros: its power-up would never be laid on the road.
+            CatalogueJson::Refused(path(), "the record '" + key + "' is no JSON object text; it is left out");
+            complete = false;
+            continue;
+        }
+        Upgrade upgrade = Upgrade::Parse(value.AsString());
         // The first price is the tier a player starts with (0, never paid); every price paid must be above 0,
         // or buying would cost nothing (or pay the player): such an upgrade is not for sale.
         for (std::size_t i = 0; i < upgrade.pricesRaw.size(); ++i)
@@ -97,7 +111,10 @@ bool Upgrades::LoadFromText(std::string_view text) {
             }
         upgrades.insert_or_assign(*type, std::move(upgrade));
     }
-    return true;
+    if (!complete)
+        CatalogueJson::Refused(path(), "kept " + std::to_string(upgrades.size()) + " of " +
+                                           std::to_string(root->AsObject().size()) + " records");
+    return complete;
 }
 
 }  // namespace game

@@ -108,6 +108,28 @@ TEST_F(CatalogueLoaderTest, MalformedCatalogueNeverThrowsAndLoadsNothing) {
         EXPECT_FALSE(loaded) << l.name;
         EXPECT_EQ(l.size(), 0u) << l.name;
     }
+    // The catalogues whose failure the boot reports as "did not load fully": the line names the file.
+    for (const auto& [asset, load] : std::initializer_list<std::pair<const char*, std::function<bool()>>>{
+             {"Text/Upgrades", [] { return Upgrades::LoadFile(); }},
+             {"Text/CharacterThemes", [] { return CharacterThemes::LoadFile(); }},
+             {"Characters/data", [] { return Characters::LoadFile(); }}}) {
+        Resources::AddText(asset, "{[ this is not json");
+        tests::LogCapture log;
+        EXPECT_FALSE(load()) << asset;
+        EXPECT_TRUE(log.Has(LogLevel::Error, std::string(asset) + ": the text is no JSON object")) << asset;
+    }
+}
+
+// A record cut short is named and left out; the records after it are kept, and the file says how many.
+TEST_F(CatalogueLoaderTest, ATruncatedUpgradeRecordIsNamedAndTheOthersKept) {
+    Resources::AddText("Text/Upgrades", "{\"doubleMultiplier\":\"{\\\"spawnProbability\\\":5\",\"shield\":" +
+                                            Quote(R"({"spawnProbability":7})") + "}");
+    tests::LogCapture log;
+    EXPECT_FALSE(Upgrades::LoadFile());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Text/Upgrades: the record 'doubleMultiplier' is no JSON object text"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Text/Upgrades: kept 1 of 2 records"));
+    EXPECT_EQ(Upgrades::upgrades.count(PropType::doubleMultiplier), 0u);
+    EXPECT_EQ(Upgrades::upgrades.at(PropType::shield).spawnProbability, 7);
 }
 
 TEST_F(CatalogueLoaderTest, CharactersFillTheTableAndTheShopOrder) {
