@@ -1,9 +1,10 @@
 // Every test starts with what a fresh program starts with (the shared random generator's seed, the mask
-// drawn once per program), so a test draws the same numbers whether it runs alone, after others or in
+// drawn once per program, the physics layers' built-in names), so a test draws the same numbers whether it runs alone, after others or in
 // shuffled order.
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/physics/LayerMask.h"
 #include "game/profile/Utils.h"
 
 namespace tests {
@@ -13,6 +14,7 @@ class FreshProgramStateEachTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         engine::Random::InitState(engine::Random::kProgramSeed);
         game::Utils::randomNumber = -1;
+        engine::LayerMask::ResetNames();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Services.h"
 #include "game/progression/Chest.h"
 #include "game/progression/RewardManager.h"
+#include "game/progression/TasksData.h"
 #include "game/progression/TasksManager.h"
 #include "tests/support/LogCapture.h"
 
@@ -48,6 +49,10 @@ protected:
 
 // The run reports many times a frame: without a task catalogue the error is written once, not per report.
 TEST(TasksManagerWithoutCatalogue, LogsTheMissingTemplatesOnce) {
+    // Without the catalogue, whatever an earlier test loaded.
+    TasksData::taskTemplates.clear();
+    TasksData::repeatableTasks.clear();
+    TasksData::singleuseTasks.clear();
     engine::Services::Reset();
     tests::LogCapture log;
     for (int i = 0; i < 50; ++i) {
