@@ -74,6 +74,14 @@ TEST_F(GameOverScreenTest, TheWorkedExampleBanksTheRunAndCountsUpToTheConvertedS
     EXPECT_EQ(p.amountOfCoins(), 310) << "each arrival banks its run once";
 }
 
+// A purse near the top banks a run without wrapping (a wrapped sum would be taken as negative: no coins).
+TEST_F(GameOverScreenTest, AFullPurseStaysFullWhenARunIsBanked) {
+    PlayerInfo& p = PlayerInfo::Instance();
+    p.SetAmountOfCoins(2'147'483'640);
+    Arrive(1000, 37, 0);
+    EXPECT_EQ(p.amountOfCoins(), 2'147'483'647);
+}
+
 TEST_F(GameOverScreenTest, TheCountLastsFromAThirdOfASecondToThreeSeconds) {
     struct Case {
         int coins;
