@@ -32,9 +32,15 @@ std::string_view Trim(std::string_view s) {
 }
 
 // Every secret read goes through the settings again (the score mask on every score): a cause is reported
-// the first time only. The cause is the message with what it is about (a value, which is never logged).
+// the first time only. The cause is the message with what it is about (a value, which is never logged);
+// another data folder is another start of the game, which reports again.
 void WarnOnce(const std::string& message, std::string_view about = {}) {
+    static std::string folder;
     static std::set<std::string> reported;
+    if (folder != engine::Files::DataFolder()) {
+        folder = engine::Files::DataFolder();
+        reported.clear();
+    }
     if (reported.insert(message + '\n' + std::string(about)).second) engine::Log::Warning(message);
 }
 
