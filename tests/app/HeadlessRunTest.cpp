@@ -169,30 +169,8 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
     }
 }
 
-// A run started in the background: its combined output is read from a pipe.
-struct Child {
-    pid_t pid = -1;
-    int output = -1;
-};
-
-Child StartLanerunner(const std::vector<std::string>& args) {
-    int fds[2];
-    if (::pipe(fds) != 0) return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(fds[1], 1);
-        ::dup2(fds[1], 2);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        std::vector<char*> argv{const_cast<char*>(LR_LANERUNNER_EXE)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(LR_LANERUNNER_EXE, argv.data());
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    return {pid, fds[0]};
-}
+using tests::Child;
+using tests::StartLanerunner;
 
 /// Reads the child's output until it holds text (true) or it ends or the time runs out (false).
 bool ReadUntil(const Child& child, std::string& output, const std::string& text, int timeoutMs) {

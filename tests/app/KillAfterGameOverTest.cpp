@@ -16,6 +16,7 @@
 
 #include "engine/io/Files.h"
 #include "game/profile/PlayerInfo.h"
+#include "tests/app/RunLanerunner.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -39,21 +40,10 @@ struct Reported {
 class KilledGame {
 public:
     explicit KilledGame(const std::vector<std::string>& args) {
-        int fds[2];
-        EXPECT_EQ(::pipe(fds), 0);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(fds[1], 1);
-            ::dup2(fds[1], 2);
-            ::close(fds[0]);
-            std::vector<char*> argv{const_cast<char*>(LR_LANERUNNER_EXE)};
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(LR_LANERUNNER_EXE, argv.data());
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        out_ = fds[0];
+        const tests::Child child = tests::StartLanerunner(args);
+        EXPECT_GT(child.pid, 0);
+        pid_ = child.pid;
+        out_ = child.output;
     }
     ~KilledGame() {
         if (pid_ > 0) Kill();
