@@ -14,6 +14,7 @@ struct LogState {
     std::string path;
     std::uint64_t fileBytes = 0;
     std::uint64_t maxFileBytes = Log::kDefaultMaxFileBytes;
+    std::string header;
     LogLevel consoleLevel = LogLevel::Log;
     int errors = 0;
     int warnings = 0;
@@ -33,12 +34,18 @@ const char* Prefix(LogLevel level) {
     }
     return "";
 }
-// Keeps the previous file as path + ".1" and starts an empty one.
-void Rotate(LogState& s) {
+// Keeps the previous file as path + ".1" and starts an empty one; one started in the middle of a run
+// begins with the header, so that it still says what run it belongs to.
+void Rotate(LogState& s, bool withHeader) {
     if (s.file) std::fclose(s.file);
     std::rename(s.path.c_str(), (s.path + ".1").c_str());
     s.file = std::fopen(s.path.c_str(), "w");
     s.fileBytes = 0;
+    if (s.file && withHeader && !s.header.empty()) {
+        const std::string line = std::string(Prefix(LogLevel::Log)) + s.header + '\n';
+        std::fputs(line.c_str(), s.file);
+        s.fileBytes = line.size();
+    }
 }
 }  // namespace
 
@@ -58,7 +65,7 @@ void Log::Write(LogLevel level, std::string_view message, const GameObject* cont
         line += ")";
     }
     if (level >= s.consoleLevel) std::cerr << line << '\n';
-    if (s.file && s.fileBytes > 0 && s.fileBytes + line.size() + 1 > s.maxFileBytes) Rotate(s);
+    if (s.file && s.fileBytes > 0 && s.fileBytes + line.size() + 1 > s.maxFileBytes) Rotate(s, true);
     if (s.file) {
         std::fputs(line.c_str(), s.file);
         std::fputc('\n', s.file);
@@ -68,8 +75,9 @@ void Log::Write(LogLevel level, std::string_view message, const GameObject* cont
     if (s.sink) s.sink(level, message);
 }
 
-bool Log::OpenFile(const std::string& path, std::uint64_t maxBytes) {
+bool Log::OpenFile(const std::string& path, std::uint64_t maxBytes, std::string header) {
     LogState& s = State();
+    s.header = std::move(header);
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;
@@ -82,7 +90,7 @@ bool Log::OpenFile(const std::string& path, std::uint64_t maxBytes) {
     std::fseek(s.file, 0, SEEK_END);
     const long size = std::ftell(s.file);
     s.fileBytes = size > 0 ? static_cast<std::uint64_t>(size) : 0;
-    if (s.fileBytes >= s.maxFileBytes) Rotate(s);
+    if (s.fileBytes >= s.maxFileBytes) Rotate(s, false);
     return s.file != nullptr;
 }
 

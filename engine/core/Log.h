@@ -26,8 +26,9 @@ public:
 
     /// Appends every later line to this file (created if missing). An empty path closes it. The file is
     /// bounded: once it holds maxBytes (also when it is opened), it is renamed to path + ".1", replacing
-    /// the one before, and a new file is started, so the log takes at most twice maxBytes.
-    static bool OpenFile(const std::string& path, std::uint64_t maxBytes = kDefaultMaxFileBytes);
+    /// the one before, and a new file is started, so the log takes at most twice maxBytes. A file started
+    /// while lines are written begins with `header` (what the caller logs first, such as the folders in use).
+    static bool OpenFile(const std::string& path, std::uint64_t maxBytes = kDefaultMaxFileBytes, std::string header = {});
     /// Replaces the extra sink (none by default); returns the previous one.
     static Sink SetSink(Sink sink);
     /// Lines below this level are not written to stderr (files and sinks still see them).

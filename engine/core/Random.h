@@ -11,7 +11,10 @@ namespace engine {
 /// the draw lies in (max, min]); a float range includes both bounds.
 class Random {
 public:
-    explicit Random(std::uint32_t seed = 0x9E3779B9u) { Seed(seed); }
+    /// The seed of every generator made without one, the shared one included.
+    static constexpr std::uint32_t kProgramSeed = 0x9E3779B9u;
+
+    explicit Random(std::uint32_t seed = kProgramSeed) { Seed(seed); }
 
     void Seed(std::uint32_t seed);
     std::uint32_t NextU32();

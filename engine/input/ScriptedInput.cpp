@@ -32,7 +32,13 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
     std::string line;
     int lineNo = 0;
     auto fail = [&](const std::string& why) -> std::optional<ScriptedInput> {
-        if (error) *error = "line " + std::to_string(lineNo) + ": " + why;
+        // A word of the script quoted back may be as long as the script: the reason is cut, not the log.
+        constexpr std::size_t kMostQuoted = 120;
+        if (error)
+            *error = "line " + std::to_string(lineNo) + ": " +
+                     (why.size() <= kMostQuoted ? why
+                                                : why.substr(0, kMostQuoted) + "... (" + std::to_string(why.size()) +
+                                                      " characters)");
         return std::nullopt;
     };
     while (std::getline(in, line)) {

@@ -137,20 +137,20 @@ void SpringJump::ShowSprings(bool show) {
 }
 
 void SpringJump::BuildWeightedList() {
-    weightedList.clear();
-    std::size_t slots = 0;
-    auto weightOf = [](PropType type) {
-        const auto it = Upgrades::upgrades.find(type);
-        return it == Upgrades::upgrades.end() ? 0 : std::max(it->second.spawnProbability, 0);
-    };
-    for (const pickupWeight& w : weightList) slots += static_cast<std::size_t>(weightOf(w.type));
-    // A weight whose name matches no pickup leaves its slots empty: drawing one shows no prize.
-    weightedList.assign(slots, nullptr);
-    std::size_t next = 0;
-    for (const pickupWeight& w : weightList)
+    prizes.clear();
+    prizeWeights.Clear();
+    for (const pickupWeight& w : weightList) {
+        const auto it = Upgrades::upgrades.find(w.type);
+        // A weight whose name matches no pickup is a prize of nothing.
+        IPickup* prize = nullptr;
         for (IPickup* p : list)
-            if (p->gameObject().name == w.pickupName)
-                for (int i = 0; i < weightOf(w.type) && next < weightedList.size(); ++i) weightedList[next++] = p;
+            if (p->gameObject().name == w.pickupName) {
+                prize = p;
+                break;
+            }
+        prizes.push_back(prize);
+        prizeWeights.Add(it == Upgrades::upgrades.end() ? 0 : it->second.spawnProbability);
+    }
 }
 
 void SpringJump::HandleSwipe(SwipeDir swipeDir) {
@@ -216,9 +216,8 @@ engine::Routine SpringJump::Begin() {
         mysteryBox->transform().SetPosition(at);
         mysteryBox->transform().SetRotation(body.rotation());
         mysteryBox->SetActive(true);
-        IPickup* prize = weightedList.empty()
-                             ? nullptr
-                             : weightedList[static_cast<std::size_t>(engine::Random::RangeInt(0, static_cast<int>(weightedList.size())))];
+        const std::size_t drawn = prizeWeights.Draw(engine::Random::Shared());
+        IPickup* prize = drawn < prizes.size() ? prizes[drawn] : nullptr;
         for (IPickup* p : list)
             if (p == prize)
                 ShowPrize(*p);

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "game/powerups/IPickup.h"
 #include "game/powerups/PropType.h"
+#include "game/profile/WeightedChoice.h"
 #include "game/run/CharacterState.h"
 
 namespace engine {
@@ -57,8 +58,9 @@ public:
     std::vector<pickupWeight> weightList;
     engine::Event<void()> OnStart, OnHangtime, OnStop;
     std::vector<IPickup*> list;
-    /// One slot per unit of weight; an empty slot is a prize of nothing.
-    std::vector<IPickup*> weightedList;
+    /// The prize of each weight of `weightList` (none: a prize of nothing) and their weights.
+    std::vector<IPickup*> prizes;
+    WeightedChoice prizeWeights;
     bool reachedHangtime = false;
 
     void Awake() override;
@@ -81,7 +83,7 @@ public:
     /// The top menu: the box hidden, the rows taken away and the runner's collisions back on (a leap left
     /// for the menu is never stepped to its end).
     void HandleOnStageMenu();
-    /// Builds the draw table from `list` and `weightList` with the upgrade catalogue's weights.
+    /// Builds `prizes` and `prizeWeights` from `list` and `weightList` with the upgrade catalogue's weights.
     void BuildWeightedList();
 
     /// The game's box: a shield, a coin magnet and a double score, one of which shows at a time.

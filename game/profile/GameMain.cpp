@@ -8,6 +8,8 @@
 #include <memory>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "engine/ads/AdNetwork.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/Application.h"
@@ -51,6 +53,17 @@ const char* LaunchUsage() {
 }
 
 namespace {
+
+// The data folder, made on first start; a path that is a file or cannot be written is refused, since every
+// save would fail. Empty when it is usable, else the reason.
+std::string CheckDataFolder(const std::string& folder) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec))
+        return "The data folder " + folder + " is not a folder";
+    if (!engine::Files::CreateFolder(folder)) return "The data folder " + folder + " cannot be made";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return "The data folder " + folder + " cannot be written";
+    return {};
+}
 
 // A whole number in [0, max]; anything else (a sign, blanks, a fraction, more digits than fit) is refused.
 bool ParseWhole(std::string_view text, std::uint64_t max, std::uint64_t& out) {
@@ -152,19 +165,27 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
 int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     // Before SDL starts, which then leaves these signals to the game: they quit as the window's close does.
     engine::StopSignals::Install();
+    // The option and the variable are checked alike (the option wins): a bad folder stops the start.
     if (!options.dataDir.empty()) engine::Files::SetDataFolder(options.dataDir);
-    engine::Files::CreateFolder(engine::Files::DataFolder());
-    engine::Log::OpenFile(engine::Files::DataFolder() + "/lanerunner.log");
-    if (!options.contentDir.empty()) {
+    if (const std::string problem = CheckDataFolder(engine::Files::DataFolder()); !problem.empty()) {
+        engine::Log::Error(problem);
+        return 2;
+    }
+    std::string contentDir = options.contentDir;
+    if (contentDir.empty())
+        if (const char* env = std::getenv("LANERUNNER_CONTENT_DIR"); env && *env) contentDir = env;
+    if (!contentDir.empty()) {
         std::error_code ec;
-        if (!std::filesystem::is_directory(options.contentDir, ec)) {
-            engine::Log::Error("The content folder " + options.contentDir + " does not exist");
+        if (!std::filesystem::is_directory(contentDir, ec)) {
+            engine::Log::Error("The content folder " + contentDir + " does not exist");
             return 2;
         }
-        engine::Resources::SetContentRoot(options.contentDir);
+        engine::Resources::SetContentRoot(contentDir);
     }
-    engine::Log::Info("Data folder " + engine::Files::DataFolder() + ", content folder " +
-                      engine::Resources::ContentRoot());
+    const std::string folders =
+        "Data folder " + engine::Files::DataFolder() + ", content folder " + engine::Resources::ContentRoot();
+    engine::Log::OpenFile(engine::Files::DataFolder() + "/lanerunner.log", engine::Log::kDefaultMaxFileBytes, folders);
+    engine::Log::Info(folders);
     engine::KeyValueStore::Install(
         std::make_unique<engine::SqliteKeyValueStore>(engine::Files::DataFolder() + "/settings.db"));
     engine::Random::InitState(options.seed);

@@ -1,7 +1,6 @@
 #include "game/profile/PlayerInfo.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Services.h"
 
 namespace game {
@@ -30,14 +29,7 @@ PlayerInfo::PlayerInfo() : PlayerInfo(NoLoad{}) { Load(); }
 
 PlayerInfo& PlayerInfo::Instance() { return engine::Services::Get<PlayerInfo>(); }
 
-game::TopRunData PlayerInfo::FreshIdentity() {
-    // A new identity reseeds the shared generator from the clock; put the seeded sequence back so that a
-    // run started with a given seed plays the same whether or not the profile was made first.
-    const engine::Random saved = engine::Random::Shared();
-    game::TopRunData identity;
-    engine::Random::Shared() = saved;
-    return identity;
-}
+game::TopRunData PlayerInfo::FreshIdentity() { return game::TopRunData(); }
 
 void PlayerInfo::InitNew() {
     SetAmountOfCoins(0);
@@ -108,6 +100,13 @@ void PlayerInfo::InitNew() {
 
 void PlayerInfo::SaveIfDirty() {
     if (dirty_ || stats_.dirty() || helmetUserData_.IsDirty()) Save();
+}
+
+bool PlayerInfo::FlushRequestedSave() {
+    if (!saveRequested_) return false;
+    saveRequested_ = false;
+    SaveIfDirty();
+    return true;
 }
 
 void PlayerInfo::LogError(std::string_view message, const engine::GameObject* context) {

@@ -141,6 +141,16 @@ public:
     void Save();
     /// `Save` when the profile, its statistics or its hoverboard customization data are dirty.
     void SaveIfDirty();
+    /// Asks for a save once the frame is over (a game over banked, a best score, a purchase, a claim, an
+    /// unlock, a choice): the frame's end flushes it (`FlushRequestedSave`), so a burst of changes writes
+    /// once and no frame of a run waits for the disk.
+    void RequestSave() { saveRequested_ = true; }
+    bool saveRequested() const { return saveRequested_; }
+    /// `SaveIfDirty` when a save was asked for; answers whether one was.
+    bool FlushRequestedSave();
+    /// False when saved copies exist that none could be read (no permission, an I/O error): the game plays
+    /// on without saving, so that a new profile never replaces the copies that may hold the progress.
+    bool savesAllowed() const { return !savesWithheld_; }
     /// The values of a new player (the leaderboard identity, the top-run list, `lastPlayDate` and the
     /// values never saved are kept); marks the profile dirty.
     void InitNew();
@@ -224,6 +234,11 @@ public:
     int amountOfKeys() const { return amountOfKeys_; }
     /// As `SetAmountOfCoins`, with `onKeysChanged`.
     void SetAmountOfKeys(int value);
+    /// The balance plus `amount` (a negative one spends), held at the largest balance instead of wrapping;
+    /// the write rule of `SetAmountOfCoins` then applies.
+    void AddCoins(std::int64_t amount);
+    /// As `AddCoins`, for keys.
+    void AddKeys(std::int64_t amount);
     /// One key more (a key collected on the track).
     void AddSaveGemToUnlock();
 
@@ -449,7 +464,10 @@ public:
     /// Replaces the list (dirty); their free texts are cleaned of "," and ";".
     void SetDoubleSkills(std::vector<DoubleSkill> skills);
     /// An entry of the list was changed in place (the choice cards): dirty.
-    void DoubleSkillsChanged() { dirty_ = true; }
+    void DoubleSkillsChanged() {
+        dirty_ = true;
+        saveRequested_ = true;
+    }
     /// 41 achievement counters.
     std::vector<int>& achievementProgress() { return achievementProgress_; }
     const std::vector<int>& achievementProgress() const { return achievementProgress_; }
@@ -600,6 +618,8 @@ private:
     }
 
     bool dirty_ = false;
+    bool saveRequested_ = false;
+    bool savesWithheld_ = false;
     LoadReport lastLoad_;
 
     int amountOfCoins_ = 0;

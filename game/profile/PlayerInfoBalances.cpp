@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/Saturating.h"
 #include "game/services/DateManager.h"
 
 namespace game {
@@ -19,10 +20,11 @@ void PlayerInfo::SetAmountOfKeys(int value) {
     onKeysChanged.Raise();
 }
 
-void PlayerInfo::AddSaveGemToUnlock() {
-    // Saturates instead of wrapping into a negative balance (which the floor would turn into 0).
-    SetAmountOfKeys(amountOfKeys_ == std::numeric_limits<int>::max() ? amountOfKeys_ : amountOfKeys_ + 1);
-}
+void PlayerInfo::AddCoins(std::int64_t amount) { SetAmountOfCoins(SaturatingAdd(amountOfCoins_, amount)); }
+
+void PlayerInfo::AddKeys(std::int64_t amount) { SetAmountOfKeys(SaturatingAdd(amountOfKeys_, amount)); }
+
+void PlayerInfo::AddSaveGemToUnlock() { AddKeys(1); }
 
 void PlayerInfo::SetHighestScore(int value) {
     if (value > highestScore_) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/Saturating.h"
 #include "game/progression/CharacterThemes.h"
 
 namespace game {
@@ -46,10 +47,9 @@ bool Covers(Characters::UnlockType unlock, int price, int coins, int keys) {
 void PlayerInfo::CollectSymbol(CharacterType type, int amount) {
     if (TokenIndex(type) >= collectedCharacterTokens_.size()) return;
     int& tokens = collectedCharacterTokens_[TokenIndex(type)];
-    const long long sum = static_cast<long long>(tokens) + amount;
-    tokens =
-        static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    tokens = SaturatingAdd(tokens, amount);
     dirty_ = true;
+    saveRequested_ = true;
     OnSymbolCollected.Raise(type);
 }
 
@@ -122,6 +122,7 @@ void PlayerInfo::UnlockTheme(CharacterType type, int index) {
     if (Contains(unlocked, index)) return;
     unlocked.push_back(index);
     dirty_ = true;
+    saveRequested_ = true;
     OnCharacterOutfitUnlocked.Raise(type);
 }
 

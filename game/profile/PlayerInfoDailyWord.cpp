@@ -37,13 +37,6 @@ std::u32string DecodeLetters(std::string_view text) {
     return out;
 }
 
-// A balance plus a reward, held at the largest balance instead of wrapping (which the balance's floor of
-// 0 would turn into an empty purse).
-int SaturatedSum(int balance, int amount) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(balance) + amount,
-                                                  std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 // A daily word lives a day; a year either way is far beyond any real reply and keeps the expiry in range.
 constexpr int kMaxSecondsLeft = 366 * 24 * 60 * 60;
 
@@ -108,6 +101,7 @@ void PlayerInfo::PickedupLetter(char32_t letter) {
     bool mostRecentIsToday = false;
     dailyWordInRow_ = GetDailyWordDaysInARow(mostRecentIsToday) + 1;
     dailyWordLastPayoutDayOfYear_ = dailyWordExpireTime_.DayOfYear();
+    saveRequested_ = true;
     OnDailyWordInRowChanged.Raise();
 
     TasksManager& tasks = TasksManager::Instance();
@@ -131,14 +125,14 @@ void PlayerInfo::PickedupLetter(char32_t letter) {
     switch (reward.type) {
         case DailyWord::DailyWordRewardType::Coins:
             if (reward.Amount >= 1) {
-                SetAmountOfCoins(SaturatedSum(amountOfCoins_, reward.Amount));
+                AddCoins(reward.Amount);
                 if (slides && slides->taskSetHelperSlide) slides->taskSetHelperSlide->NewCoinAmount(reward.Amount);
                 notice(UISliderInController::SlideInType::LettersCompleteCoins);
             }
             break;
         case DailyWord::DailyWordRewardType::Keys:
             if (reward.Amount >= 1) {
-                SetAmountOfKeys(SaturatedSum(amountOfKeys_, reward.Amount));
+                AddKeys(reward.Amount);
                 if (slides && slides->taskSetHelperSlide) slides->taskSetHelperSlide->NewKeyAmount(reward.Amount);
                 notice(UISliderInController::SlideInType::LettersCompleteCoins);
             }

@@ -1,10 +1,11 @@
 // Prompt scheduling and bookkeeping counters.
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/Saturating.h"
 
 namespace game {
 
 void PlayerInfo::BreadCrumbShownOnFrontPage() {
-    ++numberOfBreadCrumbsShownOnFrontPage_;
+    numberOfBreadCrumbsShownOnFrontPage_ = SaturatingAdd(numberOfBreadCrumbsShownOnFrontPage_, 1);
     dirty_ = true;
 }
 
@@ -17,7 +18,7 @@ void PlayerInfo::SetLastCharacterSentToServer(int character, int characterTheme)
 
 int PlayerInfo::IncrementUnreportedGames() {
     if (unreportedGames_ == 0) unreportedGamesTimestamp_ = DateTime::Now();
-    ++unreportedGames_;
+    unreportedGames_ = SaturatingAdd(unreportedGames_, 1);
     dirty_ = true;
     return unreportedGames_;
 }
@@ -38,8 +39,8 @@ bool PlayerInfo::AddTransactionToHistory(std::string_view orderId, std::string_v
 }
 
 void PlayerInfo::RunCompleted() {
-    ++numberOfRuns_;
-    ++runsSinceLastGuideline_;
+    numberOfRuns_ = SaturatingAdd(numberOfRuns_, 1);
+    runsSinceLastGuideline_ = SaturatingAdd(runsSinceLastGuideline_, 1);
     dirty_ = true;
     if (numberOfRuns_ > 3 && !isSaveMePopupEnabled_) isSaveMePopupEnabled_ = true;
     // The guideline prompts come every fifth run.

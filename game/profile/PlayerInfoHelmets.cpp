@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/Saturating.h"
 #include "game/progression/Upgrades.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void PlayerInfo::UnlockHelmet(HelmType type) {
     SetFlag(helmetUnlockStatus_, type);
     OnHelmUnlocked.Raise(type);
     dirty_ = true;
+    saveRequested_ = true;
 }
 
 void PlayerInfo::LockHelm(HelmType type) {
@@ -53,6 +55,7 @@ void PlayerInfo::MarkHelmetAsSeen(HelmType type) {
 
 void PlayerInfo::UnlockTheme(HelmType type, HelmetThemes::ThemeIdentifier theme) {
     helmetUserData_.SetThemeOwned(type, theme);
+    saveRequested_ = true;
 }
 
 int PlayerInfo::GetUpgradeAmount(PropType type) const {
@@ -67,9 +70,7 @@ void PlayerInfo::IncreaseUpgradeAmount(PropType type, int amount) {
         LogError("Trying to increase upgrade amount for a non-consumable");
         return;
     }
-    *held = static_cast<std::int32_t>(std::clamp<long long>(static_cast<long long>(*held) + amount,
-                                                            std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+    *held = SaturatingAdd(*held, amount);
     dirty_ = true;
     onPowerupAmountChanged.Raise();
 }

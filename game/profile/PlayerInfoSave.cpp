@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "game/profile/BinaryReader.h"
 #include "game/profile/BinaryWriter.h"
 #include "game/profile/PlayerInfo.h"
@@ -277,6 +278,10 @@ std::string PlayerInfo::BuildPayload() const {
 }
 
 void PlayerInfo::Save() {
+    if (savesWithheld_) {
+        // Said once at the load; every later save would only repeat it.
+        return;
+    }
     try {
         FileUtil::Save(GetSavePath(), BuildPayload(), Secrets::SlotSalt(), 0, -1, kSaveRedundancy, kSaveSlots);
         dirty_ = false;
@@ -524,6 +529,7 @@ void PlayerInfo::ApplyPayload(const Payload& payload) {
 
 void PlayerInfo::Load() {
     lastLoad_ = LoadReport{};
+    savesWithheld_ = false;
     std::string path;
     std::optional<std::string> externalPath;
     TryGetLoadPaths(path, externalPath);
@@ -547,6 +553,16 @@ void PlayerInfo::Load() {
         ++lastLoad_.copiesSkipped;
         failed = &copy.data;
         damaged.push_back(copy.path);
+    }
+    if (lastLoad_.copiesUnreadable > 0) {
+        // Copies that cannot be opened may hold the progress: a new profile saved as the newest copy would
+        // be loaded in their place once they can be read again. Nothing is written or moved until then.
+        savesWithheld_ = true;
+        InitNew();
+        LogError("PlayerInfo: " + std::to_string(lastLoad_.copiesUnreadable) + " saved copies of the profile in " +
+                 engine::Files::DataFolder() + " cannot be opened and none could be read: the game plays on " +
+                 "without saving and leaves every copy as it is.");
+        return;
     }
     // What is kept aside cannot be reached by a new profile's saves, which may rotate over the slots; a
     // later version, or a person, may still recover it.

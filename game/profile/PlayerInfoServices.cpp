@@ -1,6 +1,7 @@
 // The hooks through which other systems reach the profile.
 #include "engine/core/Services.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/Saturating.h"
 #include "game/progression/AchievesManager.h"
 #include "game/progression/Chest.h"
 #include "game/progression/RewardManager.h"
@@ -26,7 +27,7 @@ public:
     void CountTaskCompleted() override { PlayerInfo::Instance().stats().Add(Stat::TaskCompleted, 1); }
     void IncreaseTaskCompletedSum() override {
         PlayerInfo& profile = PlayerInfo::Instance();
-        profile.SetTaskCompletedSum(profile.taskCompletedSum() + 1);
+        profile.SetTaskCompletedSum(SaturatingAdd(profile.taskCompletedSum(), 1));
     }
 };
 
@@ -49,7 +50,7 @@ std::optional<CelebrationReward> RewardOfFirstOpen(Chest::Type type) {
     PlayerInfo& profile = PlayerInfo::Instance();
     switch (type) {
         case Chest::Type::Mini: {
-            const int opened = profile.amountOfMiniChestesOpened() + 1;
+            const int opened = SaturatingAdd(profile.amountOfMiniChestesOpened(), 1);
             profile.SetAmountOfMiniChestesOpened(opened);
             if (opened == 1) return Prize(CelebrationRewardType::powerup, 1, PropType::scorebooster);
             if (opened == 2) return Prize(CelebrationRewardType::keys, 1);
@@ -57,13 +58,13 @@ std::optional<CelebrationReward> RewardOfFirstOpen(Chest::Type type) {
         }
         case Chest::Type::Super:
             if (profile.hasReceivedFirstSMBKey()) {
-                profile.SetAmountOfSuperChestesOpened(profile.amountOfSuperChestesOpened() + 1);
+                profile.SetAmountOfSuperChestesOpened(SaturatingAdd(profile.amountOfSuperChestesOpened(), 1));
                 return std::nullopt;
             }
             profile.SetHasReceivedFirstSMBKey(true);
             return Prize(CelebrationRewardType::keys, 2);
         case Chest::Type::Normal: {
-            const int opened = profile.amountOfChestesOpened() + 1;
+            const int opened = SaturatingAdd(profile.amountOfChestesOpened(), 1);
             profile.SetAmountOfChestesOpened(opened);
             if (opened == 1) return Prize(CelebrationRewardType::coins, 1000);
             if (opened == 3) return Prize(CelebrationRewardType::powerup, 2, PropType::scorebooster);

@@ -29,6 +29,7 @@
 #include "game/presentation/PowerupLoops.h"
 #include "game/presentation/Sky.h"
 #include "game/profile/GlobalInit.h"
+#include "game/profile/ProfileSaver.h"
 #include "game/profile/Layers.h"
 #include "game/profile/LoadScene.h"
 #include "game/presentation/SoundCatalogue.h"
@@ -269,6 +270,7 @@ FollowingGuard& BuildRunScene(engine::Scene& scene) {
 
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
+    scene.CreateObject("ProfileSaver").AddComponent<ProfileSaver>();
     game.sky = scene.FindObjectOfType<Sky>();
     SetCharacterSounds(characterObject, game);
 

@@ -32,10 +32,28 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// Every secret read goes through the settings again (the score mask on every score): a cause is reported
+// the first time only. The cause is the message with what it is about (a value, which is never logged);
+// another data folder is another start of the game, which reports again.
+void WarnOnce(const std::string& message, std::string_view about = {}) {
+    static std::string folder;
+    static std::set<std::string> reported;
+    if (folder != engine::Files::DataFolder()) {
+        folder = engine::Files::DataFolder();
+        reported.clear();
+    }
+    if (reported.insert(message + '\n' + std::string(about)).second) engine::Log::Warning(message);
+}
+
 // The value of key in secrets.ini; none when the file or the key is missing. Malformed lines are reported
 // by number only, as they may hold a secret.
 std::optional<std::string> IniValue(std::string_view key) {
     const std::string path = engine::Files::DataFolder() + "/secrets.ini";
+    if (!engine::Files::Exists(path)) return std::nullopt;
+    if (!engine::Files::CanRead(path)) {
+        WarnOnce("Secrets: " + path + " cannot be read; the built-in values are used");
+        return std::nullopt;
+    }
     const std::optional<std::string> text = engine::Files::ReadAll(path);
     if (!text) return std::nullopt;
     std::optional<std::string> found;
@@ -47,11 +65,7 @@ std::optional<std::string> IniValue(std::string_view key) {
         if (line.empty() || line.front() == '#' || line.front() == ';' || line.front() == '[') continue;
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            // Every secret read goes through the file again: a bad line is reported the first time only.
-            static std::set<std::string> reported;
-            if (reported.insert(path + '\n' + std::to_string(number) + '\n' + std::string(line)).second)
-                engine::Log::Warning("Secrets: line " + std::to_string(number) + " of " + path +
-                                     " is not key=value; skipped");
+            WarnOnce("Secrets: line " + std::to_string(number) + " of " + path + " is not key=value; skipped", line);
             continue;
         }
         if (Trim(line.substr(0, equals)) == key) found = std::string(Trim(line.substr(equals + 1)));
@@ -64,13 +78,15 @@ std::optional<std::string> Lookup(const Setting& setting, const std::function<bo
                                   std::string_view requirement) {
     if (const char* env = std::getenv(setting.environmentName); env != nullptr && *env != '\0') {
         if (usable(env)) return std::string(env);
-        engine::Log::Warning("Secrets: the " + std::string(setting.what) + " from " + setting.environmentName +
-                             " is not " + std::string(requirement) + "; ignored");
+        WarnOnce("Secrets: the " + std::string(setting.what) + " from " + setting.environmentName + " is not " +
+                     std::string(requirement) + "; ignored",
+                 env);
     }
     if (std::optional<std::string> value = IniValue(setting.iniKey); value && !value->empty()) {
         if (usable(*value)) return value;
-        engine::Log::Warning("Secrets: the " + std::string(setting.what) + " in secrets.ini is not " +
-                             std::string(requirement) + "; ignored");
+        WarnOnce("Secrets: the " + std::string(setting.what) + " in secrets.ini is not " + std::string(requirement) +
+                     "; ignored",
+                 engine::Files::DataFolder() + '\n' + *value);
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "game/profile/Statistics.h"
 
+#include "game/profile/Saturating.h"
+
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -22,9 +24,7 @@ void Statistics::Set(Stat stat, std::int32_t value) {
 }
 
 void Statistics::Add(Stat stat, std::int32_t amount) {
-    // Wraps like the 32-bit counter it is instead of overflowing.
-    Set(stat,
-        static_cast<std::int32_t>(static_cast<std::uint32_t>((*this)[stat]) + static_cast<std::uint32_t>(amount)));
+    Set(stat, SaturatingAdd((*this)[stat], amount));
 }
 
 void Statistics::SetHandler(Stat stat, StatChangedDelegate handler) {

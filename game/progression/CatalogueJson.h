@@ -38,6 +38,10 @@ struct CatalogueJson {
         engine::Log::Error("The catalogue " + std::string(asset) + " is refused: " + why + ".");
         return std::nullopt;
     }
+    /// Logs why a catalogue file was not read (or not fully): the file and the reason.
+    static void Refused(std::string_view file, std::string_view reason) {
+        engine::Log::Error(std::string(file) + ": " + std::string(reason));
+    }
     /// The value held by a JSON string value; none when the value is no string or its text no JSON.
     static std::optional<JsonValue> Nested(const JsonValue& value) {
         if (!value.IsString()) return std::nullopt;

@@ -58,6 +58,8 @@ bool CharacterThemes::LoadFromText(std::string_view text) {
         const std::optional<Characters::CharacterType> type = EnumNames<Characters::CharacterType>::Parse(key);
         if (!type) {
             engine::Log::Error("CharacterThemes: '" + key + "' is not a character type.");
+            CatalogueJson::Refused(path(), "kept the themes of " + std::to_string(characterCustomThemes.size()) +
+                                               " of " + std::to_string(root->AsObject().size()) + " characters");
             return false;
         }
         std::vector<CharacterTheme> themes;

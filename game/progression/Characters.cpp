@@ -61,6 +61,9 @@ bool Characters::LoadFromText(std::string_view text) {
         }
         characterOrder[static_cast<std::size_t>(model.order)] = type;
     }
+    if (!complete)
+        CatalogueJson::Refused(path(), "kept " + std::to_string(characterData.size()) + " of " +
+                                           std::to_string(root->AsObject().size()) + " records");
     return complete;
 }
 

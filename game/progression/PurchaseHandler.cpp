@@ -29,12 +29,14 @@ void Report(TaskTarget t, int magnitude) { TasksManager::Instance().PlayerDidThi
 
 void DeductCoins(int price) {
     PlayerInfo& p = PlayerInfo::Instance();
-    p.SetAmountOfCoins(std::max(0, p.amountOfCoins() - price));
+    p.AddCoins(-static_cast<std::int64_t>(price));
+    p.RequestSave();
 }
 
 void DeductKeys(int price) {
     PlayerInfo& p = PlayerInfo::Instance();
-    p.SetAmountOfKeys(std::max(0, p.amountOfKeys() - price));
+    p.AddKeys(-static_cast<std::int64_t>(price));
+    p.RequestSave();
 }
 
 void Short(int cost, const std::string& sender, InAppData::DataType type) {

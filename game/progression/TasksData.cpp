@@ -71,17 +71,19 @@ std::optional<std::string_view> View(const std::optional<std::string>& text) {
 }  // namespace
 
 void TasksData::LoadFiles() {
-    LoadSetsFromText(View(Asset("repeatableTasks")), repeatableTasks);
-    LoadSetsFromText(View(Asset("storylineTasks")), singleuseTasks);
+    LoadSetsFromText(View(Asset("repeatableTasks")), repeatableTasks, "Text/Task/repeatableTasks");
+    LoadSetsFromText(View(Asset("storylineTasks")), singleuseTasks, "Text/Task/storylineTasks");
     LoadTemplatesFromText(View(Asset("taskTemplates")));
 }
 
-bool TasksData::LoadSetsFromText(std::optional<std::string_view> text, std::vector<TaskSet>& table) {
+bool TasksData::LoadSetsFromText(std::optional<std::string_view> text, std::vector<TaskSet>& table,
+                                 std::string_view file) {
     table.clear();
     if (!text) {
         engine::Log::Error("The file is not exist.");
         return false;
     }
+    const std::string in = " of " + std::string(file);
     const std::optional<JsonValue> root = QelmoJson::Deserialize(*text);
     if (!root || !root->IsArray()) {
         engine::Log::Error("TasksData: a task set catalogue is not a JSON array.");
@@ -90,8 +92,9 @@ bool TasksData::LoadSetsFromText(std::optional<std::string_view> text, std::vect
     for (const JsonValue& element : root->AsArray()) {
         const std::optional<JsonValue> set = CatalogueJson::Nested(element);
         if (!set || !set->IsArray() || set->AsArray().size() < 3) {
-            engine::Log::Error("TasksData: task set " + std::to_string(table.size()) +
+            engine::Log::Error("TasksData: task set " + std::to_string(table.size()) + in +
                                " is not a list of three tasks.");
+            table.clear();
             return false;
         }
         TaskSet tasks;
@@ -100,7 +103,15 @@ bool TasksData::LoadSetsFromText(std::optional<std::string_view> text, std::vect
             std::optional<Task> task = record.IsString() ? Task::Parse(record.AsString()) : std::nullopt;
             if (!task) {
                 engine::Log::Error("TasksData: task " + std::to_string(i) + " of set " + std::to_string(table.size()) +
-                                   " is not a task record.");
+                                   in + " is not a task record.");
+                table.clear();
+                return false;
+            }
+            if (task->aim <= 0) {
+                engine::Log::Error("TasksData: task " + std::to_string(i) + " of set " + std::to_string(table.size()) +
+                                   in + ": the field goal is " + std::to_string(task->aim) +
+                                   ", not above 0 (it would complete for nothing); the catalogue is refused.");
+                table.clear();
                 return false;
             }
             tasks[i] = *task;

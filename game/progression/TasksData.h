@@ -57,7 +57,10 @@ public:
     /// and its load stops there.
     static void LoadFiles();
     /// The same from texts (the one place the catalogues are parsed); none stands for a missing asset.
-    static bool LoadSetsFromText(std::optional<std::string_view> text, std::vector<TaskSet>& table);
+    /// Fails (logged with the file, the set, the task and the field) on a record that does not read or a
+    /// goal that is not above 0, which would complete for nothing.
+    static bool LoadSetsFromText(std::optional<std::string_view> text, std::vector<TaskSet>& table,
+                                 std::string_view file = "a task set catalogue");
     static bool LoadTemplatesFromText(std::optional<std::string_view> text);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Transform.h"
+#include "game/profile/Saturating.h"
 #include "game/profile/Strings.h"
 #include "game/progression/RewardManager.h"
 #include "game/ui/UIScreenController.h"
@@ -98,7 +99,7 @@ void TasksManager::PlayerDidThis(TaskTarget myTask, int magnitude, int taskToIgn
 
         int base = Stored(i);
         if (t.singleRun && inRun() && base < aim) base = (*runProgress_)[static_cast<std::size_t>(i)];
-        const int p = base + magnitude;
+        const int p = SaturatingAdd(base, magnitude);
 
         if (t.completeIfLess) {
             if (p <= aim) {

@@ -81,15 +81,37 @@ bool Upgrades::LoadFromText(std::string_view text) {
     const std::optional<JsonValue> root = CatalogueJson::Root(path(), text, CatalogueJson::Container::Object, false);
     if (!root) return false;
     upgrades.clear();
+    bool complete = true;
     for (const auto& [key, value] : root->AsObject()) {
         const std::optional<PropType> type = ParseEnum<PropType>(key);
         if (!type) {
             engine::Log::Error("Upgrades: '" + key + "' is not a power-up kind.");
             return false;
         }
-        upgrades.insert_or_assign(*type, Upgrade::Parse(value.IsString() ? value.AsString() : std::string()));
+        const std::optional<JsonValue> record = CatalogueJson::Nested(value);
+        if (!record || !record->IsObject()) {
+            // A record cut short would read as all zeros: its power-up would never be laid on the road.
+            CatalogueJson::Refused(path(), "the record '" + key + "' is no JSON object text; it is left out");
+            complete = false;
+            continue;
+        }
+        Upgrade upgrade = Upgrade::Parse(value.AsString());
+        // The first price is the tier a player starts with (0, never paid); every price paid must be above 0,
+        // or buying would cost nothing (or pay the player): such an upgrade is not for sale.
+        for (std::size_t i = 0; i < upgrade.pricesRaw.size(); ++i)
+            if (const int price = upgrade.pricesRaw[i]; price < 0 || (price == 0 && i > 0)) {
+                engine::Log::Error("Upgrades: record '" + key + "' of " + std::string(path()) + ": the field pricesRaw " +
+                                   "holds the price " + std::to_string(price) + " at " + std::to_string(i) +
+                                   ", not above 0; the upgrade cannot be bought.");
+                upgrade.pricesRaw.clear();
+                break;
+            }
+        upgrades.insert_or_assign(*type, std::move(upgrade));
     }
-    return true;
+    if (!complete)
+        CatalogueJson::Refused(path(), "kept " + std::to_string(upgrades.size()) + " of " +
+                                           std::to_string(root->AsObject().size()) + " records");
+    return complete;
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/progression/AchievesManager.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/ProfileSaver.h"
 #include "game/progression/Characters.h"
 #include "game/progression/RewardManager.h"
 #include "game/run/Character.h"
@@ -164,6 +165,8 @@ void Game::PlayStartClip() {
 }
 
 void Game::StartNewRun(bool) {
+    // What the last game over asked to keep is on disk before anything of the next run happens.
+    FlushRequestedSaves();
     // Local time taken as if it were universal: the stored value keeps the zone's offset.
     newRunTime = engine::WallClock::UnixSeconds() + engine::WallClock::LocalOffsetSeconds();
     engine::KeyValueStore::Instance().SetString("newRunTime", std::to_string(newRunTime));
@@ -257,9 +260,9 @@ float Game::IntroClipLength() const {
 void Game::DebugProfileAndPowerupKeys() {
     using engine::Input;
     using engine::Key;
-    if (Input::GetKeyDown(Key::Q)) PlayerInfo::Instance().SetAmountOfKeys(PlayerInfo::Instance().amountOfKeys() + 100);
+    if (Input::GetKeyDown(Key::Q)) PlayerInfo::Instance().AddKeys(100);
     if (Input::GetKeyDown(Key::E))
-        PlayerInfo::Instance().SetAmountOfCoins(PlayerInfo::Instance().amountOfCoins() + 10000);
+        PlayerInfo::Instance().AddCoins(10000);
 }
 
 void Game::DebugStartPowerupKeys() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Services.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/Saturating.h"
 #include "game/profile/Utils.h"
 #include "game/progression/AchievesManager.h"
 #include "game/progression/TasksManager.h"
@@ -248,16 +249,16 @@ void GameStats::AddScoreForPickup(PropType type) {
 
 void GameStats::AddScoreForPickup(bool wasPowerup) {
     const int amount = 30 * PlayerInfo::Instance().scoreMultiplier();
-    SetScore(score() + amount);
+    SetScore(SaturatingAdd(score(), amount));
     for (TaskTarget t : {TaskTarget::Score, TaskTarget::NoCoinsWithoutScore, TaskTarget::NoRollsWithoutScore,
                          TaskTarget::NoJumpsWithoutScore})
         ReportTask(t, amount);
     if (!wasPowerup) ReportTask(TaskTarget::NoPowerUpsWithoutScore, amount);
 }
 
-int GameStats::CoinToScoreConversion(int coins) { return coins * PlayerInfo::Instance().rawMultiplier() * 2; }
+int GameStats::CoinToScoreConversion(int coins) { return SaturatingMul(coins, PlayerInfo::Instance().rawMultiplier() * 2); }
 
-int GameStats::GemToScoreConversion(int gems) { return gems * PlayerInfo::Instance().rawMultiplier() * 10; }
+int GameStats::GemToScoreConversion(int gems) { return SaturatingMul(gems, PlayerInfo::Instance().rawMultiplier() * 10); }
 
 int GameStats::ConsumeAmountNeededToAdjustScoreBy(int amount) {
     if (amount <= 0 || amountLeftToConsume_ <= 0) return 0;

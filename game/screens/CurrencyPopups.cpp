@@ -168,12 +168,13 @@ void GetFreeRewardPopup::GetBtnOnClick() {
         case FreeRewardType::headstart2000: p.IncreaseUpgradeAmount(PropType::headstart2000, n); break;
         case FreeRewardType::scorebooster: p.IncreaseUpgradeAmount(PropType::scorebooster, n); break;
         case FreeRewardType::coins:
-        case FreeRewardType::viewcoins: p.SetAmountOfCoins(p.amountOfCoins() + n); break;
+        case FreeRewardType::viewcoins: p.AddCoins(n); break;
         case FreeRewardType::keys:
-        case FreeRewardType::viewkeys: p.SetAmountOfKeys(p.amountOfKeys() + n); break;
+        case FreeRewardType::viewkeys: p.AddKeys(n); break;
         case FreeRewardType::doublecoins:
         case FreeRewardType::notset: break;
     }
+    p.RequestSave();
     engine::Log::Info("GetFreeRewardPopup: claimed " + std::to_string(n));
     if (popupData.getCallback) popupData.getCallback();
     Close("GetFreeRewardPopup");

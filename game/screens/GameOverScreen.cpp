@@ -13,6 +13,7 @@
 #include "game/presentation/ScoreCounterSoundPlayer.h"
 #include "game/presentation/SoundManager.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/Saturating.h"
 #include "game/progression/Achievements.h"
 #include "game/progression/TasksManager.h"
 #include "game/run/Game.h"
@@ -122,11 +123,14 @@ void GameOverScreen::SetupAfterChest() {
     collectedCoinsTo = c;
     collectedGemsFrom = 0;
     collectedGemsTo = g;
-    scoreTo = scoreFrom + GameStats::CoinToScoreConversion(c) + GameStats::GemToScoreConversion(g);
-    p.SetAmountOfCoins(p.amountOfCoins() + c);
-    p.SetAmountOfKeys(p.amountOfKeys() + g);
-    engine::Log::Info("Game over: banked " + std::to_string(c) + " coins and " + std::to_string(g) + " gems, score " +
-                      std::to_string(scoreFrom) + " -> " + std::to_string(scoreTo));
+    scoreTo = SaturatingAdd(SaturatingAdd(scoreFrom, GameStats::CoinToScoreConversion(c)), GameStats::GemToScoreConversion(g));
+    // Each gem went into the key balance when it was picked up (so that it can pay this run's revive):
+    // banking it again would count every gem twice. Its score bonus stays.
+    p.AddCoins(c);
+    p.RequestSave();
+    engine::Log::Info("Game over: banked " + std::to_string(c) + " coins (and " + std::to_string(g) +
+                      " gems, taken in with their pickups), score " + std::to_string(scoreFrom) + " -> " +
+                      std::to_string(scoreTo));
     TasksManager::Instance().PlayerDidThis(TaskTarget::GetExactlyAmountOfCoins, c);
     NotificationSystem::Instance().SetNotificationIconsForThisPage("GameoverUI", this, p.numberOfRuns() == 2);
     StartRoutine(CountUpCoins(), "CountUpCoins");
@@ -147,6 +151,7 @@ void GameOverScreen::RecordHighScore() {
     newHighScore_ = p.highestScore() < scoreTo;
     if (newHighScore_) {
         p.SetHighestScore(scoreTo);
+        p.RequestSave();
         engine::Log::Info("Game over: a new best score " + std::to_string(scoreTo));
         if (highScoreTag) highScoreTag->SetActive(true);
         if (highScoreAnimation) highScoreAnimation->Play();
@@ -212,7 +217,8 @@ void GameOverScreen::OnApplicationPause(bool paused) {
     reward = false;
     const int c = collectedCoinsTo;
     PlayerInfo& p = PlayerInfo::Instance();
-    p.SetAmountOfCoins(p.amountOfCoins() + c);
+    p.AddCoins(c);
+    p.RequestSave();
     engine::Log::Info("Game over: the run's " + std::to_string(c) + " coins doubled");
     if (collectedCoinLabel) {
         collectedCoinLabel->SetText(std::to_string(2 * c));

@@ -80,7 +80,7 @@ void IngameScreen::FireSkill() {
                 break;
             case DoubleSkillType::GetGold: {
                 PlayerInfo& p = PlayerInfo::Instance();
-                p.SetAmountOfCoins(p.amountOfCoins() + 50);
+                p.AddCoins(50);
                 break;
             }
             case DoubleSkillType::AddScore: {
@@ -90,7 +90,7 @@ void IngameScreen::FireSkill() {
             }
             case DoubleSkillType::AddGems: {
                 PlayerInfo& p = PlayerInfo::Instance();
-                p.SetAmountOfKeys(p.amountOfKeys() + 1);
+                p.AddKeys(1);
                 break;
             }
         }

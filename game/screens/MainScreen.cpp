@@ -61,6 +61,12 @@ void MainScreen::RefreshLabels() {
                                 engine::TextFormat::Format("{0:#,###0}", {p.highestScore()}));
     if (coinsLabel) coinsLabel->SetText(engine::TextFormat::Format("{0:#,###0}", {p.amountOfCoins()}));
     if (keysLabel) keysLabel->SetText(engine::TextFormat::Format("{0:#,###0}", {p.amountOfKeys()}));
+    // Saved copies that cannot be read keep the game from saving (see the log): the player must know that
+    // this session's progress will not be kept.
+    if (taglineLabel && !p.savesAllowed()) {
+        taglineLabel->SetText("Progress is not saved: see the log");
+        taglineLabel->SetColor(engine::Vec4(1.0f, 0.45f, 0.35f, 1.0f));
+    }
 }
 
 void MainScreen::Show() {

@@ -33,6 +33,8 @@ public:
     engine::UILabel* highScoreLabel = nullptr;
     engine::UILabel* coinsLabel = nullptr;
     engine::UILabel* keysLabel = nullptr;
+    /// The line under the title; it warns instead when the profile cannot be saved.
+    engine::UILabel* taglineLabel = nullptr;
 
     void Awake() override;
     void OnEnable() override;

@@ -55,7 +55,7 @@ void SaveMeButton::OnClick() {
         PurchaseHandler::Instance().PurchaseKeysIfNeeded(price);
         return;
     }
-    profile.SetAmountOfKeys(profile.amountOfKeys() - price);
+    profile.AddKeys(-static_cast<std::int64_t>(price));
     TasksManager::Instance().PlayerDidThis(TaskTarget::SpendKeys, price);
     ReviveGameSuc();
 }

@@ -48,8 +48,7 @@ void UIPowerupHelper::SetPowerupSlot(const ActiveProp& powerup) {
     bool showBar = powerup.timeLeft >= 0;
     if (duration <= 0) {
         // A kind the catalogue gives no time: shown without a bar rather than dividing by zero.
-        static std::set<PropType> logged;
-        if (logged.insert(powerup.type).second)
+        if (warnedNoDuration_.insert(powerup.type).second)
             engine::Log::Warning("UIPowerupHelper: " + std::string(PropTypeName(powerup.type)) +
                                  " has no duration; its slot shows no bar");
         showBar = false;

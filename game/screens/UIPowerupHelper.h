@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -55,6 +56,8 @@ private:
 
     IngameScreen* _ingameScreen = nullptr;
     ActiveProp _powerup;
+    /// Kinds whose missing duration this slot has reported (once each, for the life of the scene).
+    std::set<PropType> warnedNoDuration_;
     FadeTarget currentFadeTarget_ = FadeTarget::none, oldFadeTarget_ = FadeTarget::none;
     bool inverse_ = false;
     float lerpTime_ = 1;

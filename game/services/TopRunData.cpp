@@ -8,10 +8,12 @@
 namespace game {
 
 TopRunData::TopRunData() : country("NOTSET"), weekstring(Constants::StartWeekString) {
-    engine::Random::InitState(static_cast<std::uint32_t>(engine::WallClock::UtcCivil().millisecond));
+    // A generator of its own, seeded by the clock: reseeding the shared one here would make every run after
+    // a new identity play differently from the seed it was started with.
+    engine::Random names(static_cast<std::uint32_t>(engine::WallClock::UtcCivil().millisecond));
     // Integer draws exclude the upper bound: 1000..9998 and 10..98.
-    const int first = engine::Random::RangeInt(1000, 9999);
-    const int second = engine::Random::RangeInt(10, 99);
+    const int first = names.Range(1000, 9999);
+    const int second = names.Range(10, 99);
     playerName = "Player" + std::to_string(first) + std::to_string(second);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/powerups/PickupParticles.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/Saturating.h"
 #include "game/progression/AchieveType.h"
 #include "game/progression/AchievesManager.h"
 #include "game/run/Character.h"
@@ -55,7 +56,7 @@ void Coin::NotifyPickup(PickupParticles* effects) {
     if (!character) character = Character::Instance();
     GameStats& stats = gameStats ? *gameStats : GameStats::Instance();
     const int amount = PlayerInfo::Instance().hasDoubleCoins() ? worth * 2 : worth;
-    stats.SetCoins(stats.coins() + amount);
+    stats.SetCoins(SaturatingAdd(stats.coins(), amount));
     collectedTotal += amount;
     if (IngameScreen* hud = IngameScreen::instance; hud && !hud->inSkillTime)
         hud->collectionCoins += static_cast<float>(amount);

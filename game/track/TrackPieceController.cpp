@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "game/profile/QelmoJson.h"
+#include "game/profile/WeightedChoice.h"
 #include "game/track/Track.h"
 #include "game/track/TrackDatas.h"
 #include "game/track/TrackPiece.h"
@@ -191,19 +192,7 @@ void TrackPieceController::Recalculate() {
 }
 
 std::size_t TrackPieceController::DrawWeighted(const std::vector<std::int64_t>& totals) {
-    const std::int64_t total = totals.empty() ? 0 : totals.back();
-    if (total <= 0) return totals.size();
-    std::int64_t draw = 0;
-    if (total <= std::numeric_limits<int>::max()) {
-        draw = engine::Random::RangeInt(0, static_cast<int>(total));
-    } else {
-        // Totals beyond an int (several huge weights): 64 bits from two draws.
-        engine::Random& random = engine::Random::Shared();
-        const std::uint64_t high = random.NextU32();
-        const std::uint64_t bits = (high << 32) | random.NextU32();
-        draw = static_cast<std::int64_t>(bits % static_cast<std::uint64_t>(total));
-    }
-    return static_cast<std::size_t>(std::upper_bound(totals.begin(), totals.end(), draw) - totals.begin());
+    return WeightedChoice::Draw(totals, engine::Random::Shared());
 }
 
 PieceType TrackPieceController::GetRandomActive() {

@@ -48,8 +48,8 @@ GameObject& FrontScreen(Transform* parent) {
     Transform& title = Anchored(t, "Title", UIAnchor::Side::Top, {0, -170}).transform();
     Label(title, "TitleLabel", {"LANE RUNNER", {0, 0}, {460, 90}, 66, 5, gold, engine::FontFace::Bold,
                                 engine::TextAlign::Center, 0.8f});
-    Label(title, "Tagline", {"Run, jump, roll and turn!", {0, -62}, {440, 40}, 26, 5, Vec4(1.0f), engine::FontFace::Bold,
-                             engine::TextAlign::Center, 0.8f});
+    screen->taglineLabel = &Label(title, "Tagline", {"Run, jump, roll and turn!", {0, -62}, {440, 40}, 26, 5, Vec4(1.0f),
+                                                     engine::FontFace::Bold, engine::TextAlign::Center, 0.8f});
 
     Transform& best = Anchored(t, "HighScore", UIAnchor::Side::Top, {0, -310}).transform();
     Sprite(best, "Card", {"panel", {0, 0}, {330, 70}, 1, Vec4(0.08f, 0.1f, 0.18f, 0.72f), engine::UISpriteType::Sliced});

@@ -51,6 +51,8 @@ bool UIScreenController::isInstanced() { return Instance() != nullptr; }
 
 void UIScreenController::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
+    // Set by a celebration over a game over of this scene: the next scene starts without it.
+    RewardManager::canShowMultipleQueuedCelebrations = false;
 }
 
 // ---- cache ----

@@ -8,11 +8,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/app/RunLanerunner.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -146,6 +148,37 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.output.find("The content folder " + data.Path() + "/none does not exist"), std::string::npos)
         << missing.output;
+    // The options and the variables are checked alike: a data path that is a file (or cannot be written) and
+    // a missing content folder stop the start with the reason; a missing data folder is made.
+    const std::string file = data.Path() + "/file";
+    std::fclose(std::fopen(file.c_str(), "w"));
+    struct Folders {
+        std::string args;
+        std::optional<std::string> dataEnv, contentEnv;
+        std::string message;
+    };
+    std::vector<Folders> refused = {
+        {"--data-dir " + file, std::nullopt, std::nullopt, "The data folder " + file + " is not a folder"},
+        {"", file, std::nullopt, "The data folder " + file + " is not a folder"},
+        {"--data-dir " + data.Path(), std::nullopt, data.Path() + "/none", "The content folder " + data.Path() +
+                                                                               "/none does not exist"},
+    };
+    const std::string locked = data.Path() + "/locked";
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::geteuid() != 0)  // root writes anywhere
+        refused.push_back({"--data-dir " + locked, std::nullopt, std::nullopt,
+                           "The data folder " + locked + " cannot be written"});
+    for (const Folders& c : refused) {
+        tests::ScopedEnv dataEnv("LANERUNNER_DATA_DIR", c.dataEnv), contentEnv("LANERUNNER_CONTENT_DIR", c.contentEnv);
+        const RunResult r = RunLanerunner("--headless --frames 1 " + c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.message << "\n" << r.output;
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    const RunResult fresh = RunLanerunner("--headless --frames 1 --data-dir " + data.Path() + "/new/folder");
+    EXPECT_EQ(fresh.exitCode, 0) << fresh.output;
+    EXPECT_TRUE(std::filesystem::is_directory(data.Path() + "/new/folder"));
     // A frame near the integer limit would overflow the run's length: refused, not run for ever.
     for (const Case& c : {Case{"10 jump\n", "line 1: unknown command jump"},
                           Case{"2147483647 swipe up\n", "line 1: frames go up to"}}) {
@@ -160,30 +193,8 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
     }
 }
 
-// A run started in the background: its combined output is read from a pipe.
-struct Child {
-    pid_t pid = -1;
-    int output = -1;
-};
-
-Child StartLanerunner(const std::vector<std::string>& args) {
-    int fds[2];
-    if (::pipe(fds) != 0) return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(fds[1], 1);
-        ::dup2(fds[1], 2);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        std::vector<char*> argv{const_cast<char*>(LR_LANERUNNER_EXE)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(LR_LANERUNNER_EXE, argv.data());
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    return {pid, fds[0]};
-}
+using tests::Child;
+using tests::StartLanerunner;
 
 /// Reads the child's output until it holds text (true) or it ends or the time runs out (false).
 bool ReadUntil(const Child& child, std::string& output, const std::string& text, int timeoutMs) {

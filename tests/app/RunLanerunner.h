@@ -1,9 +1,11 @@
 #pragma once
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tests/support/TempDir.h"
 
@@ -25,6 +27,31 @@ inline RunResult RunLanerunner(const std::string& args) {
     const int status = pclose(pipe);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+/// A run started in the background: its combined output is read from a pipe.
+struct Child {
+    pid_t pid = -1;
+    int output = -1;
+};
+
+inline Child StartLanerunner(const std::vector<std::string>& args) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], 1);
+        ::dup2(fds[1], 2);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        std::vector<char*> argv{const_cast<char*>(LR_LANERUNNER_EXE)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(LR_LANERUNNER_EXE, argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    return {pid, fds[0]};
 }
 
 /// The summary line a run ends with ("lanerunner: N frames, ..."), or the whole output when there is none.

@@ -22,6 +22,11 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::string& Path() const { return path_; }
+    /// Removes everything inside the folder (a fresh start on the same path).
+    void Empty() const {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(path_, ec)) std::filesystem::remove_all(entry.path(), ec);
+    }
     /// The path of name inside the folder.
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 

@@ -22,9 +22,11 @@ protected:
 // However long a game runs, its log file stays bounded: the file is rotated once it is full, keeping the
 // lines before in one older file.
 TEST_F(LogFileTest, TheFileIsRotatedWhenFull) {
-    ASSERT_TRUE(Log::OpenFile(path, 200));
+    ASSERT_TRUE(Log::OpenFile(path, 200, "Data folder D, content folder C"));
     for (int i = 0; i < 100; ++i) Log::Info("line number " + std::to_string(i));
     EXPECT_LE(*Files::FileSize(path), 200u);
+    EXPECT_EQ(Files::ReadAll(path)->rfind("[log] Data folder D, content folder C\n", 0), 0u)
+        << "a file started by rotation names the folders as the first did";
     EXPECT_LE(*Files::FileSize(path + ".1"), 200u);
     EXPECT_NE(Files::ReadAll(path)->find("[log] line number 99\n"), std::string::npos);
     EXPECT_NE(Files::ReadAll(path + ".1")->find("line number 8"), std::string::npos) << "the lines just before";

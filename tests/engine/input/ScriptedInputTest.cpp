@@ -198,6 +198,12 @@ TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
     }
     EXPECT_FALSE(ScriptedInput::Parse("1 jump\n")) << "no error text asked for";
+    // A megabyte of one word is named by its start and its length, not copied into the reason.
+    std::string error;
+    EXPECT_FALSE(ScriptedInput::Parse("5 " + std::string(1 << 20, 'j') + "\n", &error));
+    EXPECT_LT(error.size(), 200u);
+    EXPECT_NE(error.find("unknown command jjj"), std::string::npos) << error;
+    EXPECT_NE(error.find("(1048592 characters)"), std::string::npos) << error;
     const auto last = ScriptedInput::Parse("1000000000 swipe up\n");
     ASSERT_TRUE(last);
     EXPECT_EQ(last->lastFrame(), 1'000'000'003);

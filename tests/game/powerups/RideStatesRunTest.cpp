@@ -2,6 +2,9 @@
 // over and hands it back to the running state.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -296,7 +299,7 @@ TEST_F(RideStatesRunTest, ASpringJumpLeapsOverItsRowsAndHandsBackOnLandingOrOnAS
     }
 }
 
-TEST(SpringJumpPrizes, EachWeightUnitIsASlotAndAnUnknownNameLeavesItsSlotsEmpty) {
+TEST(SpringJumpPrizes, WeightsAreRunningTotalsOfAnySizeAndAnUnknownNameIsAPrizeOfNothing) {
     engine::Scene scene;
     engine::Scene::SetCurrent(&scene);
     Upgrades::upgrades[PropType::shield].spawnProbability = 2;
@@ -306,7 +309,16 @@ TEST(SpringJumpPrizes, EachWeightUnitIsASlotAndAnUnknownNameLeavesItsSlotsEmpty)
     spring.list = {&shield};
     spring.weightList = {{"ShieldPickup", PropType::shield}, {"NoSuchPickup", PropType::coinmagnet}};
     spring.BuildWeightedList();
-    EXPECT_EQ(spring.weightedList, (std::vector<IPickup*>{&shield, &shield, nullptr, nullptr, nullptr}));
+    EXPECT_EQ(spring.prizes, (std::vector<IPickup*>{&shield, nullptr}));
+    EXPECT_EQ(spring.prizeWeights.totals(), (std::vector<std::int64_t>{2, 5}));
+    // The largest weight content can give costs no more than a small one (it once made a list of 2^31).
+    Upgrades::upgrades[PropType::shield].spawnProbability = std::numeric_limits<int>::max();
+    spring.BuildWeightedList();
+    EXPECT_EQ(spring.prizeWeights.totals(), (std::vector<std::int64_t>{2147483647, 2147483650}));
+    engine::Random random(5);
+    int shields = 0;
+    for (int i = 0; i < 1000; ++i) shields += spring.prizeWeights.Draw(random) == 0;
+    EXPECT_GT(shields, 990);
     Upgrades::upgrades.clear();
     scene.Clear();
     engine::Scene::SetCurrent(nullptr);

@@ -133,7 +133,8 @@ TEST_F(ProfileRecoveryTest, CopiesThatCannotBeReadNeverCostTheOthers) {
         {"oversized newest two", {H::Oversized, H::Oversized}, 2, 0, 0},
         {"unreadable newest two", {H::Unreadable, H::Unreadable}, 2, 0, 2},
         {"every copy unreadable", {H::Unreadable, H::Unreadable, H::Unreadable, H::Unreadable, H::Unreadable}, 0, 0, 5},
-        {"unreadable newest, the rest damaged", {H::Unreadable, H::Oversized, H::Altered, H::Altered, H::Altered}, 0, 4,
+        // Nothing read: every copy stays as it is, the damaged ones too.
+        {"unreadable newest, the rest damaged", {H::Unreadable, H::Oversized, H::Altered, H::Altered, H::Altered}, 0, 0,
          1},
     };
     tests::FilePermissionsApply permissions;
@@ -172,7 +173,9 @@ TEST_F(ProfileRecoveryTest, CopiesThatCannotBeReadNeverCostTheOthers) {
         EXPECT_EQ(profile.amountOfCoins(), c.coinsLoaded);
         EXPECT_EQ(profile.lastLoad().filesMovedAside, c.movedAside);
         EXPECT_EQ(profile.lastLoad().copiesUnreadable, c.unreadable);
-        // Later saves go round the copies that cannot be read.
+        const bool nothingRead = c.coinsLoaded == 0;
+        EXPECT_EQ(profile.savesAllowed(), !nothingRead);
+        // Later saves go round the copies that cannot be read (or, with none read, write nothing).
         for (int coins = 10; coins < 14; ++coins) {
             profile.SetAmountOfCoins(coins);
             profile.Save();
@@ -180,6 +183,10 @@ TEST_F(ProfileRecoveryTest, CopiesThatCannotBeReadNeverCostTheOthers) {
         for (const auto& [path, bytes] : locked) {
             ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
             EXPECT_EQ(engine::Files::ReadAll(path), bytes) << path << " was written over";
+        }
+        if (nothingRead) {
+            PlayerInfo mended;
+            EXPECT_EQ(mended.amountOfCoins(), 3) << "the progress is back once the copies can be read";
         }
     }
 }

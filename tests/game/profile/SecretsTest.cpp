@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "game/profile/Secrets.h"
+#include "tests/support/FilePermissions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -77,17 +78,26 @@ TEST_F(SecretsTest, UnusableValuesFallThroughWithoutBeingLogged) {
     }
 }
 
-TEST_F(SecretsTest, AMalformedLineIsWarnedAboutOnce) {
-    WriteIni("slot_salt=fine\nthis line has no equals sign\n");
+TEST_F(SecretsTest, EachCauseIsWarnedAboutOnceHoweverOftenTheValuesAreRead) {
+    WriteIni("slot_salt=fine\nthis line has no equals sign\nscore_mask=-9\n");
+    tests::ScopedEnv envKey("LANERUNNER_CIPHER_KEY", "shortOnce");
     tests::LogCapture log;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(Secrets::SlotSalt(), "fine");
         Secrets::CipherKey();
         Secrets::ScoreMask();
     }
-    int warnings = 0;
-    for (const auto& [level, line] : log.lines()) warnings += line.find("line 2 of") != std::string::npos;
-    EXPECT_EQ(warnings, 1);
+    for (const char* cause : {"line 2 of", "score mask in secrets.ini", "LANERUNNER_CIPHER_KEY"}) {
+        int warnings = 0;
+        for (const auto& [level, line] : log.lines()) warnings += line.find(cause) != std::string::npos;
+        EXPECT_EQ(warnings, 1) << cause;
+    }
+    // A file that cannot be opened: one line, not one per read.
+    tests::FilePermissionsApply permissions;
+    ASSERT_TRUE(tests::FilePermissionsApply::MakeUnreadable(dir / "secrets.ini"));
+    tests::LogCapture locked;
+    for (int round = 0; round < 5; ++round) EXPECT_EQ(Secrets::ScoreMask(), Secrets::kDefaultScoreMask);
+    EXPECT_EQ(locked.Count(engine::LogLevel::Error) + locked.Count(engine::LogLevel::Warning), 1);
 }
 
 }  // namespace

@@ -155,6 +155,28 @@ TEST_F(CatalogueLoaderTest, PrizesThatCannotBePaidAreLeftOutOfTheirTable) {
         EXPECT_EQ(reward->powerupType, PropType::helmet);
         EXPECT_EQ(reward->amount, 2);
     }
+    // The catalogues whose failure the boot reports as "did not load fully": the line names the file.
+    for (const auto& [asset, load] : std::initializer_list<std::pair<const char*, std::function<bool()>>>{
+             {"Text/Upgrades", [] { return Upgrades::LoadFile(); }},
+             {"Text/CharacterThemes", [] { return CharacterThemes::LoadFile(); }},
+             {"Characters/data", [] { return Characters::LoadFile(); }}}) {
+        Resources::AddText(asset, "{[ this is not json");
+        tests::LogCapture log;
+        EXPECT_FALSE(load()) << asset;
+        EXPECT_TRUE(log.Has(LogLevel::Error, std::string(asset) + ": the text is no JSON object")) << asset;
+    }
+}
+
+// A record cut short is named and left out; the records after it are kept, and the file says how many.
+TEST_F(CatalogueLoaderTest, ATruncatedUpgradeRecordIsNamedAndTheOthersKept) {
+    Resources::AddText("Text/Upgrades", "{\"doubleMultiplier\":\"{\\\"spawnProbability\\\":5\",\"shield\":" +
+                                            Quote(R"({"spawnProbability":7})") + "}");
+    tests::LogCapture log;
+    EXPECT_FALSE(Upgrades::LoadFile());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Text/Upgrades: the record 'doubleMultiplier' is no JSON object text"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Text/Upgrades: kept 1 of 2 records"));
+    EXPECT_EQ(Upgrades::upgrades.count(PropType::doubleMultiplier), 0u);
+    EXPECT_EQ(Upgrades::upgrades.at(PropType::shield).spawnProbability, 7);
 }
 
 TEST_F(CatalogueLoaderTest, CharactersFillTheTableAndTheShopOrder) {
@@ -283,6 +305,16 @@ TEST_F(CatalogueLoaderTest, ChestDailyWordAndUpgradesParseTheirRecords) {
     EXPECT_EQ(shield.durations, (std::vector<float>{5.0f, 7.5f, 10.0f}));
     EXPECT_EQ(shield.pricesRaw, (std::vector<int>{100, 200, 400}));
     EXPECT_EQ(shield.speed, 1.5f);
+
+    // A price of nothing or less is refused by name: the upgrade is not for sale rather than free.
+    for (const char* prices : {"0-0-400", "100-500-0"}) {
+        tests::LogCapture refused;
+        Resources::AddText("Text/Upgrades", "{\"shield\":" + Quote(std::string(R"({"pricesRaw":")") + prices + "\"}") + "}");
+        ASSERT_TRUE(Upgrades::LoadFile()) << prices;
+        EXPECT_TRUE(Upgrades::upgrades.at(PropType::shield).pricesRaw.empty()) << prices;
+        EXPECT_EQ(Upgrades::upgrades.at(PropType::shield).getPrice(1), -1) << prices;
+        EXPECT_TRUE(refused.Has(LogLevel::Error, "record 'shield' of Text/Upgrades: the field pricesRaw")) << prices;
+    }
 }
 
 TEST(DailyWordCatalogueTest, RewardForADayBeyondTheLadderIsTheLastStep) {
@@ -335,12 +367,18 @@ TEST_F(CatalogueLoaderTest, BrokenTaskCataloguesAreRefusedWithALine) {
         {"two tasks", "[" + set({jump, jump}) + "]", false, 0, "is not a list of three tasks"},
         {"an unknown kind", "[" + set({jump, R"({"type":"Jumps","goal":1})", jump}) + "]", false, 0, "is not a task record"},
         {"four tasks: the first three", "[" + set({jump, jump, jump, R"({"type":"Roll","goal":1})"}) + "]", true, 1, ""},
+        // A goal of nothing would complete the task (and raise the multiplier) for free.
+        {"a goal of 0", "[" + set({jump, jump, jump}) + "," + set({jump, R"({"type":"Roll","goal":0})", jump}) + "]",
+         false, 0, "task 1 of set 1 of the catalogue: the field goal is 0"},
+        {"a goal below 0", "[" + set({R"({"type":"Roll","goal":-3})", jump, jump}) + "]", false, 0,
+         "task 0 of set 0 of the catalogue: the field goal is -3"},
     };
     for (const Case& c : cases) {
         tests::LogCapture log;
         std::vector<TasksData::TaskSet> table{{}};
         const bool loaded =
-            TasksData::LoadSetsFromText(c.text ? std::optional<std::string_view>(*c.text) : std::nullopt, table);
+            TasksData::LoadSetsFromText(c.text ? std::optional<std::string_view>(*c.text) : std::nullopt, table,
+                                        "the catalogue");
         EXPECT_EQ(loaded, c.loads) << c.what;
         EXPECT_EQ(table.size(), c.sets) << c.what;
         if (*c.line) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Services.h"
 #include "game/progression/Chest.h"
 #include "game/progression/RewardManager.h"
+#include "game/progression/TasksData.h"
 #include "game/progression/TasksManager.h"
 #include "tests/support/LogCapture.h"
 
@@ -48,6 +51,10 @@ protected:
 
 // The run reports many times a frame: without a task catalogue the error is written once, not per report.
 TEST(TasksManagerWithoutCatalogue, LogsTheMissingTemplatesOnce) {
+    // Without the catalogue, whatever an earlier test loaded.
+    TasksData::taskTemplates.clear();
+    TasksData::repeatableTasks.clear();
+    TasksData::singleuseTasks.clear();
     engine::Services::Reset();
     tests::LogCapture log;
     for (int i = 0; i < 50; ++i) {
@@ -199,6 +206,24 @@ TEST_F(TaskJudgingTest, AnAtMostSingleRunTaskIsWonWhenTheRunEnds) {
     EXPECT_FALSE(m.GetTaskInfo(0).complete);
     m.SetInRun(false);
     EXPECT_TRUE(m.GetTaskInfo(0).complete) << "a run that stayed under the limit wins it at its end";
+}
+
+}  // namespace
+
+namespace {
+
+// Progress near the top of the range stops there: a goal of the largest count is still reached, where a
+// wrapped sum would have gone negative and never completed.
+TEST_F(TasksManagerTest, ProgressNearTheTopOfTheRangeSaturatesAndStillCompletes) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    TasksData::singleuseTasks[0][0].aim = kMost;
+    TasksManager& m = TasksManager::Instance();
+    m.PlayerDidThis(TaskTarget::EarnCoin, kMost - 1);
+    EXPECT_EQ(m.GetTaskInfo(0).progress, kMost - 1);
+    EXPECT_FALSE(m.GetTaskInfo(0).complete);
+    m.PlayerDidThis(TaskTarget::EarnCoin, 10);
+    EXPECT_EQ(m.GetTaskInfo(0).progress, kMost);
+    EXPECT_TRUE(m.GetTaskInfo(0).complete);
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ TEST_F(DoubleSkillChoiceTest, TheChosenCardSetsTheNextRunsSkillAndItsTime) {
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
+        // Each case is a new player: the choice the last one saved is not theirs.
+        dataDir.Empty();
         SetUp();
         PlayerInfo& profile = PlayerInfo::Instance();
         profile.SetTaskCompletedSum(c.taskSets);

@@ -6,7 +6,12 @@
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UICamera.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "game/powerups/IPickup.h"
+#include "game/powerups/PickupTemplates.h"
+#include "game/powerups/Shield.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/run/GameStats.h"
 #include "game/screens/GameOverScreen.h"
@@ -15,6 +20,7 @@
 #include "game/screens/SaveMePopup.h"
 #include "game/services/QelmoSdk.h"
 #include "tests/game/run/GameTestFixture.h"
+#include "tests/support/GemPickups.h"
 #include "tests/support/LogCapture.h"
 
 namespace game {
@@ -47,8 +53,8 @@ protected:
 };
 
 // The offer shows over the HUD and, left alone, runs out about 10.2 s of game time later; the run then
-// ends on the game-over screen, which banks the run's coins and gems, and its play button starts the next
-// run. After a restart the profile still holds them.
+// ends on the game-over screen, which banks the run's coins (its gems came in with their pickups), and its
+// play button starts the next run. After a restart the profile still holds them.
 TEST_F(EndOfRunTest, TheOfferRunsOutThenGameOverBanksTheRunAndPlayStartsTheNext) {
     PlayerInfo& profile = PlayerInfo::Instance();
     profile.SetAmountOfCoins(100);
@@ -56,7 +62,7 @@ TEST_F(EndOfRunTest, TheOfferRunsOutThenGameOverBanksTheRunAndPlayStartsTheNext)
     DieAndWaitForTheOffer();
     EXPECT_EQ(ui->GetTopScreenName(), "IngameUI") << "the offer sits over the HUD";
     GameStats::Instance().SetCoins(37);
-    GameStats::Instance().SetGems(2);
+    tests::PickUpGems(scene, 2);
     int frames = 0;
     while (Popup("SaveMePopup") && frames < 900) {
         Frames(1);
@@ -194,6 +200,81 @@ TEST_F(EndOfRunTest, AFreeCoinsVideoPaysOnceWhenTheGameComesBack) {
     Frames(30);
     EXPECT_NE(ui->GetCurrentPopupName(), "GetFreeRewardPopup");
     EXPECT_EQ(p.amountOfCoins(), 310);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Exactly the price in gems (1 for the first revive) pays it: no shortfall popup, the runner is revived
+// and the revive itself puts the revive shield on, for its fixed time.
+TEST_F(EndOfRunTest, ExactlyThePriceInGemsRevivesAndTheReviveWearsItsShield) {
+    PlayerInfo::Instance().SetAmountOfKeys(1);
+    DieAndWaitForTheOffer();
+    Frames(70);
+    ASSERT_TRUE(Press("KeysButton"));
+    EXPECT_FALSE(Popup("NotEnoughCurencyPopup"));
+    EXPECT_FALSE(SaveMeManager::IS_PURCHASE_RUNNING_INGAME);
+    EXPECT_EQ(PlayerInfo::Instance().amountOfKeys(), 0);
+    ASSERT_TRUE(ThroughTheReviveCountdown());
+    EXPECT_FALSE(game->isDead);
+    EXPECT_TRUE(Shield::Instance()->IsActive()) << "the revive's shield, put on by the revive";
+    std::shared_ptr<ActiveProp> timer;
+    for (const auto& p : GameStats::Instance().GetActivePowerups())
+        if (p->type == PropType::shield) timer = p;
+    ASSERT_NE(timer, nullptr);
+    EXPECT_GT(timer->timeLeft, Shield::kReviveSeconds - 0.5f);
+    EXPECT_LE(timer->timeLeft, Shield::kReviveSeconds);
+}
+
+// A revive video that ends after the offer was declined (the back key while it plays) pays nothing: the
+// ended run stays ended on the game-over screen.
+TEST_F(EndOfRunTest, AReviveVideoThatEndsAfterTheOfferWasDeclinedDoesNotReviveTheEndedRun) {
+    engine::AdNetwork::Install(std::make_unique<engine::LocalAdNetwork>(1.0f));
+    DieAndWaitForTheOffer();
+    Frames(70);
+    ASSERT_TRUE(Press("VideoButton"));
+    ASSERT_TRUE(engine::AdNetwork::Current().IsShowing());
+    Give("back");
+    ASSERT_TRUE(Until([&] { return !engine::AdNetwork::Current().IsShowing(); }, 200));
+    Frames(30);
+    EXPECT_EQ(SaveMeManager::GetNumberOfSavMe(), 0);
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(Until([&] { return ui->GetTopScreenName() == "GameoverUI"; }, 700)) << ui->GetTopScreenName();
+    EXPECT_FALSE(Running());
+}
+
+// A gem taken on the road goes into the gem balance at once (it may pay this run's revive), counts in the
+// run's gems, and at the game over adds its score bonus without being banked a second time.
+TEST_F(EndOfRunTest, AGemTakenOnTheRoadCountsOnceAndAddsItsScoreAtTheGameOver) {
+    PlayerInfo& profile = PlayerInfo::Instance();
+    profile.SetAmountOfKeys(0);
+    StartFromTheFrontScreen();
+    engine::GameObject* gem = PickupTemplates::Build(PropType::gem, nullptr);
+    ASSERT_NE(gem, nullptr);
+    gem->GetComponentInChildren<IPickup>(true)->OnActivate();
+    engine::Collider* trigger = gem->GetComponentInChildren<engine::Collider>(true);
+    ASSERT_NE(trigger, nullptr);
+    runner->OnCharacterColliderEnter(*trigger);
+    EXPECT_EQ(GameStats::Instance().gems(), 1);
+    EXPECT_EQ(profile.amountOfKeys(), 1);
+    runner->OnCharacterColliderEnter(*trigger);
+    EXPECT_EQ(GameStats::Instance().gems(), 1) << "one gem is taken once";
+    ASSERT_TRUE(Until([&] { return game->isDead; })) << "no death";
+    ASSERT_TRUE(Until([&] { return Popup("SaveMePopup"); }, 400));
+    Frames(70);
+    ASSERT_TRUE(Press("CancelButton"));
+    ASSERT_TRUE(Until([&] { return ui->GetTopScreenName() == "GameoverUI"; }, 60));
+    GameOverScreen* over = Over();
+    ASSERT_NE(over, nullptr);
+    const int m = profile.rawMultiplier();
+    EXPECT_EQ(over->scoreTo, over->scoreFrom + GameStats::Instance().coins() * m * 2 + 1 * m * 10);
+    EXPECT_EQ(profile.amountOfKeys(), 1) << "banked by its pickup, not again";
+    ASSERT_TRUE(Until([&] { return over->TakesTaps(); }, 600));
+    EXPECT_EQ(over->collectedGemLabel->textValue(), "1");
+    EXPECT_EQ(profile.highestScore(), over->scoreTo);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/screens/CurrencyPopups.h"
 #include "game/screens/GameOverScreen.h"
 #include "tests/game/ui/InterfaceFixture.h"
+#include "tests/support/GemPickups.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,8 @@ protected:
         GameStats& run = GameStats::Instance();
         run.SetScore(score);
         run.SetCoins(coins);
-        run.SetGems(gems);
+        run.SetGems(0);
+        tests::PickUpGems(scene, gems);
         ui->PushScreen("FrontUI");
         ui->PushScreen("GameoverUI");
         auto* over = dynamic_cast<GameOverScreen*>(ui->GetScreenFromCache("GameoverUI"));
@@ -50,7 +52,8 @@ TEST_F(GameOverScreenTest, TheWorkedExampleBanksTheRunAndCountsUpToTheConvertedS
     GameOverScreen& over = Arrive(1000, 150, 3);
     EXPECT_EQ(over.scoreTo, 2650) << "1,000 + 150 x 5 x 2 + 3 x 5 x 10";
     EXPECT_EQ(p.amountOfCoins(), 160);
-    EXPECT_EQ(p.amountOfKeys(), 4);
+    EXPECT_EQ(GameStats::Instance().gems(), 3);
+    EXPECT_EQ(p.amountOfKeys(), 4) << "the run's 3 gems, each counted once (by its pickup)";
     EXPECT_EQ(Text(over.scoreLabel), "1000");
     EXPECT_EQ(Text(over.collectedCoinLabel), "0");
     EXPECT_FALSE(over.doubleBtnBox->GetComponentInChildren<engine::UIButton>(true)->isEnabled())
@@ -69,6 +72,14 @@ TEST_F(GameOverScreenTest, TheWorkedExampleBanksTheRunAndCountsUpToTheConvertedS
     ui->PushScreen("GameoverUI");
     Frames(1);
     EXPECT_EQ(p.amountOfCoins(), 310) << "each arrival banks its run once";
+}
+
+// A purse near the top banks a run without wrapping (a wrapped sum would be taken as negative: no coins).
+TEST_F(GameOverScreenTest, AFullPurseStaysFullWhenARunIsBanked) {
+    PlayerInfo& p = PlayerInfo::Instance();
+    p.SetAmountOfCoins(2'147'483'640);
+    Arrive(1000, 37, 0);
+    EXPECT_EQ(p.amountOfCoins(), 2'147'483'647);
 }
 
 TEST_F(GameOverScreenTest, TheCountLastsFromAThirdOfASecondToThreeSeconds) {

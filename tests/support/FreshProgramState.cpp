@@ -1,0 +1,27 @@
+// Every test starts with what a fresh program starts with (the shared random generator's seed, the mask
+// drawn once per program, the physics layers' built-in names), so a test draws the same numbers whether it runs alone, after others or in
+// shuffled order.
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/physics/LayerMask.h"
+#include "game/profile/Utils.h"
+
+namespace tests {
+namespace {
+
+class FreshProgramStateEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        engine::Random::InitState(engine::Random::kProgramSeed);
+        game::Utils::randomNumber = -1;
+        engine::LayerMask::ResetNames();
+    }
+};
+
+const bool installed = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramStateEachTest);
+    return true;
+}();
+
+}  // namespace
+}  // namespace tests
