@@ -240,6 +240,8 @@ TEST_F(RidesRunTest, ThemeSetsReplaceTheBoardsOwnOnlyWhereTheyAllowIt) {
 }
 
 TEST_F(RidesRunTest, NoSpeedSetOutlivesItsBoardIntoTheNextRunOrARevive) {
+    // A road without a jetpack on the way: a crash in a flight is no crash.
+    engine::Random::InitState(1);
     Start();
     PlayerInfo::Instance().SetCurrentHelmet(H::speedhelm);
     // Left for the menu in the middle of the blend in: the next run starts at the base speed set.

@@ -163,7 +163,7 @@ TEST_F(CatalogueLoaderTest, PrizesThatCannotBePaidAreLeftOutOfTheirTable) {
         Resources::AddText(asset, "{[ this is not json");
         tests::LogCapture log;
         EXPECT_FALSE(load()) << asset;
-        EXPECT_TRUE(log.Has(LogLevel::Error, std::string(asset) + ": the text is no JSON object")) << asset;
+        EXPECT_TRUE(log.Has(LogLevel::Error, "The catalogue " + std::string(asset) + " is refused")) << asset;
     }
 }
 
