@@ -111,6 +111,7 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
              Case{"--input ''", "--input needs a value"},
              Case{"--screenshot ''", "--screenshot needs a value"},
              Case{"--headless --seed", "--seed needs a value"},
+             Case{"--headless --autopilot --input x.input", "--input and --autopilot cannot be used together"},
          }) {
         const RunResult r = RunLanerunner(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args;
@@ -134,6 +135,15 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
         EXPECT_EQ(r.exitCode, 2) << c.args;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
+}
+
+// --help runs nothing: it prints the options with the run's default length and succeeds.
+TEST(HeadlessRunTest, HelpPrintsTheOptionsAndTheDefaultLength) {
+    const RunResult r = RunLanerunner("--help");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("usage: lanerunner"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("last frame + 60, else 600"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Data folder"), std::string::npos) << "the game started\n" << r.output;
 }
 
 // A run started in the background: its combined output is read from a pipe.
