@@ -129,6 +129,9 @@ void IngameScreen::Show() {
     if (GamePaused() && AppFocused()) {
         countdownSeconds_ = 3;
         countingDown_ = true;
+        // Back from the pause screen during a revive's countdown: its wall clock ran on meanwhile and would
+        // let the run go at once, so the resume countdown takes its place.
+        isRevive_ = false;
     }
     if (!countingDown_) {
         TasksManager::Instance().SetInRun(true);
