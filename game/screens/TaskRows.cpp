@@ -99,7 +99,7 @@ void TaskRows::LabelAndNumberUpdate(int index) {
 void TaskRows::ShowGoal() {
     const int m = PlayerInfo::Instance().rawMultiplier();
     const bool capped = m >= 30;
-    if (GoalLabel) GoalLabel->SetText(capped ? "" : "x" + std::to_string(m + 1));
+    if (GoalLabel) GoalLabel->SetText(capped ? std::string() : std::string("x").append(std::to_string(m + 1)));
     if (goalLabelLine2) goalLabelLine2->SetText(capped ? "" : Strings::Get(LanguageKey::TASK_POPUP_SCORE));
     if (goalSprite) goalSprite->gameObject().SetActive(capped);
 }
