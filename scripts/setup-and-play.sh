@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the game and starts it: in a window when there is a display,
+# Installs what is needed, builds the game (and its recording and sound tools) and starts it: in a window when there is a display,
 # otherwise as the headless demo. Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)" --target lanerunner
+cmake --build --preset release -j"$(nproc)" --target lanerunner tool_record_run tool_sound_report
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/release/lanerunner "$@"
 else

@@ -38,6 +38,17 @@ TEST(HeadlessRunTest, TheDemoScriptStartsARunAndReturnsToTheMenu) {
     EXPECT_NE(r.output.find("runs started 1"), std::string::npos) << r.output;
 }
 
+// The shipped video script, run for its own length: the placeholder video plays and the revive follows.
+TEST(HeadlessRunTest, TheVideoScriptRunsLongEnoughForItsRevive) {
+    tests::TempDir data;
+    const RunResult r = RunLanerunner("--headless --seed 1 --ads local --data-dir " + data.Path() + " --input " +
+                                      std::string(LR_SOURCE_CONTENT_DIR) + "/Demo/video.input");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::string missing;
+    EXPECT_TRUE(tests::InOrder(r.output, {"Ads: the stand-in video finished", "Revive: at"}, &missing)) << missing;
+    EXPECT_NE(Summary(r.output).find("revives 1"), std::string::npos) << Summary(r.output);
+}
+
 // A script is only good for screen captures if the window, stepping by the fixed step, plays the very run
 // the headless game plays: same frames, same state, same distance.
 TEST(HeadlessRunTest, AFixedStepWindowPlaysTheScriptAsHeadless) {
