@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the game (and its recording and sound tools) and starts it: in a window when there is a display,
-# otherwise as the headless demo. Extra arguments go to the game.
+# Installs what is needed, builds the game with its recording and sound tools, and starts it: in a window
+# when there is a display, otherwise as the headless demo. Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
