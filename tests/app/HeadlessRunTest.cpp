@@ -49,6 +49,22 @@ TEST(HeadlessRunTest, TheVideoScriptRunsLongEnoughForItsRevive) {
     EXPECT_NE(Summary(r.output).find("revives 1"), std::string::npos) << Summary(r.output);
 }
 
+// The tutorial's prompts speak of gestures to a player who taps and swipes, and name the keys as well to
+// one who has pressed a key.
+TEST(HeadlessRunTest, TheTutorialPromptsNameTheKeysOnceTheKeyboardIsUsed) {
+    tests::TempDir data;
+    const RunResult swipes = RunLanerunner("--headless --frames 700 --seed 1 --data-dir " + data.Path() + " --input " +
+                                           Script(data, "365 press StartButton\n480 swipe up\n"));
+    ASSERT_EQ(swipes.exitCode, 0) << swipes.output;
+    EXPECT_NE(swipes.output.find("Tutorial: Swipe up to jump over barriers"), std::string::npos) << swipes.output;
+    tests::TempDir keysData;
+    const RunResult keys = RunLanerunner("--headless --frames 700 --seed 1 --data-dir " + keysData.Path() + " --input " +
+                                         Script(keysData, "300 key Down\n365 press StartButton\n"));
+    ASSERT_EQ(keys.exitCode, 0) << keys.output;
+    EXPECT_NE(keys.output.find("Tutorial: Swipe up or press Up (W) to jump over barriers"), std::string::npos)
+        << keys.output;
+}
+
 // A script is only good for screen captures if the window, stepping by the fixed step, plays the very run
 // the headless game plays: same frames, same state, same distance.
 TEST(HeadlessRunTest, AFixedStepWindowPlaysTheScriptAsHeadless) {
