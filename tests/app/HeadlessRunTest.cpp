@@ -42,7 +42,7 @@ TEST(HeadlessRunTest, TheDemoScriptStartsARunAndReturnsToTheMenu) {
 TEST(HeadlessRunTest, TheVideoScriptRunsLongEnoughForItsRevive) {
     tests::TempDir data;
     const RunResult r = RunLanerunner("--headless --seed 1 --ads local --data-dir " + data.Path() + " --input " +
-                                      std::string(LR_SOURCE_CONTENT_DIR) + "/Demo/video.input");
+                                      tests::DemoScript("video.input"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::string missing;
     EXPECT_TRUE(tests::InOrder(r.output, {"Ads: the stand-in video finished", "Revive: at"}, &missing)) << missing;
