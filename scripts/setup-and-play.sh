@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the game and starts it: in a window when there is a display,
-# otherwise as the headless demo. The local daily-quest server runs beside it on a free loopback port
+# Installs what is needed, builds the game with its recording and sound tools, and starts it: in a
+# window when there is a display, otherwise as the headless demo. The local daily-quest server runs beside it on a free loopback port
 # (so the day's word and its letters are there), unless LANERUNNER_DAILY_SERVER names another one; it
 # stops with the game. Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)" --target lanerunner lanerunner_daily_server
+cmake --build --preset release -j"$(nproc)" --target lanerunner lanerunner_daily_server tool_record_run \
+  tool_sound_report
 
 server_pid=""
 stop_server() {

@@ -43,6 +43,10 @@ shot board 1500 --input "$scratch/board.input"
 shot guard 1350 --input "$scratch/guard.input"
 printf '400 press TasksButton\n' >"$scratch/tasks.input"
 shot task_popup 460 --input "$scratch/tasks.input"
+# The first frames: the loading screen.
+shot loading 3
+# A revive at a corner, paused during its countdown: the resume counts down again (about a minute).
+shot revive_pause 3530 --seed 1 --input content/Demo/revive_pause.input
 for pair in skill_popup:450 skill_sprint:660; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/skill.input
 done

@@ -1,5 +1,7 @@
 #include "engine/debug/ImGuiDebugGui.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/core/Log.h"
@@ -72,10 +74,14 @@ void ImGuiDebugGui::BeginFrame() {
 
 void ImGuiDebugGui::EndFrame() {
     ImGui::End();
-    ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
-    ImGui::Begin("Figures", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);
+    // At the left a little above the middle: clear of the counters along the top edge, of the power-up
+    // slots and buttons lower down and of the state line the game writes along the bottom.
     const ImGuiIO& io = ImGui::GetIO();
-    ImGui::Text("%.1f fps (%.2f ms)", io.Framerate, io.Framerate > 0 ? 1000.0f / io.Framerate : 0.0f);
+    ImGui::SetNextWindowPos(ImVec2(8, io.DisplaySize.y * 0.36f), ImGuiCond_Always);
+    ImGui::SetNextWindowBgAlpha(0.6f);
+    ImGui::Begin("Figures", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);
+    const float ms = AverageFrameMs();
+    ImGui::Text("%.1f fps (%.2f ms)", ms > 0 ? 1000.0f / ms : 0.0f, ms);
     if (info_) ImGui::TextUnformatted(info_().c_str());
     ImGui::End();
     ImGui::Render();
@@ -83,7 +89,19 @@ void ImGuiDebugGui::EndFrame() {
     inFrame_ = false;
 }
 
+float ImGuiDebugGui::AverageFrameMs() const {
+    const std::size_t n = std::min(frames_, frameMs_.size());
+    if (n == 0) return 0;
+    float sum = 0;
+    for (std::size_t i = 0; i < n; ++i) sum += frameMs_[i];
+    return sum / static_cast<float>(n);
+}
+
 void ImGuiDebugGui::Draw() {
+    const auto now = std::chrono::steady_clock::now();
+    if (lastDraw_ != std::chrono::steady_clock::time_point{})
+        frameMs_[frames_++ % frameMs_.size()] = std::chrono::duration<float, std::milli>(now - lastDraw_).count();
+    lastDraw_ = now;
     if (inFrame_) EndFrame();
     if (visible_) BeginFrame();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,8 +40,15 @@ private:
     void BeginFrame();
     void EndFrame();
 
+    /// The frame time over the last frames, measured whether the GUI shows or not, so the figures are
+    /// fresh the moment it opens.
+    float AverageFrameMs() const;
+
     bool visible_ = false;
     bool inFrame_ = false;
+    std::array<float, 60> frameMs_{};
+    std::size_t frames_ = 0;
+    std::chrono::steady_clock::time_point lastDraw_{};
     std::function<std::string()> info_;
     Connection events_;
 };

@@ -6,6 +6,7 @@ struct State {
     std::unique_ptr<InputSource> source = std::make_unique<NullInputSource>();
     InputFrame frame;
     std::array<bool, static_cast<std::size_t>(Key::Count)> previous{};
+    bool keyboardInUse = false;
     int width = 540, height = 960;
     float dpi = 160;
 };
@@ -27,6 +28,7 @@ void Screen::SetDpi(float dpi) { S().dpi = dpi; }
 
 void Input::SetSource(std::unique_ptr<InputSource> source) {
     S().source = source ? std::move(source) : std::make_unique<NullInputSource>();
+    S().keyboardInUse = false;
 }
 InputSource* Input::source() { return S().source.get(); }
 
@@ -34,12 +36,17 @@ void Input::BeginFrame() {
     State& s = S();
     s.previous = s.frame.held;
     s.source->Poll(s.frame);
+    for (std::size_t k = 0; k < s.frame.held.size() && !s.keyboardInUse; ++k)
+        if (s.frame.held[k]) s.keyboardInUse = true;
 }
+
+bool Input::keyboardInUse() { return S().keyboardInUse || (S().source && S().source->hasKeyboard()); }
 
 void Input::Reset() {
     State& s = S();
     s.frame = InputFrame{};
     s.previous = {};
+    s.keyboardInUse = false;
     s.source = std::make_unique<NullInputSource>();
 }
 

@@ -55,6 +55,8 @@ public:
     virtual ~InputSource() = default;
     /// Called once at the start of every frame; `frame` holds the previous frame's state.
     virtual void Poll(InputFrame& frame) = 0;
+    /// Whether a keyboard comes with this source (a desktop window's), so it counts as in use from the start.
+    virtual bool hasKeyboard() const { return false; }
 };
 
 /// Nothing touched, nothing held, level.
@@ -88,6 +90,9 @@ public:
     static bool GetKey(Key k);
     static bool GetKeyDown(Key k);
     static bool GetKeyUp(Key k);
+    /// Whether the player plays on a keyboard: the source comes with one, or a key has been pressed since
+    /// it was set. Prompts then name the keys as well as the gestures.
+    static bool keyboardInUse();
     static bool quitRequested();
     /// Interface buttons a script pressed this frame, by name.
     static const std::vector<std::string>& scriptedButtons();

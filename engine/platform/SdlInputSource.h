@@ -42,6 +42,7 @@ public:
 
     /// Pumps SDL's events, then fills in this frame's touches, keys, tilt and quit request.
     void Poll(InputFrame& frame) override;
+    bool hasKeyboard() const override { return true; }
 
     /// The engine key for an SDL key code; `Key::None` for keys the game does not read.
     static Key KeyFromSdl(std::int32_t sdlKey);

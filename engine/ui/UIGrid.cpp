@@ -19,15 +19,16 @@ std::vector<Transform*> Children(const Transform& t, bool sorted, bool hideInact
 }
 
 /// A child's widget bounds relative to its own position: x min, y min, x max, y max.
-Vec4 RelativeBounds(Transform& child) {
+// In the grid's own space, where its children's positions are set: a scaled popup scales both alike.
+Vec4 RelativeBounds(const Transform& grid, Transform& child) {
     std::vector<UIWidget*> widgets;
     child.gameObject().GetComponentsInChildren<UIWidget>(widgets);
     if (widgets.empty()) return Vec4(0.0f);
-    const Vec3 origin = child.position();
+    const Vec3 origin = grid.InverseTransformPoint(child.position());
     Vec2 lo(1e30f), hi(-1e30f);
     for (const UIWidget* w : widgets)
         for (const Vec3& c : w->worldCorners()) {
-            const Vec2 p = Vec2(c - origin);
+            const Vec2 p = Vec2(grid.InverseTransformPoint(c) - origin);
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
         }
@@ -74,7 +75,7 @@ void UITable::Reposition() {
     const std::vector<Transform*> list = GetChildList();
     const std::size_t cols = columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(list.size(), 1);
     std::vector<Vec4> bounds;
-    for (Transform* c : list) bounds.push_back(RelativeBounds(*c));
+    for (Transform* c : list) bounds.push_back(RelativeBounds(transform(), *c));
     // Each column as wide as its widest cell, each row as high as its highest.
     std::vector<float> colWidth(cols, 0), rowHeight((list.size() + cols - 1) / cols, 0);
     for (std::size_t i = 0; i < list.size(); ++i) {

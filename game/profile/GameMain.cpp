@@ -47,9 +47,11 @@ namespace game {
 
 const char* LaunchUsage() {
     return "usage: lanerunner [--headless] [--frames N] [--seed S] [--data-dir DIR] [--content-dir DIR]\n"
-           "                  [--input FILE] [--screenshot FILE] [--fixed-step] [--autopilot]\n"
+           "                  [--input FILE | --autopilot] [--screenshot FILE] [--fixed-step]\n"
            "                  [--ads none|local|local-closed] [--daily-server URL]\n"
-           "                  [--clock YYYY-MM-DDTHH:MM:SS]\n";
+           "                  [--clock YYYY-MM-DDTHH:MM:SS] [--help]\n"
+           "Headless, a run lasts --frames frames: by default a script's last frame + 60, else 600.\n"
+           "A window runs until it is closed, or for --frames frames when given.\n";
 }
 
 namespace {
@@ -158,6 +160,11 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
             error = "unknown option " + a;
             return false;
         }
+    }
+    // Both would drive the one input source, and the script would silently win.
+    if (o.autopilot && !o.inputScript.empty()) {
+        error = "--input and --autopilot cannot be used together";
+        return false;
     }
     return true;
 }

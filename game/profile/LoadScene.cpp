@@ -17,9 +17,21 @@ float LoadScene::BarValue(float p) { return p > 0.6f ? p * 0.5f + (p - 0.6f) * 3
 void LoadScene::Awake() { slider = 0; }
 
 void LoadScene::LateUpdate() {
-    // The loading bar along the bottom of the screen; values above 1 show a full bar.
-    const float w = static_cast<float>(engine::Screen::width()) - 40;
-    engine::Overlay::DrawQuad(20, 40, w, 16, engine::Vec4(0.15f, 0.15f, 0.2f, 0.9f));
+    // The loading picture covers the whole screen from the first frame to the front screen, so the game
+    // scene and its interface never show half built behind it: a backdrop, the title, the bar along the
+    // bottom (values above 1 show a full bar).
+    const float width = static_cast<float>(engine::Screen::width()), height = static_cast<float>(engine::Screen::height());
+    engine::Overlay::DrawQuad(0, 0, width, height, engine::Vec4(0.07f, 0.11f, 0.22f, 1));
+    engine::Overlay::DrawQuad(0, 0, width, height * 0.45f, engine::Vec4(0.1f, 0.17f, 0.32f, 1));
+    const float titleSize = std::min(height * 0.065f, width * 0.11f);
+    const auto centred = [&](const std::string& text, float size, float y, const engine::Vec4& colour) {
+        const float x = (width - engine::Overlay::MeasureText(text, size).x) * 0.5f;
+        engine::Overlay::DrawText(text, x, y, size, colour);
+    };
+    centred("LANE RUNNER", titleSize, height * 0.58f, engine::Vec4(1.0f, 0.886f, 0.43f, 1));
+    centred("Loading", titleSize * 0.45f, height * 0.58f - titleSize * 1.1f, engine::Vec4(1, 1, 1, 0.85f));
+    const float w = width - 40;
+    engine::Overlay::DrawQuad(20, 40, w, 16, engine::Vec4(0.2f, 0.24f, 0.36f, 1));
     engine::Overlay::DrawQuad(20, 40, w * std::clamp(slider, 0.0f, 1.0f), 16, engine::Vec4(0.95f, 0.8f, 0.2f, 1));
 }
 

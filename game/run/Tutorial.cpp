@@ -1,6 +1,7 @@
 #include "game/run/Tutorial.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -42,10 +43,9 @@ void Tutorial::Update() {
 void Tutorial::OnTriggerExit(engine::Collider& other) {
     if ((character && character->stopColliding) || other.gameObject().name != "Character") return;
     if (displayText) {
-        if (UISliderInController* slides = UISliderInController::Instance())
-            slides->QueueMessage(text);
-        else
-            engine::Log::Info("Tutorial: " + text);
+        const std::string& prompt = !keysText.empty() && engine::Input::keyboardInUse() ? keysText : text;
+        engine::Log::Info("Tutorial: " + prompt);
+        if (UISliderInController* slides = UISliderInController::Instance()) slides->QueueMessage(prompt);
     }
     if (displayMesh) {
         StartRoutine(ShowMesh(), "ShowMesh");

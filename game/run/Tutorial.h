@@ -24,6 +24,8 @@ public:
     // ---- scene values ----
     bool displayText = false;
     std::string text;
+    /// The prompt for a player on the keyboard, naming the keys too (none: `text` serves both).
+    std::string keysText;
     bool displayMesh = false;
     /// The arrow's turn about the screen's forward axis, degrees.
     float meshDir = 0;

@@ -129,6 +129,9 @@ void IngameScreen::Show() {
     if (GamePaused() && AppFocused()) {
         countdownSeconds_ = 3;
         countingDown_ = true;
+        // Back from the pause screen during a revive's countdown: its wall clock ran on meanwhile and would
+        // let the run go at once, so the resume countdown takes its place.
+        isRevive_ = false;
     }
     if (!countingDown_) {
         TasksManager::Instance().SetInRun(true);
@@ -186,20 +189,20 @@ void IngameScreen::resetMultiplierLabel() {
     const PlayerInfo& profile = PlayerInfo::Instance();
     const int multiplier = profile.scoreMultiplier();
     if (!BoosterOrDayEvent() || profile.doubleScore()) {
-        multiplierLabel->SetText("x" + std::to_string(multiplier));
+        multiplierLabel->SetText(std::string("x").append(std::to_string(multiplier)));
         return;
     }
     const std::string& text = multiplierLabel->textValue();
     const std::size_t x = text.find('x');
     const int shown = x == std::string::npos ? 0 : std::atoi(text.c_str() + x + 1);
     if (shown >= multiplier) {
-        multiplierLabel->SetText("x" + std::to_string(multiplier));
+        multiplierLabel->SetText(std::string("x").append(std::to_string(multiplier)));
         if (doLastIteration_) isMultiplierLabelUpdated_ = true;
         doLastIteration_ = true;
     } else {
         isMultiplierLabelUpdated_ = false;
         doLastIteration_ = false;
-        multiplierLabel->SetText("x" + std::to_string(shown + 1));
+        multiplierLabel->SetText(std::string("x").append(std::to_string(shown + 1)));
     }
 }
 

@@ -30,7 +30,16 @@ engine::Routine SetCheckBoxes(std::array<engine::UIToggle*, 3> boxes, std::array
 
 std::string TaskRows::Describe(const TasksManager::TaskInfo& info, int second) {
     const LanguageKey key = info.task.aim == 1 ? info.taskTemplate.descriptionSingle : info.taskTemplate.description;
-    return engine::TextFormat::Format(Strings::Get(key), {info.task.aim, second});
+    return KeepBracketTogether(engine::TextFormat::Format(Strings::Get(key), {info.task.aim, second}));
+}
+
+std::string TaskRows::KeepBracketTogether(std::string text) {
+    // A row wraps at spaces: a no-break space keeps "(10 left)" on one line.
+    const std::size_t open = text.rfind('(');
+    if (open == std::string::npos || text.find(')', open) == std::string::npos) return text;
+    for (std::size_t at = text.find(' ', open); at != std::string::npos; at = text.find(' ', at))
+        text.replace(at, 1, "\u00a0");
+    return text;
 }
 
 std::string TaskRows::DescribeDone(const TasksManager::TaskInfo& info) {
@@ -99,7 +108,7 @@ void TaskRows::LabelAndNumberUpdate(int index) {
 void TaskRows::ShowGoal() {
     const int m = PlayerInfo::Instance().rawMultiplier();
     const bool capped = m >= 30;
-    if (GoalLabel) GoalLabel->SetText(capped ? "" : "x" + std::to_string(m + 1));
+    if (GoalLabel) GoalLabel->SetText(capped ? std::string() : std::string("x").append(std::to_string(m + 1)));
     if (goalLabelLine2) goalLabelLine2->SetText(capped ? "" : Strings::Get(LanguageKey::TASK_POPUP_SCORE));
     if (goalSprite) goalSprite->gameObject().SetActive(capped);
 }

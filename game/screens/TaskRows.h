@@ -40,6 +40,9 @@ struct TaskRows {
     static int oneOfEach();
     /// The list text of a task: its template's format with the aim as {0} and the second number as {1}.
     static std::string Describe(const TasksManager::TaskInfo& info, int second);
+    /// The text with the spaces of its last bracket made no-break ones, so that a wrapped row keeps
+    /// "(10 left)" whole.
+    static std::string KeepBracketTogether(std::string text);
     /// The short text of a completed task.
     static std::string DescribeDone(const TasksManager::TaskInfo& info);
 };

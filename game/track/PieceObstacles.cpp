@@ -158,11 +158,12 @@ Group ArcInSomeLane(float z, float begin = 0.3f, float end = 0.7f) { return InLa
 void AddTutorial(PieceTemplates::Layout& l, E env) {
     using Hint = PieceTemplates::Hint;
     l.checkpoints = {{30}, {470}, {910}, {1350}, {1820}};
-    l.hints = {Hint{80, "Swipe up to jump over barriers", true, 0},
-               Hint{520, "Swipe down to roll under bars", true, 180},
-               Hint{960, "Tilt left or right to change lanes", false, 0, true},
-               Hint{1400, "Run up the ramp onto the train", true, 0},
-               Hint{1900, "Well done! Now keep running", false, 0, false, true, true}};
+    // The phone's gestures, and on the keyboard its keys as well.
+    l.hints = {Hint{80, "Swipe up to jump over barriers", "Swipe up or press Up (W) to jump over barriers", true, 0},
+               Hint{520, "Swipe down to roll under bars", "Swipe down or press Down (S) to roll under bars", true, 180},
+               Hint{960, "Tilt left or right to change lanes", "Tilt, or hold A or D, to change lanes", false, 0, true},
+               Hint{1400, "Run up the ramp onto the train", "", true, 0},
+               Hint{1900, "Well done! Now keep running", "", false, 0, false, true, true}};
     l.groups.push_back(JumpBarriers(env, 400));
     l.groups.push_back(RollBars(env, 840));
     l.groups.push_back(BlockerIn(env, 1280, 1));

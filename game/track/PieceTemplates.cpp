@@ -424,6 +424,7 @@ void MakeHint(engine::Scene& scene, const PieceTemplates::Hint& h, engine::Trans
     Tutorial& t = o.AddComponent<Tutorial>();
     t.displayText = !h.text.empty();
     t.text = h.text;
+    t.keysText = h.keysText;
     t.displayMesh = h.arrow;
     t.meshDir = h.arrowTurn;
     t.isGravity = h.leanTip;

@@ -99,6 +99,7 @@ public:
     struct Hint {
         float z;
         std::string text;
+        std::string keysText;  ///< the prompt naming the keys, for a player on the keyboard
         bool arrow = false;
         float arrowTurn = 0;  ///< degrees about the screen's forward axis
         bool leanTip = false;

@@ -40,15 +40,15 @@ GameObject& SaveMe(Transform* parent) {
     GameObject& root = ScreenRoot(parent, "SaveMePopup", Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
     // A light dimmer: the run stays in view behind the offer.
-    PopupCard(t, {400, 440}, paper, 0.35f);
-    popup->saveMeButtonLabel = &Label(t, "Title", {"", {0, 170}, {360, 64}, 52, 5, ink});
+    PopupCard(t, {400, 460}, paper, 0.35f);
+    popup->saveMeButtonLabel = &Label(t, "Title", {"", {0, 176}, {300, 64}, 48, 5, ink});
 
     GameObject& clock = Node(t, "Clock", {0, 52});
     Sprite(clock.transform(), "ClockBack", {"circle", {0, 0}, {150, 150}, 3, Rgb(60, 66, 96)});
     engine::UISprite& ring = Sprite(clock.transform(), "ClockRing", {"ring", {0, 0}, {150, 150}, 4, Rgb(110, 210, 255)});
     ring.SetType(engine::UISpriteType::Filled);
     ring.SetFillDirection(engine::UIFillDirection::Radial360);
-    Sprite(clock.transform(), "ClockKey", {"key", {0, 0}, {84, 84}, 5});
+    Sprite(clock.transform(), "ClockKey", {"gem", {0, 0}, {84, 84}, 5});
     popup->saveMeAnimateClock = &clock.AddComponent<SaveMeAnimateClock>();
     popup->saveMeAnimateClock->clockSprite = &ring;
 
@@ -56,7 +56,7 @@ GameObject& SaveMe(Transform* parent) {
     GameObject& keys = Node(t, "UseKeysBtn", {-92, -88});
     ButtonSpec keySpec;
     keySpec.text = "1";
-    keySpec.icon = "key";
+    keySpec.icon = "gem";
     keySpec.size = {170, 90};
     keySpec.fontSize = 40;
     ButtonParts keyButton = Button(keys.transform(), "KeysButton", keySpec, {});
@@ -79,7 +79,7 @@ GameObject& SaveMe(Transform* parent) {
     videoButton.button->onClick.AddForever([&videoAccept] { videoAccept.WatchVideoOnClick(); });
     popup->WatchVideoBtn = &video;
 
-    ButtonParts cancel = CloseButton(t, {176, 196}, {}, "CancelButton");
+    ButtonParts cancel = CloseButton(t, {196, 226}, {}, "CancelButton");
     SaveMeCancelButton& decline = cancel.object->AddComponent<SaveMeCancelButton>();
     decline.saveMePopup = popup;
     cancel.button->onClick.AddForever([&decline] { decline.OnClick(); });

@@ -63,9 +63,10 @@ void HudTopLeft(Transform& t, IngameScreen& hud) {
     GameObject& corner = Anchored(t, "TopLeft", UIAnchor::Side::TopLeft);
     hud.topLeft = corner.GetComponent<UIAnchor>();
     Transform& c = corner.transform();
-    Sprite(c, "ScoreCard", {"panel", {124, -62}, {232, 108}, 1, glass, engine::UISpriteType::Sliced});
-    hud.scoreLabel = &HudLabel(c, "ScoreLabel", {"000000", {124, -40}, {210, 56}, 46, 3, Vec4(1.0f)});
-    hud.multiplierLabel = &HudLabel(c, "MultiplierLabel", {"x1", {124, -88}, {210, 40}, 32, 3, gold});
+    // The score card and the coin card share the top edge of a 480-unit-wide screen with the pause button.
+    Sprite(c, "ScoreCard", {"panel", {116, -62}, {216, 108}, 1, glass, engine::UISpriteType::Sliced});
+    hud.scoreLabel = &HudLabel(c, "ScoreLabel", {"000000", {116, -40}, {200, 56}, 44, 3, Vec4(1.0f)});
+    hud.multiplierLabel = &HudLabel(c, "MultiplierLabel", {"x1", {116, -88}, {200, 40}, 32, 3, gold});
 }
 
 void HudTopRight(Transform& t, IngameScreen& hud) {
@@ -84,9 +85,9 @@ void HudTopRight(Transform& t, IngameScreen& hud) {
     hud.pauseButton = button.object;
     if (Transform* shadow = c.Find("PauseButtonShadow")) hud.pauseButtonShadow = &shadow->gameObject();
 
-    Sprite(c, "CoinCard", {"panel", {-174, -48}, {160, 60}, 1, glass, engine::UISpriteType::Sliced});
-    Sprite(c, "CoinIcon", {"coin", {-228, -48}, {40, 40}, 2});
-    hud.coinLabel = &HudLabel(c, "CoinLabel", {"0", {-160, -48}, {110, 48}, 34, 3, gold, engine::FontFace::Bold,
+    Sprite(c, "CoinCard", {"panel", {-164, -48}, {144, 60}, 1, glass, engine::UISpriteType::Sliced});
+    Sprite(c, "CoinIcon", {"coin", {-212, -48}, {38, 38}, 2});
+    hud.coinLabel = &HudLabel(c, "CoinLabel", {"0", {-146, -48}, {96, 48}, 32, 3, gold, engine::FontFace::Bold,
                                                engine::TextAlign::Right});
 
     // Points to beat: parked right of the edge, slides in below the coins.
@@ -290,7 +291,7 @@ GameObject& TaskPopupUi(Transform* parent) {
     for (engine::UILabel* l : {popup->rows.GoalLabel, popup->rows.goalLabelLine2})
         l->transform().SetLocalPosition(l->transform().localPosition() + engine::Vec3(100, 0, 0));
     popup->rows.goalSprite->transform().SetLocalPosition({100, -236, 0});
-    PopupCloseButton(root, {190, 350});
+    PopupCloseButton(root, {206, 366});
     return root;
 }
 

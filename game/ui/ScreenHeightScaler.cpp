@@ -1,6 +1,9 @@
 #include "game/ui/ScreenHeightScaler.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
@@ -15,9 +18,33 @@ int ScreenHeightScaler::ManualHeightFor(int w, int h, int current) {
     return current;
 }
 
-void ScreenHeightScaler::Awake() {
+void ScreenHeightScaler::Awake() { Fit(); }
+
+void ScreenHeightScaler::Update() {
+    if (engine::Screen::width() != width_ || engine::Screen::height() != height_) Fit();
+}
+
+void ScreenHeightScaler::Fit() {
+    width_ = engine::Screen::width();
+    height_ = engine::Screen::height();
     if (engine::UIRoot* root = GetComponent<engine::UIRoot>())
-        root->manualHeight = ManualHeightFor(engine::Screen::width(), engine::Screen::height(), root->manualHeight);
+        root->manualHeight = ManualHeightFor(width_, height_, root->manualHeight);
+}
+
+float FitToScreen::ScaleFor(engine::Vec2 size, engine::Vec2 screenUnits) {
+    float scale = 1;
+    if (size.x > 0) scale = std::min(scale, (screenUnits.x - kMargin) / size.x);
+    if (size.y > 0) scale = std::min(scale, (screenUnits.y - kMargin) / size.y);
+    return std::max(scale, 0.1f);
+}
+
+void FitToScreen::Update() {
+    const engine::UIRoot* root = engine::UIRoot::First();
+    if (!root || engine::Screen::height() <= 0) return;
+    const float height = static_cast<float>(root->activeHeight());
+    const float width = height * static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float scale = ScaleFor(size, {width, height});
+    if (transform().localScale().x != scale) transform().SetLocalScale(engine::Vec3(scale, scale, 1));
 }
 
 void UIWidgetResizer::OnEnable() {

@@ -35,46 +35,48 @@ GameObject& FrontScreen(Transform* parent) {
     GameObject& root = ScreenRoot(parent, "FrontUI", Layers::Instance()._2DGUI, 2, screen);
     Transform& t = root.transform();
 
+    // Laid out to fit 480 x 720 units, the smallest the UI root gets: the title block hangs from the top
+    // edge, the buttons stand about the middle, the runner takes the lower quarter, the gift a corner.
     // The wallet along the top edge.
     Transform& top = Anchored(t, "TopBar", UIAnchor::Side::Top).transform();
-    Sprite(top, "Bar", {"white", {0, -36}, {1200, 72}, 0, Vec4(0.05f, 0.07f, 0.12f, 0.6f)});
+    Sprite(top, "Bar", {"white", {0, -36}, {4000, 72}, 0, Vec4(0.05f, 0.07f, 0.12f, 0.6f)});
     Sprite(top, "CoinIcon", {"coin", {-196, -36}, {46, 46}, 2});
     screen->coinsLabel = &Label(top, "CoinsLabel", {"0", {-98, -36}, {140, 44}, 32, 3, gold, engine::FontFace::Bold,
                                                     engine::TextAlign::Left, 0.6f});
-    Sprite(top, "KeyIcon", {"key", {40, -36}, {46, 46}, 2});
+    Sprite(top, "KeyIcon", {"gem", {40, -36}, {46, 46}, 2});
     screen->keysLabel = &Label(top, "KeysLabel", {"0", {138, -36}, {140, 44}, 32, 3, Rgb(150, 225, 255),
                                                   engine::FontFace::Bold, engine::TextAlign::Left, 0.6f});
 
-    Transform& title = Anchored(t, "Title", UIAnchor::Side::Top, {0, -170}).transform();
-    Label(title, "TitleLabel", {"LANE RUNNER", {0, 0}, {460, 90}, 66, 5, gold, engine::FontFace::Bold,
+    Transform& title = Anchored(t, "Title", UIAnchor::Side::Top, {0, -128}).transform();
+    Label(title, "TitleLabel", {"LANE RUNNER", {0, 0}, {460, 80}, 62, 5, gold, engine::FontFace::Bold,
                                 engine::TextAlign::Center, 0.8f});
-    screen->taglineLabel = &Label(title, "Tagline", {"Run, jump, roll and turn!", {0, -62}, {440, 40}, 26, 5, Vec4(1.0f),
+    screen->taglineLabel = &Label(title, "Tagline", {"Run, jump, roll and turn!", {0, -54}, {440, 36}, 24, 5, Vec4(1.0f),
                                                      engine::FontFace::Bold, engine::TextAlign::Center, 0.8f});
 
-    Transform& best = Anchored(t, "HighScore", UIAnchor::Side::Top, {0, -310}).transform();
-    Sprite(best, "Card", {"panel", {0, 0}, {330, 70}, 1, Vec4(0.08f, 0.1f, 0.18f, 0.72f), engine::UISpriteType::Sliced});
-    Sprite(best, "Trophy", {"trophy", {-128, 0}, {44, 44}, 2});
-    screen->highScoreLabel = &Label(best, "HighScoreLabel", {"", {22, 0}, {250, 44}, 30, 3, Vec4(1.0f),
+    Transform& best = Anchored(t, "HighScore", UIAnchor::Side::Top, {0, -256}).transform();
+    Sprite(best, "Card", {"panel", {0, 0}, {330, 62}, 1, Vec4(0.08f, 0.1f, 0.18f, 0.72f), engine::UISpriteType::Sliced});
+    Sprite(best, "Trophy", {"trophy", {-128, 0}, {42, 42}, 2});
+    screen->highScoreLabel = &Label(best, "HighScoreLabel", {"", {22, 0}, {250, 42}, 28, 3, Vec4(1.0f),
                                                               engine::FontFace::Bold, engine::TextAlign::Center, 0.6f});
 
-    // Shown once the tutorial is done.
-    GameObject& gift = Anchored(t, "FreeGift", UIAnchor::Side::Right, {-70, 106});
+    // Shown once the tutorial is done: in the bottom right corner, clear of the cards and of the runner.
+    GameObject& gift = Anchored(t, "FreeGift", UIAnchor::Side::BottomRight, {-70, 118});
     ButtonSpec giftSpec;
-    giftSpec.size = {104, 104};
+    giftSpec.size = {92, 92};
     giftSpec.type = UIButtonOverlayOff::ButtonType::Tertiary;
     giftSpec.icon = "video";
     giftSpec.depth = 10;
     Button(gift.transform(), "FreeVideoButton", giftSpec, [screen] { screen->FreeViewOnClick(); });
     Label(gift.transform(), "FreeGiftLabel",
           {Strings::Get(LanguageKey::BREADCRUMB_FREE_GIFT_LINE1) + " " + Strings::Get(LanguageKey::BREADCRUMB_FREE_GIFT_LINE2),
-           {0, -72}, {150, 34}, 24, 14, Vec4(1.0f), engine::FontFace::Bold, engine::TextAlign::Center, 0.8f});
+           {0, -64}, {128, 30}, 22, 14, Vec4(1.0f), engine::FontFace::Bold, engine::TextAlign::Center, 0.8f});
     screen->objectsToTween.push_back(&gift);
 
     // Above the runner, who stands near the bottom edge in the menu and rummages there.
-    Transform& start = Anchored(t, "Start", UIAnchor::Side::Bottom, {0, 440}).transform();
+    Transform& start = Anchored(t, "Start", UIAnchor::Side::Center, {0, -4}).transform();
     ButtonSpec play;
     play.text = Strings::Get(LanguageKey::GAMEOVER_UI_PLAY);
-    play.size = {320, 112};
+    play.size = {300, 100};
     play.icon = "play";
     play.fontSize = 50;
     Button(start, "StartButton", play, [screen] { screen->TapStartOnClick(); });
@@ -85,7 +87,7 @@ GameObject& FrontScreen(Transform* parent) {
     tasks.icon = "star";
     tasks.fontSize = 32;
     tasks.type = UIButtonOverlayOff::ButtonType::Tertiary;
-    tasks.position = {-118, -110};
+    tasks.position = {-118, -102};
     tasks.size = {220, 76};
     ButtonParts tasksButton = Button(start, "TasksButton", tasks, {});
     auto& queue = tasksButton.object->AddComponent<UIButtonChangeScreen>();
@@ -94,7 +96,7 @@ GameObject& FrontScreen(Transform* parent) {
     // The double skill the HUD's meter fires in the next runs.
     ButtonSpec skills = tasks;
     skills.text = "Skill";
-    skills.position = {118, -110};
+    skills.position = {118, -102};
     skills.icon = "shield";
     ButtonParts skillsButton = Button(start, "SkillButton", skills, {});
     auto& push = skillsButton.object->AddComponent<UIButtonChangeScreen>();
@@ -114,13 +116,14 @@ GameObject& ExitPopup(Transform* parent) {
                           engine::FontFace::Regular, engine::TextAlign::Center, 0, 2});
     ButtonSpec cancel;
     cancel.text = Strings::Get(LanguageKey::QUIT_NATIVE_POPUP_BTN_RETURN);
-    cancel.position = {-96, -88};
-    cancel.size = {180, 84};
-    cancel.fontSize = 28;
+    // Both answers in one type size, which the longer one fits.
+    cancel.position = {-100, -88};
+    cancel.size = {192, 84};
+    cancel.fontSize = 24;
     Button(t, "CancelButton", cancel, [popup] { popup->Close(); });
     ButtonSpec quit = cancel;
     quit.text = Strings::Get(LanguageKey::QUIT_NATIVE_POPUP_BTN_QUIT);
-    quit.position = {96, -88};
+    quit.position = {100, -88};
     quit.type = UIButtonOverlayOff::ButtonType::Custom;
     quit.fill = Rgb(214, 64, 52);
     Button(t, "QuitButton", quit, [popup] { popup->EXit(); });
@@ -146,7 +149,7 @@ GameObject& WatchVideoPopup(Transform* parent) {
     watch.icon = "video";
     watch.type = UIButtonOverlayOff::ButtonType::Tertiary;
     Button(t, "WatchButton", watch, [popup] { popup->OnFreeViewClick(); });
-    PopupCloseButton(root, {180, 180});
+    PopupCloseButton(root, {196, 196});
     return root;
 }
 
@@ -185,7 +188,7 @@ GameObject& ChoicePopup(Transform* parent) {
     GameObject& root = ScreenRoot(parent, "ChoicPowerUpPopUp", Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
     PopupCard(t, {440, 760}, paper);
-    Label(t, "Title", {"Double Skill", {0, 320}, {360, 60}, 46, 5, ink});
+    Label(t, "Title", {"Double Skill", {0, 320}, {320, 60}, 42, 5, ink});
     Label(t, "Hint", {"Fill the meter with coins, then double-tap", {0, 272}, {400, 36}, 21, 5, Rgb(90, 96, 120),
                       engine::FontFace::Regular});
     GameObject& table = Node(t, "Table", {-200, 240});
@@ -193,7 +196,7 @@ GameObject& ChoicePopup(Transform* parent) {
     layout.columns = 1;
     layout.padding = {0, 10};
     popup->table = &table.transform();
-    PopupCloseButton(root, {190, 350});
+    PopupCloseButton(root, {206, 366});
     return root;
 }
 

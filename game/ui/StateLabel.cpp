@@ -22,8 +22,11 @@ void StateLabel::LateUpdate() {
     }
     if (text != text_) text_ = std::move(text);
     const float size = 18;
-    engine::Overlay::DrawText(text_, 10, static_cast<float>(engine::Screen::height()) - 10 - size, size,
-                              engine::Vec4(1, 1, 1, 0.9f));
+    // Along the bottom edge (the overlay counts from the bottom left), below the figures window and clear
+    // of the counters at the top; on a dark strip so it reads over any scene.
+    const engine::Vec2 extent = engine::Overlay::MeasureText(text_, size);
+    engine::Overlay::DrawQuad(4, 4, extent.x + 12, size + 8, engine::Vec4(0, 0, 0, 0.55f));
+    engine::Overlay::DrawText(text_, 10, 8, size, engine::Vec4(1, 1, 1, 0.95f));
 }
 
 }  // namespace game

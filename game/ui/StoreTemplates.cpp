@@ -15,6 +15,7 @@
 #include "game/ui/BackBtn.h"
 #include "game/ui/DeathScreenTemplates.h"
 #include "game/ui/ListTitleComponentHelper.h"
+#include "game/ui/ScreenHeightScaler.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIScreenController.h"
 
@@ -69,6 +70,7 @@ GameObject& Store(Transform* parent) {
     Transform& t = root.transform();
     Blocker(t, 0, popup ? 0.6f : 0.45f);
     Sprite(t, "Card", {"panel", {0, -10}, {470, 790}, 1, Rgb(54, 110, 170), engine::UISpriteType::Sliced});
+    root.AddComponent<FitToScreen>().size = {500, 830};
     GameObject& list = Node(t, "Table", {0, 344});
     engine::UIGrid& grid = list.AddComponent<engine::UIGrid>();
     grid.arrangement = engine::UIGrid::Arrangement::Vertical;
@@ -76,12 +78,12 @@ GameObject& Store(Transform* parent) {
     grid.cellHeight = 72;
     screen->table = &grid;
     if (popup) {
-        CloseButton(t, {200, 366}, [] {
+        CloseButton(t, {214, 372}, [] {
             if (UIScreenController* ui = UIScreenController::Instance()) ui->ClosePopupByName("CoinsUI_quick");
         });
         root.AddComponent<BackBtn>().screenChangeType = BackBtn::ScreenChangeType::ClosePopup;
     } else {
-        CloseButton(t, {200, 366}, [] {
+        CloseButton(t, {214, 372}, [] {
             if (UIScreenController* ui = UIScreenController::Instance()) ui->PushScreen("FrontUI");
         });
         BackBtn& back = root.AddComponent<BackBtn>();

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "game/ui/BackBtn.h"
+#include "game/ui/ScreenHeightScaler.h"
 #include "game/ui/SoundButton.h"
 #include "game/ui/UIScreenController.h"
 #include "game/ui/UISpriteArt.h"
@@ -142,6 +143,8 @@ engine::UISprite& Blocker(engine::Transform& parent, int depth, float alpha) {
 
 engine::Transform& PopupCard(engine::Transform& t, engine::Vec2 size, engine::Vec4 colour, float dim) {
     Blocker(t, 0, dim);
+    // The close button stands on the card's corner, half past its edges.
+    t.gameObject().AddComponent<FitToScreen>().size = size + engine::Vec2(40, 40);
     Sprite(t, "CardShadow", {"button_shadow", {0, -8}, size + engine::Vec2(30, 30), 1, engine::Vec4(1.0f), engine::UISpriteType::Sliced});
     return Sprite(t, "Card", {"panel", {0, 0}, size, 2, colour, engine::UISpriteType::Sliced}).transform();
 }

@@ -46,7 +46,7 @@ void UISlideInTaskSetHelper::SetupSlideInTaskSet(int multiplier) {
         const int number = CalculateTheDisplayedMultiplierNumber(multiplier);
         _displayedMultiplier = number;
         ShowReward(true, false, false, 0);
-        const std::string text = "x" + std::to_string(number);
+        const std::string text = std::string("x").append(std::to_string(number));
         if (lineReward) lineReward->SetText(text);
         if (lineRewardShadow) lineRewardShadow->SetText(text);
     } else {

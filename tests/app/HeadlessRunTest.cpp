@@ -41,6 +41,33 @@ TEST(HeadlessRunTest, TheDemoScriptStartsARunAndReturnsToTheMenu) {
     EXPECT_NE(r.output.find("runs started 1"), std::string::npos) << r.output;
 }
 
+// The shipped video script, run for its own length: the placeholder video plays and the revive follows.
+TEST(HeadlessRunTest, TheVideoScriptRunsLongEnoughForItsRevive) {
+    tests::TempDir data;
+    const RunResult r = RunLanerunner("--headless --seed 1 --ads local --data-dir " + data.Path() + " --input " +
+                                      tests::DemoScript("video.input"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::string missing;
+    EXPECT_TRUE(tests::InOrder(r.output, {"Ads: the stand-in video finished", "Revive: at"}, &missing)) << missing;
+    EXPECT_NE(Summary(r.output).find("revives 1"), std::string::npos) << Summary(r.output);
+}
+
+// The tutorial's prompts speak of gestures to a player who taps and swipes, and name the keys as well to
+// one who has pressed a key.
+TEST(HeadlessRunTest, TheTutorialPromptsNameTheKeysOnceTheKeyboardIsUsed) {
+    tests::TempDir data;
+    const RunResult swipes = RunLanerunner("--headless --frames 700 --seed 1 --data-dir " + data.Path() + " --input " +
+                                           Script(data, "365 press StartButton\n480 swipe up\n"));
+    ASSERT_EQ(swipes.exitCode, 0) << swipes.output;
+    EXPECT_NE(swipes.output.find("Tutorial: Swipe up to jump over barriers"), std::string::npos) << swipes.output;
+    tests::TempDir keysData;
+    const RunResult keys = RunLanerunner("--headless --frames 700 --seed 1 --data-dir " + keysData.Path() + " --input " +
+                                         Script(keysData, "300 key Down\n365 press StartButton\n"));
+    ASSERT_EQ(keys.exitCode, 0) << keys.output;
+    EXPECT_NE(keys.output.find("Tutorial: Swipe up or press Up (W) to jump over barriers"), std::string::npos)
+        << keys.output;
+}
+
 // A script is only good for screen captures if the window, stepping by the fixed step, plays the very run
 // the headless game plays: same frames, same state, same distance.
 TEST(HeadlessRunTest, AFixedStepWindowPlaysTheScriptAsHeadless) {
@@ -137,6 +164,7 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
              Case{"--input ''", "--input needs a value"},
              Case{"--screenshot ''", "--screenshot needs a value"},
              Case{"--headless --seed", "--seed needs a value"},
+             Case{"--headless --autopilot --input x.input", "--input and --autopilot cannot be used together"},
          }) {
         const RunResult r = RunLanerunner(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args;
@@ -191,6 +219,15 @@ TEST(HeadlessRunTest, BadArgumentsAndScriptsAreRefused) {
         EXPECT_EQ(r.exitCode, 2) << c.args;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
+}
+
+// --help runs nothing: it prints the options with the run's default length and succeeds.
+TEST(HeadlessRunTest, HelpPrintsTheOptionsAndTheDefaultLength) {
+    const RunResult r = RunLanerunner("--help");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("usage: lanerunner"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("last frame + 60, else 600"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Data folder"), std::string::npos) << "the game started\n" << r.output;
 }
 
 using tests::Child;

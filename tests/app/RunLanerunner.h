@@ -54,6 +54,9 @@ inline Child StartLanerunner(const std::vector<std::string>& args) {
     return {pid, fds[0]};
 }
 
+/// A shipped demo script's path (`content/Demo/NAME`).
+inline std::string DemoScript(const std::string& name) { return std::string(LR_SOURCE_CONTENT_DIR) + "/Demo/" + name; }
+
 /// The summary line a run ends with ("lanerunner: N frames, ..."), or the whole output when there is none.
 inline std::string Summary(const std::string& output) {
     const auto at = output.rfind("lanerunner: ");

@@ -35,7 +35,7 @@ TEST(VisibleRunTest, TheHudScriptShowsScoreCoinsSlotsNoticesThePauseScreenAndThe
                          "UI: notice task \"50 coins collected\" shows", "ScoreLabel label \"000789\"",
                          "CoinLabel label \"94\"", "BarFill sprite \"white\" filled 0.92",
                          "BarFill sprite \"white\" filled 0.80", "UI: notice task gone", "UI: notice task \"10 rolls\" shows",
-                         "UI: press PauseButton", "UI: show screen PauseUI", "Label label \"Jump 10 times (1 left)\"",
+                         "UI: press PauseButton", "UI: show screen PauseUI", "Label label \"Jump 10 times (1\u00a0left)\"",
                          "Label label \"10 rolls\"", "Label label \"50 coins collected\"", "ui-dump: time scale 0",
                          "UI: notice task gone", "UI: press ResumeButton", "UI: show screen IngameUI",
                          "CountdownLabel label \"3\"", "CountdownLabel label \"2\"", "CountdownLabel label \"1\"",

@@ -117,6 +117,18 @@ TEST_F(ScriptedInputTest, KeysGoDownAreHeldAndComeUp) {
     }
 }
 
+// Taps alone leave the player on the phone's gestures; the first key puts the keyboard in use for good.
+TEST_F(ScriptedInputTest, TheKeyboardIsInUseFromTheFirstKeyOn) {
+    Play("1 tap 10 10\n3 key Up\n5 tap 10 10\n");
+    for (const bool want : {false, false, true, true, true, true}) {
+        Poll();
+        EXPECT_EQ(Input::keyboardInUse(), want);
+    }
+    Play("1 tap 10 10\n");
+    Poll();
+    EXPECT_FALSE(Input::keyboardInUse()) << "a new source starts afresh";
+}
+
 TEST_F(ScriptedInputTest, TiltHoldsFromItsFrameOn) {
     Play("2 tilt -0.5\n4 tilt 0.1 -0.2 0.3\n");
     Poll();

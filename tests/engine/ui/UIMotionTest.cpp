@@ -127,6 +127,11 @@ TEST_F(UIMotionTest, GridsAndTablesOrderTheirChildrenByName) {
     auto cell = [&](const char* n) { return Vec2(t.transform().Find(n)->localPosition()); };
     EXPECT_EQ(cell("a"), Vec2(40, -20)) << "its top-left corner at the table's origin";
     EXPECT_EQ(cell("b"), Vec2(40, -40 - 10 - 30));
+    // Shrunk with its popup, the table lays its cells out the same in its own space.
+    p.transform().SetLocalScale(engine::Vec3(0.5f, 0.5f, 1));
+    table.Reposition();
+    EXPECT_EQ(cell("a"), Vec2(40, -20));
+    EXPECT_EQ(cell("b"), Vec2(40, -40 - 10 - 30));
 }
 
 TEST_F(UIMotionTest, AnchorsHoldSidesOfTheViewWithPixelOffsets) {

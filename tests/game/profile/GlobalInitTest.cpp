@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/render/Overlay.h"
 #include "game/powerups/DoubleSkillData.h"
 #include "game/profile/EncryptDecipherTool.h"
 #include "game/profile/GlobalInit.h"
@@ -209,6 +210,14 @@ TEST_F(BootTest, TheLoadingScreenHoldsSixSecondsAfterTheGameSceneIsLoaded) {
     int finishedAt = -1;
     for (int frame = 0; frame < 600 && finishedAt < 0; ++frame) {
         Frame();
+        // From the first frame on, an opaque picture covers the whole screen: nothing of the game scene
+        // shows half built behind it.
+        const auto& items = engine::Overlay::Queued();
+        ASSERT_FALSE(items.empty()) << frame;
+        EXPECT_TRUE(items.front().text.empty() && items.front().x <= 0 && items.front().y <= 0 &&
+                    items.front().w >= static_cast<float>(engine::Screen::width()) &&
+                    items.front().h >= static_cast<float>(engine::Screen::height()) && items.front().colour.a == 1)
+            << frame;
         if (loadedAt < 0 && scene.Find("GameMarker")) loadedAt = frame;
         if (LoadScene::finished) finishedAt = frame;
     }

@@ -75,7 +75,7 @@ TEST(QelmoJsonTest, ReadsStructureUnderItsRules) {
              Case{arrays(kLimit + 1), "<none>"},
              Case{objects(kLimit), objects(kLimit)},
              Case{objects(kLimit + 1), "<none>"},
-             Case{"[" + objects(kLimit) + "]", "<none>"},
+             Case{std::string("[").append(objects(kLimit)).append("]"), "<none>"},
              Case{std::string(200'000, '['), "<none>"},
          }) {
         EXPECT_EQ(Reread(c.text), c.want) << c.text.substr(0, 40);
@@ -261,7 +261,7 @@ TEST(QelmoJsonTest, ObjectKeepsFirstInsertionOrderAtAnySize) {
     ASSERT_EQ(object.size(), 300u);
     int i = 0;
     for (const auto& [key, value] : object) {
-        EXPECT_EQ(key, "k" + std::to_string(i));
+        EXPECT_EQ(key, std::string("k").append(std::to_string(i)));
         EXPECT_EQ(value.AsInt(), i % 7 == 0 ? -1 : i);
         ++i;
     }

@@ -23,7 +23,7 @@ std::string FullTable(LanguageKey skip = LanguageKey::NULL_) {
     for (std::size_t i = 1; i < game::kLanguageKeyCount; ++i) {
         const auto key = static_cast<LanguageKey>(i);
         if (key == skip) continue;
-        text += "[" + Name(key) + "] text of " + Name(key) + "\n";
+        text.append("[").append(Name(key)).append("] text of ").append(Name(key)).append("\n");
     }
     return text;
 }

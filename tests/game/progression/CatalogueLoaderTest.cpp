@@ -348,7 +348,7 @@ namespace {
 TEST_F(CatalogueLoaderTest, BrokenTaskCataloguesAreRefusedWithALine) {
     auto set = [](std::initializer_list<std::string> tasks) {
         std::string inner = "[";
-        for (const std::string& t : tasks) inner += (inner.size() > 1 ? "," : "") + Quote(t);
+        for (const std::string& t : tasks) inner.append(inner.size() > 1 ? "," : "").append(Quote(t));
         return Quote(inner + "]");
     };
     const std::string jump = R"({"type":"Jump","goal":10})";

@@ -68,7 +68,8 @@ TEST_F(HudTest, PauseListsTheTasksAndResumeCountsDownInRealTime) {
         EXPECT_FALSE(Text(pause->rows.Label[i]).empty()) << i;
         EXPECT_EQ(Text(pause->rows.Number[i]), std::to_string(i + 1));
     }
-    EXPECT_EQ(Text(pause->rows.Label[0]), "Jump 10 times (10 left)");
+    // The bracket's space does not break: a wrapped row keeps "(10 left)" whole.
+    EXPECT_EQ(Text(pause->rows.Label[0]), "Jump 10 times (10\u00a0left)");
     EXPECT_EQ(Text(pause->rewardLabel), "NEXT MULTIPLIER:");
     EXPECT_EQ(Text(pause->rows.GoalLabel), "x2");
     const int score = GameStats::Instance().score();

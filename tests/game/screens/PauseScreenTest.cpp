@@ -71,7 +71,7 @@ TEST_F(PauseScreenTest, ADoneTaskShowsItsShortTextTickedAndFadedAndNothingRedraw
     EXPECT_EQ(pause->rows.Label[1]->alpha(), 0.5f);
     EXPECT_TRUE(pause->rows.CheckBox[1]->value());
     EXPECT_FALSE(pause->rows.CheckBox[0]->value());
-    EXPECT_EQ(pause->rows.Label[0]->textValue(), "Jump 10 times (10 left)");
+    EXPECT_EQ(pause->rows.Label[0]->textValue(), "Jump 10 times (10\u00a0left)");
     pause->rows.Label[0]->SetText("drawn before");
     Redraw();
     EXPECT_EQ(pause->rows.Label[0]->textValue(), "drawn before") << "nothing changed: nothing redrawn";

@@ -53,6 +53,14 @@ TEST(WidgetSupportNumbers, UIHeightAndClippingByScreenShape) {
     }
 }
 
+// A popup shrinks to what the screen leaves it, with a margin, and never grows.
+TEST(WidgetSupportNumbers, APopupShrinksToTheScreenAndNeverGrows) {
+    const float m = FitToScreen::kMargin;
+    EXPECT_FLOAT_EQ(FitToScreen::ScaleFor({480, 800}, {480, 853}), (480 - m) / 480);
+    EXPECT_FLOAT_EQ(FitToScreen::ScaleFor({480, 800}, {480, 720}), (720 - m) / 800);
+    EXPECT_FLOAT_EQ(FitToScreen::ScaleFor({400, 300}, {1280, 720}), 1.0f);
+}
+
 TEST(WidgetSupportNumbers, TheCountdownTextChangesOncePerSecondAndStopsAtZero) {
     EXPECT_EQ(UIDailyTimer::Text("Ends in", 3 * 3600 + 4 * 60 + 5.7), "Ends in 03:04:05");
     EXPECT_EQ(UIDailyTimer::Text("", 26 * 3600 + 1), " 02:00:01") << "the hours within the day";
