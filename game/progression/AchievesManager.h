@@ -26,6 +26,9 @@ public:
     /// kept from then on, also after `Achievements` reloads its file.
     const std::vector<Achievements::Record>& achieves();
 
+    /// Goes on with these records (the achievements screen's reload, after it wrote the ones held here).
+    void Follow(std::vector<Achievements::Record> records) { achieves_ = std::move(records); }
+
     /// For every open achievement of that type, in catalogue order: a single-run one keeps the larger of
     /// its progress and amount, any other adds amount; at the aim it completes (progress = aim, complete
     /// 1), queues a notice with its description and raises the badges.

@@ -79,6 +79,7 @@ TEST_F(MainScreenTest, FirstVisitPopupsOpenByTheProfileAndTheDay) {
 // The task reminder opens the task popup once; the character shop, which has no screen yet, keeps its
 // flag for a later show.
 TEST_F(MainScreenTest, TheTaskReminderOpensTheTaskPopupOnceAndTheShopWaits) {
+    MainScreen::hooks.canOpenDailyLanding = [] { return false; };  // today's login bonus was taken
     PlayerInfo& p = PlayerInfo::Instance();
     p.SetTutorialCompleted(true);
     p.SetFirstInstallDate(DateTime::UtcNow().AddDays(-3));
