@@ -60,15 +60,15 @@ GameObject& LoginBonus(Transform* parent) {
     DailyLandingPopup* popup = nullptr;
     GameObject& root = ScreenRoot(parent, DailyLandingPopup::screenName, Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
-    PopupCard(t, {440, 560}, paper);
-    Label(t, "Title", {"Daily Bonus", {0, 226}, {360, 60}, 46, 5, ink});
-    Label(t, "Hint", {"Come back every day: the bonus grows for six days.", {0, 178}, {380, 50}, 21, 5, muted,
+    PopupCard(t, {440, 510}, paper);
+    Label(t, "Title", {"Daily Bonus", {-10, 206}, {340, 60}, 44, 5, ink});
+    Label(t, "Hint", {"Come back every day: the bonus grows for six days.", {0, 158}, {380, 50}, 21, 5, muted,
                       engine::FontFace::Regular, engine::TextAlign::Center, 0, 2});
     for (int i = 0; i < 6; ++i) {
         const DailyLandingPopup::Bonus bonus = DailyLandingPopup::BonusOf(i);
         const bool coins = bonus.type == FreeRewardType::coins;
         GameObject& cellObject = Node(t, "Day" + std::to_string(i + 1),
-                                      {-136.0f + 136.0f * static_cast<float>(i % 3), 70.0f - 170.0f * static_cast<float>(i / 3)});
+                                      {-136.0f + 136.0f * static_cast<float>(i % 3), 50.0f - 170.0f * static_cast<float>(i / 3)});
         auto& cell = cellObject.AddComponent<DailyLandingHelp>();
         Transform& c = cellObject.transform();
         Sprite(c, "Back", {"panel", {0, 0}, {126, 156}, 3, Rgb(255, 236, 150), engine::UISpriteType::Sliced});
@@ -83,10 +83,10 @@ GameObject& LoginBonus(Transform* parent) {
         Label(get.transform(), "GetLabel", {"Get!", {0, 1}, {90, 30}, 22, 8, Vec4(1.0f), engine::FontFace::Bold,
                                             engine::TextAlign::Center, 0.4f});
         cell.getIconSpr = &get;
-        cell.getCollider = &TouchArea(c, "Touch", {126, 156}, 9, [popup] { popup->OnReceiceClick(); });
+        cell.getCollider = &TouchArea(c, "Touch" + std::to_string(i + 1), {126, 156}, 9, [popup] { popup->OnReceiceClick(); });
         popup->helps[static_cast<std::size_t>(i)] = &cell;
     }
-    PopupCloseButton(root, {190, 250});
+    PopupCloseButton(root, {192, 232});
     return root;
 }
 
@@ -94,7 +94,7 @@ GameObject& LoginBonus(Transform* parent) {
 
 void DayCell(Transform& t, DailyChallengeScreen& screen, int i) {
     const bool last = i == 4;
-    GameObject& o = Node(t, "Day" + std::to_string(i + 1), {-180.0f + 90.0f * static_cast<float>(i), 60});
+    GameObject& o = Node(t, "Day" + std::to_string(i + 1), {-180.0f + 90.0f * static_cast<float>(i), 40});
     auto& day = o.AddComponent<DayHelper>();
     day.dayType = last ? DayHelper::DayType::lastDay : DayHelper::DayType::regular;
     Transform& c = o.transform();
@@ -107,7 +107,7 @@ void DayCell(Transform& t, DailyChallengeScreen& screen, int i) {
                                           engine::TextAlign::Center});
     day.dayLabel->SetEffectStyle(engine::UILabelEffect::Shadow);
     Sprite(c, "Icon", {LadderSprite(DailyWord::GetRewardForDay(i)), {0, 6}, {40, 40}, 6});
-    day.rewardLabel = &Label(c, "RewardLabel", {"", {0, -32}, {80, 30}, 22, 6, Vec4(1.0f)});
+    day.rewardLabel = &Label(c, "RewardLabel", {"", {0, -32}, {80, 30}, 22, 6, last ? Rgb(70, 59, 41) : Vec4(1.0f)});
     day.rewardLabel->SetEffectStyle(engine::UILabelEffect::Outline);
     day.checkMark = &Sprite(c, "Check", {"check_on", {24, -48}, {36, 36}, 8});
     if (last) day.checkBackLabel = &Label(c, "ComeBack", {"Well done!", {0, -32}, {80, 30}, 15, 7, ink});
@@ -119,33 +119,33 @@ void DailyChallengePanel(Transform& parent, DailyChallengeScreen*& out) {
     DailyChallengeScreen& screen = o.AddComponent<DailyChallengeScreen>();
     out = &screen;
     Transform& t = o.transform();
-    screen.topTitleLabel = &Label(t, "Title", {"", {0, 270}, {380, 56}, 44, 5, ink});
-    screen.collectLettersLabel = &Label(t, "Collect", {"", {0, 222}, {380, 50}, 21, 5, muted, engine::FontFace::Regular,
+    screen.topTitleLabel = &Label(t, "Title", {"", {0, 250}, {380, 56}, 44, 5, ink});
+    screen.collectLettersLabel = &Label(t, "Collect", {"", {0, 204}, {380, 50}, 21, 5, muted, engine::FontFace::Regular,
                                                       engine::TextAlign::Center, 0, 2});
-    engine::UILabel& shadow = Label(t, "WordShadow", {"", {2, 160}, {400, 60}, 46, 5, Vec4(1.0f)});
+    engine::UILabel& shadow = Label(t, "WordShadow", {"", {2, 142}, {400, 60}, 46, 5, Vec4(1.0f)});
     shadow.SetSupportEncoding(true);
     shadow.SetAlpha(0.35f);
-    engine::UILabel& word = Label(t, "Word", {"", {0, 162}, {400, 60}, 46, 6, Vec4(1.0f)});
+    engine::UILabel& word = Label(t, "Word", {"", {0, 144}, {400, 60}, 46, 6, Vec4(1.0f)});
     word.SetSupportEncoding(true);
     auto& colours = word.gameObject().AddComponent<DailyChallengeColorChanger>();
     colours.shadowLabel = &shadow;
     for (int i = 0; i < 5; ++i) DayCell(t, screen, i);
 
-    Label(t, "NextReward", {"Next reward", {0, -40}, {300, 34}, 24, 5, muted});
+    Label(t, "NextReward", {"Next reward", {0, -56}, {300, 34}, 24, 5, muted});
     for (int i = 0; i < 5; ++i) {
-        GameObject& icon = Node(t, "RewardIcon" + std::to_string(i + 1), {-44, -84});
+        GameObject& icon = Node(t, "RewardIcon" + std::to_string(i + 1), {-56, -100});
         Sprite(icon.transform(), "Icon", {LadderSprite(DailyWord::GetRewardForDay(i)), {0, 0}, {50, 50}, 6});
         screen.rewardIcons.push_back(&icon);
     }
-    screen.coinRewardLabel = &Label(t, "Amount", {"", {30, -84}, {120, 50}, 38, 6, Rgb(190, 130, 10),
+    screen.coinRewardLabel = &Label(t, "Amount", {"", {64, -100}, {120, 50}, 38, 6, Rgb(190, 130, 10),
                                                   engine::FontFace::Bold, engine::TextAlign::Left});
 
-    GameObject& active = Node(t, "Active", {0, -170});
+    GameObject& active = Node(t, "Active", {0, -180});
     screen.comeBackLabel = &Label(active.transform(), "ComeBack", {"", {0, 0}, {380, 60}, 22, 5, ink,
                                                                    engine::FontFace::Regular, engine::TextAlign::Center, 0, 2});
     screen.challengeActive = &active;
 
-    GameObject& done = Node(t, "Completed", {0, -170});
+    GameObject& done = Node(t, "Completed", {0, -160});
     Label(done.transform(), "Done", {"Word complete!", {0, 14}, {380, 44}, 34, 6, green});
     screen.comeBackForMoreLabel = &Label(done.transform(), "ComeBackForMore", {"", {0, -26}, {380, 34}, 22, 5, ink});
     ButtonSpec reward;
@@ -164,20 +164,20 @@ GameObject& TasksAndDaily(Transform* parent) {
     T_DPopup* popup = nullptr;
     GameObject& root = ScreenRoot(parent, T_DPopup::screenName, Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
-    PopupCard(t, {440, 820}, paper);
+    PopupCard(t, {440, 770}, paper);
     ButtonSpec daily;
     daily.text = Strings::Get(LanguageKey::FRONT_UI_DAILY_CHALLENGE);
-    daily.position = {-100, 338};
+    daily.position = {-100, 318};
     daily.size = {200, 60};
     daily.fontSize = 24;
     daily.type = UIButtonOverlayOff::ButtonType::Tertiary;
     Button(t, "DailyTab", daily, [popup] { popup->ChangeState(-1); });
     ButtonSpec tasks = daily;
     tasks.text = Strings::Get(LanguageKey::TASK_POPUP_MAIN_TITLE);
-    tasks.position = {100, 338};
+    tasks.position = {100, 318};
     Button(t, "TasksTab", tasks, [popup] { popup->ChangeState(1); });
 
-    GameObject& taskPanel = Node(t, "Tasks", {0, -60});
+    GameObject& taskPanel = Node(t, "Tasks", {0, -70});
     TaskPopup& task = taskPanel.AddComponent<TaskPopup>();
     TaskPopupContent(taskPanel.transform(), task);
     popup->task = &task;
@@ -185,7 +185,7 @@ GameObject& TasksAndDaily(Transform* parent) {
     DailyChallengePanel(dailyHolder.transform(), popup->dailyChallenge);
     popup->dailyChallenge->gameObject().SetActive(false);
     taskPanel.SetActive(false);
-    PopupCloseButton(root, {196, 406});
+    PopupCloseButton(root, {196, 382});
     return root;
 }
 
