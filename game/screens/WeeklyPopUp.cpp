@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -18,6 +19,13 @@ namespace {
 engine::KeyValueStore& Store() { return engine::KeyValueStore::Instance(); }
 
 constexpr int kDrawTries = 64;
+
+/// The draws have a generator of their own, seeded from the day (UTC) of its first use: a seeded run's
+/// track is never moved by the opening of this popup, and a day's draws can be played again.
+int DrawIndex(int count) {
+    static engine::Random generator(static_cast<std::uint32_t>(engine::WallClock::UnixSeconds() / 86400));
+    return generator.Range(0, count);
+}
 
 }  // namespace
 
@@ -37,7 +45,7 @@ Achieves WeeklyPopUp::DrawFromCatalogue(const Achieves* first) {
     const std::vector<Achieves>& catalogue = Achievements::weeklyTasks;
     Achieves drawn;
     for (int i = 0; i < kDrawTries; ++i) {
-        drawn = catalogue[static_cast<std::size_t>(engine::Random::RangeInt(0, static_cast<int>(catalogue.size())))];
+        drawn = catalogue[static_cast<std::size_t>(DrawIndex(static_cast<int>(catalogue.size())))];
         if (!first || drawn.type != first->type) break;
     }
     return drawn;

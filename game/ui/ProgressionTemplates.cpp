@@ -60,7 +60,7 @@ GameObject& LoginBonus(Transform* parent) {
     DailyLandingPopup* popup = nullptr;
     GameObject& root = ScreenRoot(parent, DailyLandingPopup::screenName, Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
-    PopupCard(t, {440, 510}, paper);
+    PopupCard(t, {440, 484}, paper);
     Label(t, "Title", {"Daily Bonus", {-10, 206}, {340, 60}, 44, 5, ink});
     Label(t, "Hint", {"Come back every day: the bonus grows for six days.", {0, 158}, {380, 50}, 21, 5, muted,
                       engine::FontFace::Regular, engine::TextAlign::Center, 0, 2});
@@ -200,7 +200,7 @@ void RowWidgets(Transform& t, AchieveRow& row, float width, float left, float de
     const float column = left + columnWidth / 2;
     row.description = &Label(t, "Description", {"", {column, descY}, {columnWidth, 46}, 18, depth + 2, ink,
                                                 engine::FontFace::Regular, engine::TextAlign::Left, 0, 2});
-    row.progressSlider = &ProgressBar(t, "Progress", {column, -30}, {columnWidth, 24}, depth + 1);
+    row.progressSlider = &ProgressBar(t, "Progress", {column, -36}, {columnWidth, 22}, depth + 1);
     row.progressText = &Label(row.progressSlider->transform(), "ProgressText",
                               {"", {0, 0}, {columnWidth, 22}, 16, depth + 4, ink});
     GameObject& preview = Node(t, "Reward", {right, 0});
@@ -208,8 +208,8 @@ void RowWidgets(Transform& t, AchieveRow& row, float width, float left, float de
     row.rewardNum = &Label(preview.transform(), "Amount", {"", {0, -24}, {110, 30}, 24, depth + 2, Rgb(190, 130, 10)});
     row.rewardObj = &preview;
     GameObject& claim = Node(t, "GetReward", {right, 0});
-    row.getIcon = &Sprite(claim.transform(), "Icon", {"A_coins", {-22, 24}, {30, 30}, depth + 2});
-    row.getNum = &Label(claim.transform(), "Amount", {"", {20, 24}, {70, 28}, 22, depth + 2, Rgb(190, 130, 10),
+    row.getIcon = &Sprite(claim.transform(), "Icon", {"A_coins", {-28, 24}, {30, 30}, depth + 2});
+    row.getNum = &Label(claim.transform(), "Amount", {"", {24, 24}, {62, 28}, 22, depth + 2, Rgb(190, 130, 10),
                                                       engine::FontFace::Bold, engine::TextAlign::Left});
     ButtonSpec get;
     get.text = "Claim";
@@ -235,7 +235,7 @@ GameObject& AchievementCell(Transform* parent) {
     cell.cupIcon = &Sprite(t, "Cup", {"A_t", {-172, 4}, {52, 52}, 3});
     cell.achieveName = &Label(t, "Name", {"", {-26, 32}, {220, 28}, 21, 3, ink, engine::FontFace::Bold,
                                           engine::TextAlign::Left});
-    RowWidgets(t, cell.row, 410, -136, 2, 2, [&cell] { cell.OnClickGetReward(); });
+    RowWidgets(t, cell.row, 410, -136, -4, 2, [&cell] { cell.OnClickGetReward(); });
     return root;
 }
 
@@ -243,21 +243,21 @@ GameObject& AchievementsUi(Transform* parent) {
     AchievementsPopup* popup = nullptr;
     GameObject& root = ScreenRoot(parent, AchievementsPopup::screenName, Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
-    PopupCard(t, {440, 820}, paper);
-    Label(t, "Title", {"Achievements", {0, 362}, {360, 56}, 44, 5, ink});
+    PopupCard(t, {440, 790}, paper);
+    Label(t, "Title", {"Achievements", {-16, 350}, {340, 56}, 42, 5, ink});
     GameObject& list = Node(t, "List", {0, 0});
     engine::UIPanel& panel = Panel(list, 21);
     panel.SetClipping(engine::UIClipping::SoftClip);
-    panel.SetBaseClipRegion({0, -28, 430, 712});
+    panel.SetBaseClipRegion({0, -38, 430, 700});
     list.AddComponent<engine::UIScrollView>();
-    GameObject& table = Node(list.transform(), "Table", {-205, 320});
+    GameObject& table = Node(list.transform(), "Table", {-205, 310});
     auto& layout = table.AddComponent<engine::UITable>();
     layout.columns = 1;
     layout.padding = {0, 4};
     layout.sorted = false;
     auto& view = list.AddComponent<AchievementsScrollView>();
     view.table = &table.transform();
-    PopupCloseButton(root, {190, 380});
+    PopupCloseButton(root, {192, 366});
     return root;
 }
 
@@ -268,10 +268,10 @@ GameObject& Weekly(Transform* parent) {
     GameObject& root = ScreenRoot(parent, WeeklyPopUp::screenName, Layers::Instance()._2DOVERLAY, 20, popup);
     Transform& t = root.transform();
     PopupCard(t, {440, 660}, paper);
-    Label(t, "Title", {"Weekly Tasks", {0, 284}, {360, 56}, 44, 5, ink});
-    Sprite(t, "Clock", {"star", {-74, 238}, {28, 28}, 5, Rgb(190, 130, 10)});
-    popup->timeLbl = &Label(t, "TimeLeft", {"", {20, 238}, {200, 34}, 24, 5, muted, engine::FontFace::Bold,
-                                            engine::TextAlign::Center});
+    Label(t, "Title", {"Weekly Tasks", {-16, 280}, {330, 56}, 42, 5, ink});
+    Sprite(t, "Clock", {"star", {-100, 236}, {28, 28}, 5, Rgb(190, 130, 10)});
+    popup->timeLbl = &Label(t, "TimeLeft", {"", {24, 236}, {220, 34}, 24, 5, muted, engine::FontFace::Bold,
+                                            engine::TextAlign::Left});
     for (int i = 0; i < 3; ++i) {
         Transform& row = Node(t, "Task" + std::to_string(i + 1), {0, 140.0f - 122.0f * static_cast<float>(i)}).transform();
         Sprite(row, "Back", {"panel", {0, 0}, {410, 110}, 3, Vec4(1.0f), engine::UISpriteType::Sliced});

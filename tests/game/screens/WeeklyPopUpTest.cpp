@@ -5,7 +5,6 @@
 #include <set>
 
 #include "engine/ads/AdNetwork.h"
-#include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/ui/UILabel.h"
@@ -97,7 +96,6 @@ TEST_F(WeeklyPopUpTest, TasksAreDrawnOnceAWeekAndAReachedOneIsKept) {
 
 TEST_F(WeeklyPopUpTest, EveryCatalogueEntryCanBeDrawnAsACopy) {
     std::set<int> seen;
-    engine::Random::InitState(7);
     for (int i = 0; i < 200; ++i) seen.insert(static_cast<int>(WeeklyPopUp::DrawFromCatalogue(nullptr).type));
     EXPECT_EQ(seen.size(), 4u) << "the last entry too";
     Open();
@@ -140,9 +138,12 @@ TEST_F(WeeklyPopUpTest, ProgressFromPlayShowsAndAReachedTaskIsClaimedOnce) {
 
 TEST_F(WeeklyPopUpTest, TheRefreshNeedsAVideoWatchedToItsEnd) {
     WeeklyPopUp& popup = Open();
-    Tasks()[0].complete = 2;
-    Tasks()[1].complete = 1;
-    Tasks()[2].currentGoal = 1;
+    // A claimed first task of a type the catalogue lacks (no draw repeats it), a reached one, an open one.
+    Achieves claimed = Entry(AchieveType::UserSaveMe1, 1, "gold", 10), reached = Tasks()[1], open = Tasks()[2];
+    claimed.complete = 2;
+    reached.complete = 1;
+    open.currentGoal = 1;
+    PlayerInfo::Instance().SetCurrentWeeklyTaks({claimed, reached, open});
     const std::vector<Achieves> before = Tasks();
 
     engine::AdNetwork::Install(std::make_unique<engine::LocalAdNetwork>(0.5f, false));
