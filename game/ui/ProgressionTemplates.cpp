@@ -54,16 +54,24 @@ const char* LadderSprite(const DailyWord::DailyWordReward& step) {
     }
 }
 
+/// A popup on a paper card of `card` size: its title at the top left of the close button.
+template <class Screen>
+GameObject& TitledPopup(Transform* parent, const char* name, Vec2 card, const std::string& title, Screen*& popup) {
+    GameObject& root = ScreenRoot(parent, name, Layers::Instance()._2DOVERLAY, 20, popup);
+    PopupCard(root.transform(), card, paper);
+    Label(root.transform(), "Title", {title, {-16, card.y / 2 - 45}, {330, 56}, 42, 5, ink});
+    PopupCloseButton(root, {192, card.y / 2 - 30});
+    return root;
+}
+
 // ---- the login bonus ----
 
 GameObject& LoginBonus(Transform* parent) {
     DailyLandingPopup* popup = nullptr;
-    GameObject& root = ScreenRoot(parent, DailyLandingPopup::screenName, Layers::Instance()._2DOVERLAY, 20, popup);
+    GameObject& root = TitledPopup(parent, DailyLandingPopup::screenName, {440, 484}, "Daily Bonus", popup);
     Transform& t = root.transform();
-    PopupCard(t, {440, 484}, paper);
-    Label(t, "Title", {"Daily Bonus", {-10, 206}, {340, 60}, 44, 5, ink});
-    Label(t, "Hint", {"Come back every day: the bonus grows for six days.", {0, 158}, {380, 50}, 21, 5, muted,
-                      engine::FontFace::Regular, engine::TextAlign::Center, 0, 2});
+    Label(t, "Hint", {"Come back every day: six days, six bonuses.", {0, 154}, {400, 30}, 21, 5, muted,
+                      engine::FontFace::Regular});
     for (int i = 0; i < 6; ++i) {
         const DailyLandingPopup::Bonus bonus = DailyLandingPopup::BonusOf(i);
         const bool coins = bonus.type == FreeRewardType::coins;
@@ -86,7 +94,6 @@ GameObject& LoginBonus(Transform* parent) {
         cell.getCollider = &TouchArea(c, "Touch" + std::to_string(i + 1), {126, 156}, 9, [popup] { popup->OnReceiceClick(); });
         popup->helps[static_cast<std::size_t>(i)] = &cell;
     }
-    PopupCloseButton(root, {192, 232});
     return root;
 }
 
@@ -241,10 +248,8 @@ GameObject& AchievementCell(Transform* parent) {
 
 GameObject& AchievementsUi(Transform* parent) {
     AchievementsPopup* popup = nullptr;
-    GameObject& root = ScreenRoot(parent, AchievementsPopup::screenName, Layers::Instance()._2DOVERLAY, 20, popup);
+    GameObject& root = TitledPopup(parent, AchievementsPopup::screenName, {440, 790}, "Achievements", popup);
     Transform& t = root.transform();
-    PopupCard(t, {440, 790}, paper);
-    Label(t, "Title", {"Achievements", {-16, 350}, {340, 56}, 42, 5, ink});
     GameObject& list = Node(t, "List", {0, 0});
     engine::UIPanel& panel = Panel(list, 21);
     panel.SetClipping(engine::UIClipping::SoftClip);
@@ -257,7 +262,6 @@ GameObject& AchievementsUi(Transform* parent) {
     layout.sorted = false;
     auto& view = list.AddComponent<AchievementsScrollView>();
     view.table = &table.transform();
-    PopupCloseButton(root, {192, 366});
     return root;
 }
 
@@ -265,10 +269,8 @@ GameObject& AchievementsUi(Transform* parent) {
 
 GameObject& Weekly(Transform* parent) {
     WeeklyPopUp* popup = nullptr;
-    GameObject& root = ScreenRoot(parent, WeeklyPopUp::screenName, Layers::Instance()._2DOVERLAY, 20, popup);
+    GameObject& root = TitledPopup(parent, WeeklyPopUp::screenName, {440, 660}, "Weekly Tasks", popup);
     Transform& t = root.transform();
-    PopupCard(t, {440, 660}, paper);
-    Label(t, "Title", {"Weekly Tasks", {-16, 280}, {330, 56}, 42, 5, ink});
     Sprite(t, "Clock", {"star", {-100, 236}, {28, 28}, 5, Rgb(190, 130, 10)});
     popup->timeLbl = &Label(t, "TimeLeft", {"", {24, 236}, {220, 34}, 24, 5, muted, engine::FontFace::Bold,
                                             engine::TextAlign::Left});
@@ -288,7 +290,6 @@ GameObject& Weekly(Transform* parent) {
     GameObject& refreshHolder = Node(t, "Refresh");
     Button(refreshHolder.transform(), "RefreshButton", refresh, [popup] { popup->OnClickRefresh(); });
     popup->refreshButton = &refreshHolder;
-    PopupCloseButton(root, {190, 300});
     return root;
 }
 
