@@ -13,6 +13,8 @@
 #include "game/profile/PlayerInfo.h"
 #include "game/progression/Achievements.h"
 #include "game/progression/AchievesManager.h"
+#include "game/progression/Chest.h"
+#include "game/progression/RewardManager.h"
 #include "game/screens/WeeklyPopUp.h"
 #include "tests/game/ui/InterfaceFixture.h"
 
@@ -47,7 +49,10 @@ protected:
     void TearDown() override {
         InterfaceTest::TearDown();
         Achievements::weeklyTasks.clear();
+        // What the profile's services installed.
+        RewardManager::pending = {};
         AchievesManager::currentWeeklyTasks = nullptr;
+        Chest::rewardOfFirstOpen = {};
         WallClock::SetFixed(std::nullopt);
         WallClock::SetLocalOffset(std::nullopt);
     }
