@@ -28,9 +28,6 @@ public:
     /// is what the achievements file saves, also after the file is loaded again.
     const std::vector<Achievements::Record>& achieves();
 
-    /// Goes on with these records (the achievements screen's reload, after it wrote the ones held here).
-    void Follow(std::vector<Achievements::Record> records) { achieves_ = std::move(records); }
-
     /// For every open achievement of that type, in catalogue order: a single-run one keeps the larger of
     /// its progress and amount, any other adds amount; at the aim it completes (progress = aim, complete
     /// 1), queues a notice with its description and raises the badges.

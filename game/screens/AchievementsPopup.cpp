@@ -107,14 +107,9 @@ void AchievementsPopup::Start() {
 
 void AchievementsPopup::OnEnable() {
     QelmoSdk::Instance().CheckSwitchAd();
-    // The progress service advances the records it took first; they are written before the reload, and
-    // the service goes on with the reloaded ones, so that nothing reached in play is lost by a reload.
-    AchievesManager& service = AchievesManager::Instance();
-    if (!service.achieves().empty() && service.achieves().size() == Achievements::achievementIds.size()) {
-        Achievements::achievementArray = service.achieves();
-        Achievements::SaveFile();
-    }
-    if (Achievements::LoadFileAndroid()) service.Follow(Achievements::achievementArray);
+    // What was reached in play since the last write is written first: the reload then loses nothing.
+    Achievements::SaveFile();
+    Achievements::LoadFileAndroid();
     if (AnyReachedUnclaimed()) NotificationSystem::Instance().SetAchieveCompleted(true);
     RefreshTopBadges();
 }

@@ -71,6 +71,11 @@ void WeeklyPopUp::InitWeeklyTasks() {
 }
 
 void WeeklyPopUp::OnEnable() {
+    // Tasks the start drew for a profile without any are this week's: kept with their progress.
+    if (PlayerInfo::Instance().CurrentWeeklyTaks().size() == 3 && Store().GetString("WeeklyDrawWeek").empty()) {
+        Store().SetString("WeeklyDrawWeek", WeekOf(DateTime::Now()));
+        Store().SetInt("initWeekly", 1);
+    }
     if (DrawDue()) InitWeeklyTasks();
     CheckWeeklyTaskComplete();
     InitWeeklyTasksInfo();
