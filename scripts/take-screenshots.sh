@@ -35,6 +35,12 @@ done
 for pair in revive:3190 store:3240 gameover:3640; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/gameover.input
 done
+for pair in login_bonus:440 daily_challenge:780; do
+    shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/daily.input
+done
+for pair in achievements:4500 weekly_tasks:4580 front_badges:4640; do
+    shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/progress.input
+done
 # The same run with a board started from stock (the key of the double tap) once the track is reached.
 { cat content/Demo/powerups.input; printf '1440 key V\n'; } >"$scratch/board.input"
 shot board 1500 --input "$scratch/board.input"

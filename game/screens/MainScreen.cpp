@@ -11,6 +11,7 @@
 #include "game/progression/AchievesManager.h"
 #include "game/run/Game.h"
 #include "game/run/GameCamera.h"
+#include "game/screens/DailyLandingPopup.h"
 #include "game/screens/NotificationSystem.h"
 #include "game/screens/SaveMeManager.h"
 #include "game/services/QelmoSdk.h"
@@ -80,7 +81,8 @@ void MainScreen::Show() {
 
     if (firstShow_) {
         firstShow_ = false;
-        if (ui && tutorial && hooks.canOpenDailyLanding && hooks.canOpenDailyLanding() &&
+        const bool bonusDue = hooks.canOpenDailyLanding ? hooks.canOpenDailyLanding() : DailyLandingPopup::CanOpen();
+        if (ui && tutorial && bonusDue &&
             ui->CanOpen("DailyChallengePopup", true)) {
             ui->QueuePopup("DailyChallengePopup");
             return;

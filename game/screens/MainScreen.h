@@ -22,7 +22,7 @@ public:
 
     /// What the front screen asks of later screens; wired by them.
     struct Hooks {
-        /// `DailyLandingPopup::CanOpen`: the last login bonus day is not today.
+        /// Stands in for `DailyLandingPopup::CanOpen` (the last login bonus day is not today) when set.
         std::function<bool()> canOpenDailyLanding;
     };
     static Hooks hooks;

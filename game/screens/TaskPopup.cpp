@@ -1,5 +1,6 @@
 #include "game/screens/TaskPopup.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TextFormat.h"
 #include "engine/io/KeyValueStore.h"
@@ -38,7 +39,13 @@ void TaskPopup::Show() {
     UIBaseScreen::Show();
     PlayerInfo::Instance().CheckIfWeShouldRemoveProgressForDailyQuestInRow();
     RefreshContents();
-    NotificationSystem::Instance().SetTaskSetCompleted(false);
+    NotificationSystem& badges = NotificationSystem::Instance();
+    badges.SetTaskSetCompleted(false);
+    if (UIScreenController* ui = UIScreenController::Instance()) {
+        const std::string top = ui->GetTopScreenName();
+        badges.SetNotificationIconsForThisPage(top, ui->GetScreenFromCache(top), false);
+    }
+    QelmoSdk::Instance().CheckSwitchAd();
 }
 
 void TaskPopup::RefreshContents() {
@@ -66,26 +73,30 @@ void TaskPopup::RefreshContents() {
 }
 
 void TaskPopup::OnClickSkip(int slot) {
-    if (slot < 0 || slot > 2) return;
-    UIScreenController* ui = UIScreenController::Instance();
-    if (!UIScreenController::CheckNetwork()) {
-        if (ui) ui->PushPopup("NoNetworkPopup");
-        return;
-    }
-    QelmoSdk& sdk = QelmoSdk::Instance();
-    if (!sdk.HasRewardAd()) {
-        if (UISliderInController* slides = UISliderInController::Instance()) slides->OnNetErrorPickedUp();
-        return;
-    }
-    sdk.ShowRewardAd(6);
+    if (slot < 0 || slot > 2 || skipVideo_.waiting()) return;
+    // The skip is granted once the video has been watched to its end, not when it is asked for.
+    skipVideo_.Request(6, [this, slot] { GrantSkip(slot); });
+}
+
+bool TaskPopup::GrantSkip(int slot) {
     TasksManager& tasks = TasksManager::Instance();
     rows._currentTasks = tasks.GetTaskInfo();
-    const TasksManager::TaskInfo& info = rows._currentTasks[static_cast<std::size_t>(slot)];
+    const TasksManager::TaskInfo info = rows._currentTasks[static_cast<std::size_t>(slot)];
+    if (info.complete) return false;
     tasks.PlayerDidThis(info.taskTemplate.taskTarget, info.task.aim + 10, -1, true);
-    engine::KeyValueStore& store = engine::KeyValueStore::Instance();
-    store.SetInt("taskCompletedSum", store.GetInt("taskCompletedSum") + 1);
-    store.SetString("CurrentDayTask", TodayName());
+    const bool done = tasks.GetTaskInfo()[static_cast<std::size_t>(slot)].complete;
+    if (done) {
+        engine::KeyValueStore& store = engine::KeyValueStore::Instance();
+        store.SetInt("taskCompletedSum", store.GetInt("taskCompletedSum") + 1);
+        store.SetString("CurrentDayTask", TodayName());
+    } else {
+        // A task that must stay below or at a count is not completed by the skip's report: the day's skip
+        // is kept for another task.
+        engine::Log::Info("TaskPopup: the skip could not complete task " + std::to_string(slot + 1) +
+                          "; the day's skip is kept.");
+    }
     RefreshContents();
+    return done;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "game/screens/RewardVideoRequest.h"
 #include "game/screens/TaskRows.h"
 #include "game/ui/UIBaseScreen.h"
 
@@ -32,14 +33,19 @@ public:
     void Awake() override;
     void Show() override;
     void RefreshContents();
-    /// A skip button: the slot's task is done for a rewarded video (reward id 6), granted at once.
+    /// A skip button: asks for a rewarded video (reward id 6); the skip is granted once it is watched.
     void OnClickSkip(int slot);
+    /// The slot's task is reported done; the day's skip is used up only when that completed it.
+    bool GrantSkip(int slot);
     void OnClickSkip1() { OnClickSkip(0); }
     void OnClickSkip2() { OnClickSkip(1); }
     void OnClickSkip3() { OnClickSkip(2); }
 
     /// "Monday" .. "Sunday" for today (local time).
     static std::string TodayName();
+
+private:
+    VideoRewardWait skipVideo_;
 };
 
 }  // namespace game

@@ -40,12 +40,42 @@ void DateManager::SetRankWeekString(int score, bool forceGetServeTime) {
     }
 }
 
+DateTime DateManager::TranslateServeTicksToDateTime(std::int64_t seconds) {
+    return DateTime(1970, 1, 1).AddSeconds(static_cast<double>(seconds));
+}
+
+double DateManager::CalcRemainTimeToWeekend(const DateTime& date, bool fremdness) {
+    const int d = date.DayOfWeek();
+    const int fromStart = fremdness ? d : (d + 6) % 7;
+    return date.Date().AddDays(7 - fromStart) - date;
+}
+
+double DateManager::CalcRemainTimeToWeekend() {
+    // No leaderboard server answers here: without its time the countdown would run from 1970 and show
+    // nothing after four days, so the device's own clock stands in for it.
+    const DateTime now =
+        serverTime < 1 ? DateTime::Now()
+                       : TranslateServeTicksToDateTime(serverTime)
+                             .AddSeconds(static_cast<double>(RealTimeTracker::time() - time));
+    span = CalcRemainTimeToWeekend(now, false);
+    return span;
+}
+
+std::string DateManager::TopRunRemainTimeToString() {
+    const double left = CalcRemainTimeToWeekend();
+    if (left < 0) return "";
+    const auto whole = static_cast<long long>(left);
+    return std::to_string(whole / 3600) + ":" + std::to_string(whole / 60 % 60) + ":" + std::to_string(whole % 60) +
+           "LEFT";
+}
+
 void DateManager::Reset() {
     serverTime = -1;
     time = -1;
     deltaTime = 0;
     RankWeekString.reset();
     serverTimeCallback.clear();
+    span = 0;
 }
 
 }  // namespace game

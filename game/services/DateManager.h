@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "game/profile/DateTime.h"
+
 namespace game {
 
 /// The leaderboard week: the server time it was computed from and the two requests (score push, list
@@ -33,6 +35,19 @@ public:
     static void SetRankWeekString(int score, bool forceGetServeTime);
     /// The pending score kept in the key-value store under "Score" (0 when there is none).
     static int PendingScore();
+    /// The last time left until the week's end, in seconds.
+    static inline double span = 0;
+
+    /// 1 January 1970 00:00:00 plus that many seconds.
+    static DateTime TranslateServeTicksToDateTime(std::int64_t seconds);
+    /// Seconds from date to the next week start: Monday 00:00 (Sunday 00:00 with fremdness).
+    static double CalcRemainTimeToWeekend(const DateTime& date, bool fremdness);
+    /// The same from the server clock moved on by the real time since it was received (the device's local
+    /// clock before any server time); kept in `span`.
+    static double CalcRemainTimeToWeekend();
+    /// The time left in the leaderboard week as hours (days included), minutes and seconds, "95:3:7LEFT";
+    /// empty once it is negative.
+    static std::string TopRunRemainTimeToString();
     /// Back to the start of the application (tests).
     static void Reset();
 };

@@ -90,7 +90,13 @@ void admobdemo::showRewardVideo() {
 void admobdemo::onRewardedVideoEvent(const std::string& eventName, const std::string& msg) {
     IsNoNet = false;
     engine::Log::Info("Ads: rewarded video event " + eventName + (msg.empty() ? "" : " (" + msg + ")"));
+    if (msg == "1") closeViedo = false;
     if (eventName == "onAdClosed") {
+        if (closeViedo) {
+            startc = true;
+            startTime = engine::Time::time();
+            closeViedo = false;
+        }
         SureLoadADvid = false;
         QelmoSdkListener::ExeOnEvent(QelmoSdk::AdEventType::RewardAdClosed);
     }
@@ -100,7 +106,36 @@ void admobdemo::onRewardedVideoEvent(const std::string& eventName, const std::st
     }
 }
 
+void admobdemo::delayreward() {
+    if (!startc || engine::Time::time() - startTime <= 1.5f) return;
+    Jisuan();
+    startc = false;
+    loasvis();
+}
+
+engine::Routine admobdemo::intime() {
+    canshowad = false;
+    co_await engine::WaitSeconds{8};
+    canshowad = true;
+}
+
+void admobdemo::sSTAR() {
+    StopRoutine("intime");
+    StartRoutine(intime(), "intime");
+}
+
+void admobdemo::InterstitialOnPauseOrResume() {
+    if (!canshowad || instance_ != this) return;
+    showInterstitial();
+    sSTAR();
+    canshowad = false;
+}
+
+// Paused and resumed alike.
+void admobdemo::OnApplicationPause(bool) { InterstitialOnPauseOrResume(); }
+
 void admobdemo::Update() {
+    if (instance_ == this) delayreward();
     engine::AdNetwork& net = engine::AdNetwork::Current();
     // A network installed after the start (a test's, or a setting read late) is set up on its first frame.
     if (&net != network_ && instance_ == this) {

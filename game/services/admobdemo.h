@@ -25,7 +25,13 @@ public:
     static inline std::string appid = "lanerunner";
     /// Master switch of banners and interstitials (rewarded videos show regardless).
     static inline bool showad = true;
+    /// Allows one interstitial when the application is paused or resumed; the guard routine (`sSTAR`)
+    /// sets it again 8 s after each one. Nothing arms it at start.
     static inline bool canshowad = false;
+    /// A delayed reload of the rewarded video after it closes: armed by `closeViedo` (which nothing sets),
+    /// it loads again 1.5 s of game time after the close.
+    static inline bool closeViedo = false, startc = false;
+    static inline float startTime = 0;
     static inline bool SureLoadADvid = false, prLoadVIS = false, IsNoNet = true;
 
     /// The first glue created; none before.
@@ -34,6 +40,9 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    /// Restarts the interstitial guard: `canshowad` off now, on again in 8 s.
+    void sSTAR();
 
     static void showbanner();
     static void removebanner();
@@ -50,6 +59,11 @@ private:
     static void loadads();
     static void loasvis();
     void ShowPlaceholder(bool show);
+    /// The delayed reload, once per frame.
+    static void delayreward();
+    static void Jisuan() { loasvis(); }
+    void InterstitialOnPauseOrResume();
+    static engine::Routine intime();
 
     bool covering_ = false;
     float timeScaleBefore_ = 1;

@@ -31,6 +31,10 @@ bool ProfileTestHooks::OnMessageWith(std::string_view operation, const engine::M
         p.SetAmountOfCoins(n);
     } else if (Number(operation, "DebugTaskSetsDone:", n)) {
         p.SetTaskCompletedSum(n);
+    } else if (operation.starts_with("DebugDailyWord:")) {
+        p.InitDailyWord(operation.substr(15), 24 * 3600);
+    } else if (operation.starts_with("DebugDailyLetter:") && operation.size() > 17) {
+        p.PickedupLetter(static_cast<unsigned char>(operation[17]));
     } else if (Number(operation, "DebugRunGems:", n)) {
         GameStats::Instance().SetGems(n);
     } else {

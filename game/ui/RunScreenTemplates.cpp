@@ -263,8 +263,16 @@ GameObject& TaskPopupUi(Transform* parent) {
     TaskPopup* popup = nullptr;
     GameObject& root = ScreenRoot(parent, "Task_Popup", Layers::Instance()._2DOVERLAY, 20, popup);
     root.AddComponent<UIPanelStaticDelayer>();
-    Transform& t = root.transform();
-    PopupCard(t, {440, 760}, paper);
+    PopupCard(root.transform(), {440, 760}, paper);
+    TaskPopupContent(root.transform(), *popup);
+    PopupCloseButton(root, {206, 366});
+    return root;
+}
+
+}  // namespace
+
+void TaskPopupContent(Transform& t, TaskPopup& popupRef) {
+    TaskPopup* popup = &popupRef;
     popup->popupMainTitleLabel = &Label(t, "Title", {"", {0, 320}, {360, 60}, 50, 5, ink});
     popup->SetLabel = &Label(t, "SetLabel", {"", {0, 272}, {360, 36}, 26, 5, Rgb(90, 96, 120)});
     TaskRowWidgets(t, popup->rows, 180, 400, 4, 44);
@@ -276,13 +284,7 @@ GameObject& TaskPopupUi(Transform* parent) {
         skip.gameObject().SetActive(false);
         popup->skip[i] = &skip;
     }
-    GameObject& bar = Node(t, "Progress", {0, -100});
-    Sprite(bar.transform(), "Back", {"panel", {0, 0}, {340, 30}, 4, Rgb(210, 210, 216), engine::UISpriteType::Sliced});
-    engine::UISprite& fill = Sprite(bar.transform(), "Fill", {"white", {0, 0}, {326, 18}, 5, Rgb(110, 200, 60)});
-    fill.SetType(engine::UISpriteType::Filled);
-    engine::UIProgressBar& progress = bar.AddComponent<engine::UIProgressBar>();
-    progress.foregroundWidget = &fill;
-    popup->progressSlider = &progress;
+    popup->progressSlider = &ProgressBar(t, "Progress", {0, -100}, {340, 30}, 4);
     popup->progressLabel = &Label(t, "ProgressLabel", {"", {0, -138}, {300, 32}, 24, 5, ink});
     popup->rewardLabel = &Label(t, "RewardLabel", {"", {0, -180}, {300, 32}, 26, 5, Rgb(90, 96, 120)});
     popup->RewardExplanationLine1 = &Label(t, "RewardLine1", {"", {-100, -230}, {180, 32}, 26, 5, ink});
@@ -291,11 +293,7 @@ GameObject& TaskPopupUi(Transform* parent) {
     for (engine::UILabel* l : {popup->rows.GoalLabel, popup->rows.goalLabelLine2})
         l->transform().SetLocalPosition(l->transform().localPosition() + engine::Vec3(100, 0, 0));
     popup->rows.goalSprite->transform().SetLocalPosition({100, -236, 0});
-    PopupCloseButton(root, {206, 366});
-    return root;
 }
-
-}  // namespace
 
 void RegisterRunTemplates() {
     engine::Templates::Register("Prefabs/screens/IngameUI", IngameHud);

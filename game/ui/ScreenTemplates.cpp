@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -11,9 +12,12 @@
 #include "game/screens/ChoicPowerUpPopUp.h"
 #include "game/screens/EXITPopup.h"
 #include "game/screens/MainScreen.h"
+#include "game/screens/NotificationIcons.h"
+#include "game/screens/RestorePurchaseHelper.h"
 #include "game/ui/BackBtn.h"
 #include "game/ui/UIButtonChangeScreen.h"
 #include "game/ui/DeathScreenTemplates.h"
+#include "game/ui/ProgressionTemplates.h"
 #include "game/ui/RunScreenTemplates.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIScreenController.h"
@@ -59,19 +63,6 @@ GameObject& FrontScreen(Transform* parent) {
     screen->highScoreLabel = &Label(best, "HighScoreLabel", {"", {22, 0}, {250, 42}, 28, 3, Vec4(1.0f),
                                                               engine::FontFace::Bold, engine::TextAlign::Center, 0.6f});
 
-    // Shown once the tutorial is done: in the bottom right corner, clear of the cards and of the runner.
-    GameObject& gift = Anchored(t, "FreeGift", UIAnchor::Side::BottomRight, {-70, 118});
-    ButtonSpec giftSpec;
-    giftSpec.size = {92, 92};
-    giftSpec.type = UIButtonOverlayOff::ButtonType::Tertiary;
-    giftSpec.icon = "video";
-    giftSpec.depth = 10;
-    Button(gift.transform(), "FreeVideoButton", giftSpec, [screen] { screen->FreeViewOnClick(); });
-    Label(gift.transform(), "FreeGiftLabel",
-          {Strings::Get(LanguageKey::BREADCRUMB_FREE_GIFT_LINE1) + " " + Strings::Get(LanguageKey::BREADCRUMB_FREE_GIFT_LINE2),
-           {0, -64}, {128, 30}, 22, 14, Vec4(1.0f), engine::FontFace::Bold, engine::TextAlign::Center, 0.8f});
-    screen->objectsToTween.push_back(&gift);
-
     // Above the runner, who stands near the bottom edge in the menu and rummages there.
     Transform& start = Anchored(t, "Start", UIAnchor::Side::Center, {0, -4}).transform();
     ButtonSpec play;
@@ -103,6 +94,58 @@ GameObject& FrontScreen(Transform* parent) {
     push.screenChangeType = UIButtonChangeScreen::ScreenChangeType::QueuePopup;
     push.ScreenNameToOpen = "ChoicPowerUpPopUp";
     SoundSwitch(top, {200, -36}, {56, 56}, 4);
+
+    // The row of popups between the best score and the Play button; the two video gifts at its ends show
+    // once the tutorial is done.
+    Transform& row = Node(start, "PopupRow", {0, 116}).transform();
+    auto rowButton = [&row](const char* name, const char* icon, float x, const std::string& caption) {
+        ButtonSpec spec;
+        spec.icon = icon;
+        spec.position = {x, 0};
+        spec.size = {84, 64};
+        spec.type = UIButtonOverlayOff::ButtonType::Tertiary;
+        GameObject& holder = Node(row, std::string(name) + "Holder");
+        ButtonParts parts = Button(holder.transform(), name, spec, {});
+        Label(holder.transform(), std::string(name) + "Caption", {caption, {x, -44}, {96, 22}, 17, 14, Vec4(1.0f),
+                                                                  engine::FontFace::Bold, engine::TextAlign::Center, 0.8f});
+        return std::pair<GameObject*, ButtonParts>(&holder, parts);
+    };
+    auto queueOnClick = [](ButtonParts& parts, const char* popup) {
+        auto& queueIt = parts.object->AddComponent<UIButtonChangeScreen>();
+        queueIt.screenChangeType = UIButtonChangeScreen::ScreenChangeType::QueuePopup;
+        queueIt.ScreenNameToOpen = popup;
+    };
+    auto [freeHolder, freeVideo] = rowButton("FreeVideoButton", "video", -180, Strings::Get(LanguageKey::BREADCRUMB_FREE_GIFT_LINE1));
+    freeVideo.button->onClick.AddForever([screen] { screen->FreeViewOnClick(); });
+    screen->objectsToTween.push_back(freeHolder);
+    auto [dailyHolder, daily] = rowButton("DailyButton", "star", -90, "Daily");
+    queueOnClick(daily, "T_DPopup");
+    auto [trophyHolder, trophies] = rowButton("AchievementsButton", "trophy", 0, "Trophies");
+    queueOnClick(trophies, "AchievementPopup");
+    auto [weeklyHolder, weekly] = rowButton("WeeklyButton", "check_on", 90, "Weekly");
+    queueOnClick(weekly, "WeeklyPopUp");
+    auto [giftHolder, gift] = rowButton("GiftButton", "gift", 180, "2 Gems");
+    auto& restore = gift.object->AddComponent<RestorePurchaseHelper>();
+    restore.FreeDelayTime = &Label(gift.object->transform(), "CoolDown", {"", {0, 0}, {84, 24}, 17, 20, Vec4(1.0f),
+                                                                         engine::FontFace::Bold, engine::TextAlign::Center});
+    restore.FreeDelayTime->SetEffectStyle(engine::UILabelEffect::Outline);
+    restore.FreeDelayTime->SetEffectColor({0, 0, 0, 0.9f});
+    gift.button->onClick.AddForever([&restore] { restore.OnClick(); });
+    screen->objectsToTween.push_back(giftHolder);
+    (void)dailyHolder;
+    (void)trophyHolder;
+    (void)weeklyHolder;
+
+    // The badges: 0 something affordable (by the wallet), 1 a task set completed (Tasks), 2 a new best
+    // score (its card), 3 an achievement to claim (Trophies).
+    auto badge = [](Transform& parent, const char* name, engine::Vec2 at) {
+        engine::UISprite& b = Sprite(parent, name, {"badge", at, {30, 30}, 30});
+        b.gameObject().SetActive(false);
+        return &b.gameObject();
+    };
+    root.AddComponent<NotificationIcons>().iconSprs = {
+        badge(top, "Badge0", {-176, -20}), badge(start, "Badge1", {-14, -76}), badge(best, "Badge2", {156, 26}),
+        badge(row, "Badge3", {36, 28})};
     return root;
 }
 
@@ -222,6 +265,7 @@ void ScreenTemplates::RegisterAll() {
     engine::Templates::Register("Prefabs/UI/DoubleSkillCard", DoubleSkillCard);
     engine::Templates::Register("Prefabs/Screens/NotebookPanel", NotebookPanel);
     RegisterRunTemplates();
+    RegisterProgressionTemplates();
     RegisterDeathTemplates();
 }
 

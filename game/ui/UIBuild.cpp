@@ -1,11 +1,14 @@
 #include "game/ui/UIBuild.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "game/ui/BackBtn.h"
 #include "game/ui/ScreenHeightScaler.h"
 #include "game/ui/SoundButton.h"
@@ -105,6 +108,19 @@ ButtonParts Button(engine::Transform& parent, std::string name, const ButtonSpec
     parts.button = &button;
     parts.colours = &colours;
     return parts;
+}
+
+engine::UIProgressBar& ProgressBar(engine::Transform& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
+                                   int depth) {
+    engine::GameObject& bar = Node(parent, std::move(name), position);
+    Sprite(bar.transform(), "Back", {"panel", {0, 0}, size, depth, Rgb(210, 210, 216), engine::UISpriteType::Sliced});
+    const float border = std::min(size.y * 0.2f, 6.0f);
+    engine::UISprite& fill = Sprite(bar.transform(), "Fill", {"white", {0, 0}, size - engine::Vec2(2 * border + 2, 2 * border),
+                                                              depth + 1, Rgb(110, 200, 60)});
+    fill.SetType(engine::UISpriteType::Filled);
+    engine::UIProgressBar& progress = bar.AddComponent<engine::UIProgressBar>();
+    progress.foregroundWidget = &fill;
+    return progress;
 }
 
 void PopupCloseButton(engine::GameObject& popupRoot, engine::Vec2 position) {

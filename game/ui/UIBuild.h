@@ -15,6 +15,7 @@ class GameObject;
 class UIButton;
 class UILabel;
 class UIPanel;
+class UIProgressBar;
 }  // namespace engine
 
 namespace game {
@@ -89,6 +90,10 @@ struct ButtonParts {
 /// A button with the menus' look: a shadow, the fill in its scheme's colour, a highlight, an optional
 /// icon left of the text; it takes clicks over the fill and calls `onClick`.
 ButtonParts Button(engine::Transform& parent, std::string name, const ButtonSpec& spec, std::function<void()> onClick);
+
+/// A progress bar: a grey track with a green fill of `size` minus a border.
+engine::UIProgressBar& ProgressBar(engine::Transform& parent, std::string name, engine::Vec2 position, engine::Vec2 size,
+                                   int depth);
 
 /// A popup's red close button with its back key: both close the popup on display.
 void PopupCloseButton(engine::GameObject& popupRoot, engine::Vec2 position);

@@ -109,10 +109,9 @@ Image Gem() {
     return img;
 }
 
-Image Trophy() {
+Image Trophy(Vec4 gold = Rgb(255, 196, 36), Vec4 dark = Rgb(190, 130, 10)) {
     Image img = Blank(64, 64);
     ImagePainter p(img);
-    const Vec4 gold = Rgb(255, 196, 36), dark = Rgb(190, 130, 10);
     p.FillRing({14, 20}, 10, 6, dark);
     p.FillRing({50, 20}, 10, 6, dark);
     p.FillPolygon({{12, 6}, {52, 6}, {48, 28}, {40, 38}, {24, 38}, {16, 28}}, gold);
@@ -228,6 +227,10 @@ std::shared_ptr<engine::UIAtlas> Build() {
     b.Add("A_coins", Coin());
     b.Add("A_gemsa", Gem());
     b.Add("A_hgan", Trophy());
+    // The achievement cups by grade: bronze, silver, gold.
+    b.Add("A_t", Trophy(Rgb(214, 140, 80), Rgb(150, 86, 40)));
+    b.Add("A_y", Trophy(Rgb(214, 220, 232), Rgb(130, 140, 160)));
+    b.Add("A_j", Trophy());
     AddRunSprites(b);
     AddStoreSprites(b);
     return b.Build("Menu", 0.5f);

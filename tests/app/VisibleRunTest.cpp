@@ -90,13 +90,14 @@ TEST(VisibleRunTest, TheDoubleSkillChosenBeforeARunIsTheOneItFiresAndIsKeptAcros
         << "missing or out of order: " << missing << "\n"
         << first.output;
 
-    const std::string again = tests::Script(data, "420 press StartButton\n540 button DebugSkillCharge\n560 tap 270 600\n572 tap 270 600\n");
+    // A later start offers the day's login bonus first: closed, the front screen is free.
+    const std::string again = tests::Script(data, "395 press CloseButton\n420 press StartButton\n540 button DebugSkillCharge\n560 tap 270 600\n572 tap 270 600\n");
     const RunResult second = RunLanerunner("--headless --seed 1 --frames 620 --data-dir " + data.Path() + " --input " + again);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Double skill: Sprint fires"), std::string::npos) << second.output;
 
     // Chosen again, the shield: the skill starts the worn power-up.
-    const std::string shield = tests::Script(data, "400 press SkillButton\n420 press UseSkill1\n440 press CloseButton\n"
+    const std::string shield = tests::Script(data, "390 press CloseButton\n400 press SkillButton\n420 press UseSkill1\n440 press CloseButton\n"
                                                    "460 press StartButton\n580 button DebugSkillCharge\n600 tap 270 600\n"
                                                    "612 tap 270 600\n");
     const RunResult third = RunLanerunner("--headless --seed 1 --frames 640 --data-dir " + data.Path() + " --input " + shield);

@@ -16,9 +16,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "game/profile/DateTime.h"
 #include "game/profile/LoadScene.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/SceneSetup.h"
@@ -49,6 +51,8 @@ protected:
         engine::Time::Reset();
         engine::Input::Reset();
         engine::Services::Reset();
+        // Today's login bonus counts as taken: its popup would cover the front screen of every run test.
+        engine::KeyValueStore::Instance().SetInt("LastDailyDay", DateTime::Now().DayOfYear());
         BuildGameScene();
         game = Game::Instance();
         ASSERT_NE(game, nullptr);

@@ -7,8 +7,12 @@
 #include "engine/ui/UILabel.h"
 #include "game/profile/DateTime.h"
 #include "game/profile/PlayerInfo.h"
+#include "engine/ui/UICamera.h"
+#include "game/screens/DailyChallengeScreen.h"
 #include "game/screens/EXITPopup.h"
 #include "game/screens/MainScreen.h"
+#include "game/screens/NotificationIcons.h"
+#include "game/screens/NotificationSystem.h"
 #include "game/services/QelmoSdk.h"
 #include "tests/game/ui/InterfaceFixture.h"
 
@@ -79,6 +83,7 @@ TEST_F(MainScreenTest, FirstVisitPopupsOpenByTheProfileAndTheDay) {
 // The task reminder opens the task popup once; the character shop, which has no screen yet, keeps its
 // flag for a later show.
 TEST_F(MainScreenTest, TheTaskReminderOpensTheTaskPopupOnceAndTheShopWaits) {
+    MainScreen::hooks.canOpenDailyLanding = [] { return false; };  // today's login bonus was taken
     PlayerInfo& p = PlayerInfo::Instance();
     p.SetTutorialCompleted(true);
     p.SetFirstInstallDate(DateTime::UtcNow().AddDays(-3));
@@ -135,6 +140,41 @@ TEST_F(MainScreenTest, TheFrontScreenShowsTheBalancesAndTheBestScore) {
     p.SetAmountOfKeys(12);
     EXPECT_EQ(Front()->keysLabel->textValue(), "12") << "it follows the balance while shown";
     EXPECT_NE(Front()->highScoreLabel->textValue().find("High Score"), std::string::npos);
+}
+
+// The row above Play reaches the tasks-and-daily popup (on its daily challenge), the achievements and the
+// weekly tasks; the badges follow their flags.
+TEST_F(MainScreenTest, TheRowOpensItsPopupsAndTheBadgesShow) {
+    MainScreen::hooks.canOpenDailyLanding = [] { return false; };
+    ui->PushScreen("FrontUI");
+    Frames(2);
+    for (const auto& [button, popup] : {std::pair<const char*, const char*>{"DailyButton", "T_DPopup"},
+                                        {"AchievementsButton", "AchievementPopup"},
+                                        {"WeeklyButton", "WeeklyPopUp"}}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(engine::UICamera::PressByName(button));
+        EXPECT_EQ(ui->GetCurrentPopupName(), popup);
+        Frames(2);
+        ui->ClosePopupByName(popup);
+        Frames(1);
+    }
+    auto* daily = ui->GetScreenFromCache("T_DPopup")->GetComponentInChildren<DailyChallengeScreen>(true);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_TRUE(daily->hasInited());
+
+    NotificationSystem& badges = NotificationSystem::Instance();
+    badges.SetTaskSetCompleted(true);
+    badges.SetAchieveCompleted(true);
+    badges.SetNewHighScore(false);
+    ui->PushScreen("GameoverUI");
+    ui->PushScreen("FrontUI");
+    const auto* icons = Front()->GetComponent<NotificationIcons>();
+    ASSERT_NE(icons, nullptr);
+    ASSERT_EQ(icons->iconSprs.size(), 4u);
+    EXPECT_FALSE(icons->iconSprs[0]->activeSelf()) << "nothing affordable with no coins";
+    EXPECT_TRUE(icons->iconSprs[1]->activeSelf());
+    EXPECT_FALSE(icons->iconSprs[2]->activeSelf());
+    EXPECT_TRUE(icons->iconSprs[3]->activeSelf());
 }
 
 }  // namespace

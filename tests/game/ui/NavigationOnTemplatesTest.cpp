@@ -65,7 +65,7 @@ TEST_F(NavigationOnTemplatesTest, StacksQueuesAndTheBackgroundPanel) {
          {"EXITPopup", "WatchVideoPopup"}, false},
         {"closing pops the head", "push FrontUI queue WatchVideoPopup pushpopup EXITPopup close", {"FrontUI"},
          {"WatchVideoPopup"}, false},
-        {"a popup without a template is never queued", "push FrontUI queue DailyChallengePopup pushpopup CelebrationPopup",
+        {"a popup without a template is never queued", "push FrontUI queue UnbuiltPopup pushpopup CelebrationPopup",
          {"FrontUI"}, {}, false},
         {"a popup shows over a screen with a background", "push FrontUI push GameoverUI queue EXITPopup",
          {"FrontUI", "GameoverUI"}, {"EXITPopup"}, true},
@@ -119,11 +119,11 @@ TEST_F(NavigationOnTemplatesTest, NamesWithoutTemplatesAreLoggedOnceAndAnsweredA
     engine::Connection c1 = ui->OnPopupClosed.Add([&](const std::string& n) { closed.push_back(n); });
     engine::Connection c2 = ui->OnLastPopupClosed.Add([&] { ++last; });
     ui->PushScreen("FrontUI");
-    ui->QueuePopup("DailyChallengePopup");
-    ui->QueuePopup("DailyChallengePopup");
-    EXPECT_THAT(closed, ::testing::ElementsAre("DailyChallengePopup", "DailyChallengePopup"));
+    ui->QueuePopup("UnbuiltPopup");
+    ui->QueuePopup("UnbuiltPopup");
+    EXPECT_THAT(closed, ::testing::ElementsAre("UnbuiltPopup", "UnbuiltPopup"));
     EXPECT_EQ(last, 2) << "whoever waits for the last popup to close is answered";
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UI: no template for the popup DailyChallengePopup"), 1) << "logged once";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UI: no template for the popup UnbuiltPopup"), 1) << "logged once";
     ui->PushScreen("HelmScreen");
     EXPECT_EQ(ui->GetTopScreenName(), "HelmScreen") << "a screen without a template stays an empty screen";
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "UI: no template for the screen HelmScreen"));
