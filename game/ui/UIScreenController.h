@@ -184,6 +184,10 @@ public:
     void RequeueDelayedPopups();
     /// Pushes "CelebrationPopup" unless it already heads the queue.
     void QueueChest();
+    /// Opens a screen or popup by name as a button leading there would: a popup is queued, a screen
+    /// pushed. A name with neither template opens nothing and is logged; answers whether it opened.
+    /// Scripts reach it with `open NAME`.
+    bool OpenByName(const std::string& name);
 
     // ---- game flow ----
     /// Shows "FrontUI" once the loading screen has finished.
