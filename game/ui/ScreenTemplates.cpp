@@ -13,6 +13,7 @@
 #include "game/screens/MainScreen.h"
 #include "game/ui/BackBtn.h"
 #include "game/ui/UIButtonChangeScreen.h"
+#include "game/ui/CelebrationTemplates.h"
 #include "game/ui/DeathScreenTemplates.h"
 #include "game/ui/RunScreenTemplates.h"
 #include "game/ui/UIBuild.h"
@@ -220,6 +221,7 @@ void ScreenTemplates::RegisterAll() {
     engine::Templates::Register("Prefabs/Screens/NotebookPanel", NotebookPanel);
     RegisterRunTemplates();
     RegisterDeathTemplates();
+    RegisterCelebrationTemplates();
 }
 
 }  // namespace game
