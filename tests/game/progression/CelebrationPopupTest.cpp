@@ -327,5 +327,17 @@ TEST_F(CelebrationPopupTest, TheSuperBoxEffectFadesItsGlowInAndOut) {
     EXPECT_TRUE(c.stripes.empty()) << "no stripe panel in this template";
 }
 
+// Pushed again while it shows, the popup must not take its own time scale for the one to restore.
+TEST_F(CelebrationPopupTest, ShownTwiceItStillRestoresTheTimeScaleItFound) {
+    engine::Time::SetTimeScale(0.25f);
+    CelebrationPopup& c = OpenWithABox();
+    c.SkipNow();
+    EXPECT_EQ(engine::Time::timeScale(), 4);
+    c.Show();
+    c.Hide();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
+    engine::Time::SetTimeScale(1);
+}
+
 }  // namespace
 }  // namespace game
