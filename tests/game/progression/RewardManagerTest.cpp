@@ -23,8 +23,11 @@ protected:
         };
         RewardManager::pending.saveIfDirty = [this] { ++saves; };
         Chest::_prizeTables = {{Chest::PrizeEntry{CelebrationRewardType::keys, 1, 2, 2, PropType::doubleMultiplier}}};
+        // The screen controller sets it when a celebration shows over the game-over screen.
+        RewardManager::canShowMultipleQueuedCelebrations = false;
     }
     void TearDown() override {
+        RewardManager::canShowMultipleQueuedCelebrations = false;
         RewardManager::pending = {};
         Chest::_prizeTables.clear();
         Chest::rewardOfFirstOpen = nullptr;
