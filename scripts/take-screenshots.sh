@@ -53,6 +53,10 @@ shot task_popup 460 --input "$scratch/tasks.input"
 shot loading 3
 # A revive at a corner, paused during its countdown: the resume counts down again (about a minute).
 shot revive_pause 3530 --seed 1 --input content/Demo/revive_pause.input
+for pair in celebration_box:3450 celebration_prize:3640 celebration_unlock:4120; do
+    shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/celebration.input
+done
+shot menu_idle 520
 for pair in skill_popup:450 skill_sprint:660; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/skill.input
 done

@@ -16,6 +16,7 @@
 #include "game/screens/RestorePurchaseHelper.h"
 #include "game/ui/BackBtn.h"
 #include "game/ui/UIButtonChangeScreen.h"
+#include "game/ui/CelebrationTemplates.h"
 #include "game/ui/DeathScreenTemplates.h"
 #include "game/ui/ProgressionTemplates.h"
 #include "game/ui/RunScreenTemplates.h"
@@ -267,6 +268,7 @@ void ScreenTemplates::RegisterAll() {
     RegisterRunTemplates();
     RegisterProgressionTemplates();
     RegisterDeathTemplates();
+    RegisterCelebrationTemplates();
 }
 
 }  // namespace game

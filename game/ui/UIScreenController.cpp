@@ -409,4 +409,14 @@ void UIScreenController::QueueChest() {
     if (GetCurrentPopupName() != "CelebrationPopup") PushPopup("CelebrationPopup");
 }
 
+void UIScreenController::ShowUnlockAnimationForCharacter(Characters::CharacterType type, int themeIndex) {
+    CelebrationReward reward;
+    reward.CelebrationRewardOrigin = CelebrationRewardOrigin::CharacterUnlock;
+    reward.rewardType = CelebrationRewardType::character;
+    reward.characterType = type;
+    reward.characterThemeIndex = themeIndex;
+    RewardManager::AddRewardToUnlock(reward, true);
+    QueueChest();
+}
+
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/progression/Characters.h"
 
 namespace engine {
 class Camera;
@@ -188,6 +189,8 @@ public:
     /// pushed. A name with neither template opens nothing and is logged; answers whether it opened.
     /// Scripts reach it with `open NAME`.
     bool OpenByName(const std::string& name);
+    /// Queues the celebration of an unlocked character (in that theme) with a save, and shows it.
+    void ShowUnlockAnimationForCharacter(Characters::CharacterType type, int themeIndex);
 
     // ---- game flow ----
     /// Shows "FrontUI" once the loading screen has finished.
