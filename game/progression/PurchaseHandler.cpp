@@ -103,14 +103,20 @@ void PurchaseHandler::PurchaseUpgrade(PropType type, const Sender& sender) {
         }
         DeductCoins(price);
     }
+    // A purchase is kept at once: a crash or a lost battery must not take it back.
+    p.SaveIfDirty();
     Call(sender.PurchaseSuccessful);
     onUpgradePurchase.Raise();
 }
 
-void PurchaseHandler::PurchaseHelmet(int number, const Sender& sender) {
+int PurchaseHandler::HelmetPackPrice(int number) {
     auto it = Upgrades::upgrades.find(PropType::helmet);
     const int each = it == Upgrades::upgrades.end() || it->second.pricesRaw.empty() ? 0 : it->second.pricesRaw.front();
-    const int total = each * number;
+    return each * number;
+}
+
+void PurchaseHandler::PurchaseHelmet(int number, const Sender& sender) {
+    const int total = HelmetPackPrice(number);
     if (PlayerInfo::Instance().amountOfCoins() < total) {
         Short(total, "Helmet", InAppData::DataType::Coin);
         Call(sender.PurchaseFailure);
@@ -153,7 +159,8 @@ void PurchaseHandler::PurchaseHelmetTheme(Helmets::HelmType helmetType, int them
     if (themeIndex <= 0)
         p.UnlockHelmet(helmetType);
     else
-        p.UnlockTheme(helmetType, HelmetThemes::GetThemeIdentifier(helmetType, themeIndex - 1));
+        p.UnlockTheme(helmetType, theme->identifier);  // the theme whose price was paid
+    p.SaveIfDirty();
     if (success) success(themeIndex > 0);
 }
 
@@ -194,7 +201,6 @@ void PurchaseHandler::PurchaseCharacter(Characters::CharacterType characterType,
         p.UnlockTheme(characterType, themeIndex);
     else
         p.CollectSymbol(characterType, price);
-    // A bought character is kept at once, as a mystery box is.
     p.SaveIfDirty();
     if (success) success(characterType, themeIndex);
 }

@@ -15,6 +15,7 @@
 #include "game/ui/UIButtonChangeScreen.h"
 #include "game/ui/DeathScreenTemplates.h"
 #include "game/ui/RunScreenTemplates.h"
+#include "game/ui/ShopTemplates.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIScreenController.h"
 
@@ -101,6 +102,36 @@ GameObject& FrontScreen(Transform* parent) {
     push.screenChangeType = UIButtonChangeScreen::ScreenChangeType::QueuePopup;
     push.ScreenNameToOpen = "ChoicPowerUpPopUp";
     SoundSwitch(top, {200, -36}, {56, 56}, 4);
+
+    // The shops and the packs of boards, down the left edge as the genre has them.
+    Transform& shops = Anchored(t, "Shops", UIAnchor::Side::Left, {62, 150}).transform();
+    struct Shop {
+        const char* name;
+        const char* icon;
+        const char* text;
+        const char* screen;
+        bool popup;
+    };
+    const Shop entries[] = {{"CharactersButton", "char_slick", "Runners", "CharacterScreen", false},
+                            {"BoardsButton", "board", "Boards", "HelmScreen", false},
+                            {"UpgradesButton", "icon_shield", "Upgrades", "UpgradesUI_shop", false},
+                            {"PacksButton", "icon_helmet", "Packs", "HelmetPopup", true}};
+    float y = 0;
+    for (const Shop& e : entries) {
+        ButtonSpec spec;
+        spec.icon = e.icon;
+        spec.position = {0, y};
+        spec.size = {92, 80};
+        spec.type = UIButtonOverlayOff::ButtonType::Tertiary;
+        ButtonParts b = Button(shops, e.name, spec, {});
+        auto& open = b.object->AddComponent<UIButtonChangeScreen>();
+        open.screenChangeType = e.popup ? UIButtonChangeScreen::ScreenChangeType::QueuePopup
+                                        : UIButtonChangeScreen::ScreenChangeType::PushScreen;
+        open.ScreenNameToOpen = e.screen;
+        Label(shops, std::string(e.name) + "Label", {e.text, {0, y - 54}, {110, 30}, 22, 14, Vec4(1.0f), engine::FontFace::Bold,
+                                                     engine::TextAlign::Center, 0.8f});
+        y -= 124;
+    }
     return root;
 }
 
@@ -220,6 +251,7 @@ void ScreenTemplates::RegisterAll() {
     engine::Templates::Register("Prefabs/Screens/NotebookPanel", NotebookPanel);
     RegisterRunTemplates();
     RegisterDeathTemplates();
+    RegisterShopTemplates();
 }
 
 }  // namespace game

@@ -407,4 +407,14 @@ void UIScreenController::QueueChest() {
     if (GetCurrentPopupName() != "CelebrationPopup") PushPopup("CelebrationPopup");
 }
 
+void UIScreenController::ShowUnlockAnimationForCharacter(Characters::CharacterType ctype, int themeIndex) {
+    CelebrationReward reward;
+    reward.CelebrationRewardOrigin = CelebrationRewardOrigin::CharacterUnlock;
+    reward.rewardType = CelebrationRewardType::character;
+    reward.characterType = ctype;
+    reward.characterThemeIndex = themeIndex;
+    RewardManager::AddRewardToUnlock(reward, true);
+    QueueChest();
+}
+
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/progression/Characters.h"
 
 namespace engine {
 class Camera;
@@ -184,6 +185,9 @@ public:
     void RequeueDelayedPopups();
     /// Pushes "CelebrationPopup" unless it already heads the queue.
     void QueueChest();
+    /// Queues a character-unlock celebration of the character in that theme (kept with the profile) and
+    /// the celebration popup.
+    void ShowUnlockAnimationForCharacter(Characters::CharacterType ctype, int themeIndex);
 
     // ---- game flow ----
     /// Shows "FrontUI" once the loading screen has finished.

@@ -1,0 +1,48 @@
+#include "game/ui/ShopModels.h"
+
+#include "game/presentation/CharacterModel.h"
+#include "game/presentation/CharacterRendering.h"
+#include "game/profile/PlayerInfo.h"
+
+namespace game {
+
+void ShopModels::ShowMenuCharacterModel(Characters::CharacterType type, int themeIndex) {
+    currentCharacterModelShown = type;
+    currentCThemeShownIndex = themeIndex;
+    if (hooks.showMenuCharacterModel) hooks.showMenuCharacterModel(type, themeIndex);
+}
+
+void ShopModels::SelectCharacterForPlay(Characters::CharacterType type, int themeIndex) {
+    PlayerInfo& p = PlayerInfo::Instance();
+    p.SetCurrentCharacter(type);
+    p.SetCurrentThemeIndex(themeIndex);
+    if (CharacterRendering* r = CharacterRendering::Instance())
+        if (CharacterModel* model = r->CharacterModel()) model->ChangeCharacterOfPlayByPlayerInfo();
+}
+
+void ShopModels::SelectThemeForCurrentCharacterModel(int themeIndex) {
+    SelectCharacterForPlay(currentCharacterModelShown, themeIndex);
+}
+
+void ShopModels::ActivateHelmetModel() {
+    currentHelmetShown = PlayerInfo::Instance().currentHelmet();
+    if (hooks.activateHelmetModel) hooks.activateHelmetModel();
+}
+
+void ShopModels::ShowHelmetMenuModel(Helmets::HelmType type, bool updateAnimation, Helmet::HelmAbility ability) {
+    currentHelmetShown = type;
+    if (hooks.showHelmetMenuModel) hooks.showHelmetMenuModel(type, updateAnimation, ability);
+}
+
+void ShopModels::ClearModels() {
+    if (hooks.clearModels) hooks.clearModels();
+}
+
+void ShopModels::Reset() {
+    hooks = {};
+    currentCharacterModelShown = Characters::CharacterType::slick;
+    currentCThemeShownIndex = 0;
+    currentHelmetShown = Helmets::HelmType::notset;
+}
+
+}  // namespace game
