@@ -61,6 +61,7 @@ bool Input::GetKeyUp(Key k) {
 bool Input::quitRequested() { return S().frame.quitRequested; }
 const std::vector<std::string>& Input::scriptedButtons() { return S().frame.buttons; }
 const std::vector<std::string>& Input::scriptedWidgetPresses() { return S().frame.widgetPresses; }
+const std::vector<std::string>& Input::scriptedScreenOpens() { return S().frame.screenOpens; }
 bool Input::scriptedUiDump() { return S().frame.uiDump; }
 bool Input::mousePresent() { return S().frame.mousePresent; }
 Vec2 Input::mousePosition() { return S().frame.mousePosition; }

@@ -38,6 +38,8 @@ struct InputFrame {
     std::vector<std::string> buttons;
     /// Names of interface widgets a script clicks this frame (`press NAME`).
     std::vector<std::string> widgetPresses;
+    /// Screens or popups a script opens this frame, by name (`open NAME`).
+    std::vector<std::string> screenOpens;
     /// A script asks for the list of visible widgets in the log this frame (`ui-dump`).
     bool uiDump = false;
     /// Where the mouse pointer is (pixels, bottom-left origin), when a mouse is there at all.
@@ -91,6 +93,8 @@ public:
     static const std::vector<std::string>& scriptedButtons();
     /// Widgets a script clicks this frame, by name.
     static const std::vector<std::string>& scriptedWidgetPresses();
+    /// Screens or popups a script opens this frame, by name.
+    static const std::vector<std::string>& scriptedScreenOpens();
     static bool scriptedUiDump();
     /// The mouse pointer's position; none when there is no mouse.
     static bool mousePresent();

@@ -77,6 +77,8 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
             if (!(ls >> c.name)) return fail("button needs a name");
         } else if (v == "press") {
             if (!(ls >> c.name)) return fail("press needs a widget name");
+        } else if (v == "open") {
+            if (!(ls >> c.name)) return fail("open needs a screen or popup name");
         } else if (v == "back") {
             c.verb = "key";
             c.key = Key::Escape;
@@ -136,6 +138,7 @@ void ScriptedInput::Poll(InputFrame& f) {
     f.touches.clear();
     f.buttons.clear();
     f.widgetPresses.clear();
+    f.screenOpens.clear();
     f.uiDump = false;
     for (Key k : releaseNext_) f.held[static_cast<std::size_t>(k)] = false;
     releaseNext_.clear();
@@ -203,6 +206,8 @@ void ScriptedInput::Poll(InputFrame& f) {
             f.buttons.push_back(c.name);
         } else if (c.verb == "press") {
             f.widgetPresses.push_back(c.name);
+        } else if (c.verb == "open") {
+            f.screenOpens.push_back(c.name);
         } else if (c.verb == "ui-dump") {
             f.uiDump = true;
         } else if (c.verb == "quit") {

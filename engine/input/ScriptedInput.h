@@ -20,6 +20,7 @@ namespace engine {
 ///   back                 the back key (Escape) for one frame
 ///   button NAME          presses the interface button of that name (its message goes to the UI)
 ///   press NAME           clicks the widget of that name, as a click at its centre would
+///   open NAME            opens the screen or popup of that name, as a button leading there would
 ///   ui-dump              logs every visible widget
 ///   quit                 asks the application to quit
 class ScriptedInput final : public InputSource {

@@ -7,6 +7,7 @@
 #include "engine/io/Resources.h"
 #include "game/profile/EncryptDecipherTool.h"
 #include "game/profile/QelmoJson.h"
+#include "game/progression/CatalogueJson.h"
 
 namespace game {
 
@@ -84,8 +85,9 @@ bool Achievements::LoadWeeklyTasks() {
         engine::Log::Info("The file is not exist.");
         return false;
     }
-    const std::optional<JsonValue> root = QelmoJson::Deserialize(*text);
-    if (text->empty() || !root || !root->IsObject() || root->AsObject().empty()) {
+    const std::optional<JsonValue> root =
+        CatalogueJson::Root(weeklyTasksAsset(), *text, CatalogueJson::Container::Object, true);
+    if (!root) {
         engine::Log::Info("Error, the file is empty.");
         return false;
     }

@@ -14,6 +14,30 @@ namespace game {
 /// Reading helpers shared by the catalogue loaders. The catalogues keep each record as a JSON text inside
 /// a JSON string, so most values are decoded twice.
 struct CatalogueJson {
+    enum class Container { Object, Array };
+
+    /// The root of a catalogue text when it is a JSON container of the wanted kind (with at least one
+    /// entry when `needEntries`); otherwise none, with an error naming the asset and the reason, so that
+    /// the caller can keep its fallback.
+    static std::optional<JsonValue> Root(std::string_view asset, std::string_view text, Container want,
+                                         bool needEntries) {
+        const char* kind = want == Container::Object ? "a JSON object" : "a JSON array";
+        std::optional<JsonValue> root;
+        std::string why;
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+            why = "it is empty";
+        } else if (root = QelmoJson::Deserialize(text); !root) {
+            why = "it is not JSON text";
+        } else if (want == Container::Object ? !root->IsObject() : !root->IsArray()) {
+            why = std::string("it is not ") + kind;
+        } else if (needEntries && (want == Container::Object ? root->AsObject().empty() : root->AsArray().empty())) {
+            why = std::string("it is ") + kind + " without entries";
+        } else {
+            return root;
+        }
+        engine::Log::Error("The catalogue " + std::string(asset) + " is refused: " + why + ".");
+        return std::nullopt;
+    }
     /// The value held by a JSON string value; none when the value is no string or its text no JSON.
     static std::optional<JsonValue> Nested(const JsonValue& value) {
         if (!value.IsString()) return std::nullopt;

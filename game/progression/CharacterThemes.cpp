@@ -46,13 +46,13 @@ std::string CharacterTheme::Color32ToString(Color32 c) {
 
 bool CharacterThemes::LoadFile() {
     const std::optional<std::string> text = engine::Resources::LoadText(path());
-    if (!text || text->empty()) return false;
+    if (!text) return false;
     return LoadFromText(*text);
 }
 
 bool CharacterThemes::LoadFromText(std::string_view text) {
-    const std::optional<JsonValue> root = QelmoJson::Deserialize(text);
-    if (!root || !root->IsObject()) return false;
+    const std::optional<JsonValue> root = CatalogueJson::Root(path(), text, CatalogueJson::Container::Object, false);
+    if (!root) return false;
     characterCustomThemes.clear();
     for (const auto& [key, value] : root->AsObject()) {
         const std::optional<Characters::CharacterType> type = EnumNames<Characters::CharacterType>::Parse(key);

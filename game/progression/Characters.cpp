@@ -29,13 +29,13 @@ std::optional<Characters::Model> Characters::Model::Parse(std::string_view json)
 
 bool Characters::LoadFile() {
     const std::optional<std::string> text = engine::Resources::LoadText(path());
-    if (!text || text->empty()) return false;
+    if (!text) return false;
     return LoadFromText(*text);
 }
 
 bool Characters::LoadFromText(std::string_view text) {
-    const std::optional<JsonValue> root = QelmoJson::Deserialize(text);
-    if (!root || !root->IsObject() || root->AsObject().empty()) return false;
+    const std::optional<JsonValue> root = CatalogueJson::Root(path(), text, CatalogueJson::Container::Object, true);
+    if (!root) return false;
 
     characterData.clear();
     characterOrder.clear();

@@ -30,15 +30,28 @@ std::optional<Chest::PrizeEntry> Chest::PrizeEntry::Parse(std::string_view json)
     return e;
 }
 
+bool Chest::IsPayable(const PrizeEntry& entry) {
+    switch (entry.itemType) {
+        case CelebrationRewardType::coins:
+        case CelebrationRewardType::keys:
+            return true;
+        case CelebrationRewardType::powerup:
+            return entry.propType == PropType::headstart2000 || entry.propType == PropType::helmet ||
+                   entry.propType == PropType::scorebooster;
+        default:
+            return false;
+    }
+}
+
 bool Chest::LoadPrizeTables() {
     const std::optional<std::string> text = engine::Resources::LoadText(path());
-    if (!text || text->empty()) return false;
+    if (!text) return false;
     return LoadFromText(*text);
 }
 
 bool Chest::LoadFromText(std::string_view text) {
-    const std::optional<JsonValue> root = QelmoJson::Deserialize(text);
-    if (!root || !root->IsArray() || root->AsArray().empty()) return false;
+    const std::optional<JsonValue> root = CatalogueJson::Root(path(), text, CatalogueJson::Container::Array, true);
+    if (!root) return false;
     _prizeTables.clear();
     for (const JsonValue& element : root->AsArray()) {
         const std::optional<JsonValue> table = CatalogueJson::Nested(element);
@@ -54,6 +67,13 @@ bool Chest::LoadFromText(std::string_view text) {
                 engine::Log::Error("Chest: an entry of prize table " + std::to_string(_prizeTables.size()) +
                                    " is not a prize record.");
                 return false;
+            }
+            if (!IsPayable(*entry)) {
+                engine::Log::Error("Chest: the prize " + record.AsString() + " of table " +
+                                   std::to_string(_prizeTables.size()) + " in " + std::string(path()) +
+                                   " cannot be paid (an unknown name, or a power-up that is no consumable); it is "
+                                   "left out.");
+                continue;
             }
             entries.push_back(*entry);
         }

@@ -33,6 +33,10 @@ public:
         static std::optional<PrizeEntry> Parse(std::string_view json);
     };
 
+    /// Whether the celebration can pay the entry: coins, keys, or a power-up the profile holds as a
+    /// consumable (head start, hoverboard, score booster).
+    static bool IsPayable(const PrizeEntry& entry);
+
     static std::string_view path() { return "Text/Chest"; }
     /// One table per box kind, in file order (Normal, Super, Mini).
     static std::vector<std::vector<PrizeEntry>> _prizeTables;
@@ -42,7 +46,8 @@ public:
 
     static void LoadFile() { LoadPrizeTables(); }
     /// False, and no table, when the asset is missing, empty or not a non-empty JSON array, or when a table
-    /// or entry is malformed (logged; the tables read before it stay).
+    /// or entry is malformed (logged; the tables read before it stay). A prize that cannot be paid is left
+    /// out of its table with an error, so it is never rolled.
     static bool LoadPrizeTables();
     /// The same from the catalogue text (the one place it is parsed).
     static bool LoadFromText(std::string_view text);

@@ -21,13 +21,13 @@ void DailyWord::OnDestroy() {
 
 bool DailyWord::LoadFile() {
     const std::optional<std::string> text = engine::Resources::LoadText(path());
-    if (!text || text->empty()) return false;
+    if (!text) return false;
     return LoadFromText(*text);
 }
 
 bool DailyWord::LoadFromText(std::string_view text) {
-    const std::optional<JsonValue> root = QelmoJson::Deserialize(text);
-    if (!root || !root->IsArray()) return false;
+    const std::optional<JsonValue> root = CatalogueJson::Root(path(), text, CatalogueJson::Container::Array, false);
+    if (!root) return false;
     std::vector<DailyWordReward> ladder;
     for (const JsonValue& element : root->AsArray()) {
         DailyWordReward reward;

@@ -46,14 +46,14 @@ std::optional<HelmetThemes::HelmetTheme> HelmetThemes::HelmetTheme::Parse(std::s
 bool HelmetThemes::Load() {
     helmetThemes.clear();
     const std::optional<std::string> text = engine::Resources::LoadText(path());
-    if (!text || text->empty()) return false;
+    if (!text) return false;
     return LoadFromText(*text);
 }
 
 bool HelmetThemes::LoadFromText(std::string_view text) {
     helmetThemes.clear();
-    const std::optional<JsonValue> root = QelmoJson::Deserialize(text);
-    if (!root || !root->IsObject() || root->AsObject().empty()) return false;
+    const std::optional<JsonValue> root = CatalogueJson::Root(path(), text, CatalogueJson::Container::Object, true);
+    if (!root) return false;
     for (const auto& [key, value] : root->AsObject()) {
         const std::optional<Helmets::HelmType> type = EnumNames<Helmets::HelmType>::Parse(key);
         if (!type) {

@@ -27,15 +27,15 @@ std::optional<Helmets::Helm> Helmets::Helm::Parse(std::string_view json) {
 bool Helmets::Load() {
     helmData.clear();
     const std::optional<std::string> catalogue = engine::Resources::LoadText(path());
-    if (!catalogue || catalogue->empty()) return false;
+    if (!catalogue) return false;
     const std::optional<std::string> order = engine::Resources::LoadText(std::string(path()) + "Order");
     return LoadFromText(*catalogue, order ? std::optional<std::string_view>(*order) : std::nullopt);
 }
 
 bool Helmets::LoadFromText(std::string_view catalogue, std::optional<std::string_view> order) {
     helmData.clear();
-    const std::optional<JsonValue> root = QelmoJson::Deserialize(catalogue);
-    if (!root || !root->IsObject() || root->AsObject().empty()) return false;
+    const std::optional<JsonValue> root = CatalogueJson::Root(path(), catalogue, CatalogueJson::Container::Object, true);
+    if (!root) return false;
     for (const auto& [key, value] : root->AsObject()) {
         const std::optional<HelmType> type = EnumNames<HelmType>::Parse(key);
         if (!type) {
@@ -52,9 +52,10 @@ bool Helmets::LoadFromText(std::string_view catalogue, std::optional<std::string
 
     helmOrder.clear();
     helmOrder.reserve(helmData.size());
-    if (!order || order->empty()) return false;
-    const std::optional<JsonValue> list = QelmoJson::Deserialize(*order);
-    if (!list || !list->IsArray() || list->AsArray().empty()) return false;
+    if (!order) return false;
+    const std::optional<JsonValue> list =
+        CatalogueJson::Root(std::string(path()) + "Order", *order, CatalogueJson::Container::Array, true);
+    if (!list) return false;
     for (const JsonValue& element : list->AsArray()) {
         const std::string name = element.IsString() ? element.AsString() : QelmoJson::Serialize(element);
         const std::optional<HelmType> type = EnumNames<HelmType>::Parse(name);

@@ -70,13 +70,13 @@ int Upgrade::getPrice(int tier) const {
 
 bool Upgrades::LoadFile() {
     const std::optional<std::string> text = engine::Resources::LoadText(path());
-    if (!text || text->empty()) return false;
+    if (!text) return false;
     return LoadFromText(*text);
 }
 
 bool Upgrades::LoadFromText(std::string_view text) {
-    const std::optional<JsonValue> root = QelmoJson::Deserialize(text);
-    if (!root || !root->IsObject()) return false;
+    const std::optional<JsonValue> root = CatalogueJson::Root(path(), text, CatalogueJson::Container::Object, false);
+    if (!root) return false;
     upgrades.clear();
     for (const auto& [key, value] : root->AsObject()) {
         const std::optional<PropType> type = ParseEnum<PropType>(key);

@@ -240,6 +240,7 @@ void UIScreenController::PauseApplication(bool paused) {
 }
 
 void UIScreenController::LateUpdate() {
+    for (const std::string& name : engine::Input::scriptedScreenOpens()) OpenByName(name);
     BackKeyFallback();
     if (!isApplicationResuming_) return;
     isApplicationResuming_ = false;
@@ -248,6 +249,20 @@ void UIScreenController::LateUpdate() {
         CanOpen("PauseUI", false))
         PushScreen("PauseUI");
     OnApplicationResumed.Raise();
+}
+
+bool UIScreenController::OpenByName(const std::string& name) {
+    engine::Log::Info("UI: open " + name);
+    if (HasTemplate(name, true)) {
+        QueuePopup(name);
+        return true;
+    }
+    if (HasTemplate(name, false)) {
+        PushScreen(name);
+        return true;
+    }
+    engine::Log::Warning("UI: open " + name + ": no screen or popup of that name; nothing opened", &gameObject());
+    return false;
 }
 
 // ---- utilities ----

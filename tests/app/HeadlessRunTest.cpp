@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,29 @@ TEST(HeadlessRunTest, TheBackKeyAsksToQuitAndTheStartButtonStartsTheRun) {
         ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << r.output;
     }
     EXPECT_NE(Summary(r.output).find("runs started 1"), std::string::npos) << Summary(r.output);
+}
+
+// Every text asset the game asks for is shipped: a fresh data folder boots without a word about missing or
+// broken content, and a script opens screens and popups by name as their buttons would.
+TEST(HeadlessRunTest, AFreshStartFindsAllItsContentAndAScriptOpensScreensByName) {
+    tests::TempDir data;
+    const std::string script = Script(data, "400 open CoinsUI_shopPopup\n420 open Task_Popup\n440 open NoSuchPopup\n");
+    const RunResult r = RunLanerunner("--headless --frames 460 --data-dir " + data.Path() + " --input " + script);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);) {
+        // The summary counts "errors"; the unknown name is refused with a warning of its own.
+        if (line.rfind("lanerunner: ", 0) == 0 || line.find("NoSuchPopup") != std::string::npos) continue;
+        for (const char* bad : {"not found", "error", "Error", "not exist", "did not load", "[warning]"})
+            EXPECT_EQ(line.find(bad), std::string::npos) << line;
+    }
+    EXPECT_NE(Summary(r.output).find("errors 0"), std::string::npos) << Summary(r.output);
+    std::string missing;
+    EXPECT_TRUE(tests::InOrder(r.output, {"UI: open CoinsUI_shopPopup", "UI: show screen CoinsUI_shopPopup",
+                                          "UI: open Task_Popup", "UI: show popup Task_Popup",
+                                          "UI: open NoSuchPopup: no screen or popup of that name"},
+                               &missing))
+        << missing << "\n" << r.output;
 }
 
 TEST(HeadlessRunTest, TheQuitButtonEndsTheProgram) {

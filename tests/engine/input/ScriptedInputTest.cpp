@@ -181,6 +181,8 @@ TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"5 tap 1 2 3", "unexpected 3"},
         {"5 quit now", "unexpected now"},
         {"5 press", "press needs a widget name"},
+        {"5 open", "open needs a screen or popup name"},
+        {"5 open FrontUI now", "unexpected now"},
         {"5 ui-dump all", "unexpected all"},
         {"99999999999 quit", "expected a frame number"},
         // Frames near the integer limit would overflow where a command spans frames, or in the run after it.
@@ -201,15 +203,18 @@ TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
     EXPECT_EQ(last->lastFrame(), 1'000'000'003);
 }
 
-TEST_F(ScriptedInputTest, WidgetPressesAndTheWidgetListLastOneFrame) {
-    Play("2 press StartButton\n2 press CancelButton\n3 ui-dump\n");
+TEST_F(ScriptedInputTest, WidgetPressesOpensAndTheWidgetListLastOneFrame) {
+    Play("2 press StartButton\n2 press CancelButton\n2 open HelmScreen\n3 ui-dump\n3 open EXITPopup\n");
     Poll();
     EXPECT_TRUE(Input::scriptedWidgetPresses().empty());
+    EXPECT_TRUE(Input::scriptedScreenOpens().empty());
     Poll();
     EXPECT_EQ(Input::scriptedWidgetPresses(), (std::vector<std::string>{"StartButton", "CancelButton"}));
+    EXPECT_EQ(Input::scriptedScreenOpens(), (std::vector<std::string>{"HelmScreen"}));
     EXPECT_FALSE(Input::scriptedUiDump());
     Poll();
     EXPECT_TRUE(Input::scriptedWidgetPresses().empty());
+    EXPECT_EQ(Input::scriptedScreenOpens(), (std::vector<std::string>{"EXITPopup"}));
     EXPECT_TRUE(Input::scriptedUiDump());
     Poll();
     EXPECT_FALSE(Input::scriptedUiDump());

@@ -99,14 +99,53 @@ TEST_F(CatalogueLoaderTest, MissingAssetLeavesTheTableEmptyAndSaysSo) {
     }
 }
 
-TEST_F(CatalogueLoaderTest, MalformedCatalogueNeverThrowsAndLoadsNothing) {
+TEST_F(CatalogueLoaderTest, MalformedCatalogueNeverThrowsLoadsNothingAndNamesTheAssetAndWhy) {
+    struct Broken {
+        const char* text;
+        const char* why;
+    };
     for (const Loader& l : loaders) {
-        Resources::AddText(l.asset, "{[ this is not json");
-        tests::LogCapture log;
-        bool loaded = true;
-        EXPECT_NO_THROW(loaded = l.load()) << l.name;
-        EXPECT_FALSE(loaded) << l.name;
-        EXPECT_EQ(l.size(), 0u) << l.name;
+        for (const Broken& b : {Broken{"{[ this is not json", "is not JSON text"}, Broken{"", "is empty"},
+                                Broken{"42", "is not a JSON"}}) {
+            Resources::AddText(l.asset, b.text);
+            tests::LogCapture log;
+            bool loaded = true;
+            EXPECT_NO_THROW(loaded = l.load()) << l.name;
+            EXPECT_FALSE(loaded) << l.name << ": " << b.text;
+            EXPECT_EQ(l.size(), 0u) << l.name;
+            if (std::string_view(l.name) == "TaskSets") continue;  // its own lines, tested below
+            EXPECT_TRUE(log.Has(LogLevel::Error, "The catalogue " + std::string(l.asset) + " is refused: it " + b.why))
+                << l.name << ": " << b.text;
+        }
+    }
+    // The order list of the boards is an asset of its own.
+    Resources::AddText("Text/Helm", "{\"normal\":" + Quote("{}") + "}");
+    Resources::AddText("Text/HelmOrder", "{}");
+    tests::LogCapture log;
+    EXPECT_FALSE(Helmets::Load());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "The catalogue Text/HelmOrder is refused: it is not a JSON array"));
+    EXPECT_EQ(Helmets::helmData.size(), 1u) << "the boards read stay";
+}
+
+// A prize the celebration could not pay is never rolled: it is left out of its table with a line.
+TEST_F(CatalogueLoaderTest, PrizesThatCannotBePaidAreLeftOutOfTheirTable) {
+    const std::string normal =
+        Quote("[" + Quote(R"({"itemType":"powerup","weight":"50","powerupType":"shield"})") + "," +
+              Quote(R"({"itemType":"powerup","weight":"50","powerupType":"jetpack"})") + "," +
+              Quote(R"({"itemType":"gems","weight":"50"})") + "," +
+              Quote(R"({"itemType":"powerup","weight":"1","powerupType":"helmet","min":2,"max":2})") + "]");
+    Resources::AddText("Text/Chest", "[" + normal + "]");
+    tests::LogCapture log;
+    ASSERT_TRUE(Chest::LoadPrizeTables());
+    ASSERT_EQ(Chest::_prizeTables[0].size(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error, "cannot be paid"), 3);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "shield"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "jetpack"));
+    for (int i = 0; i < 20; ++i) {
+        const auto reward = Chest::Roll(Chest::Type::Normal);
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(reward->powerupType, PropType::helmet);
+        EXPECT_EQ(reward->amount, 2);
     }
 }
 

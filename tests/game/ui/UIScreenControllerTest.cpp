@@ -200,6 +200,25 @@ TEST_F(UIScreenControllerTest, NamesWithoutATemplateAreLoggedOnceAndAnsweredAsCl
     EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
 }
 
+// What a script's `open NAME` does: a popup is queued as its button would queue it, a screen pushed; a
+// name with no template opens nothing, neither as an empty screen nor as a popup answered as closed.
+TEST_F(UIScreenControllerTest, OpenByNameQueuesAPopupPushesAScreenAndRefusesAnUnknownName) {
+    tests::LogCapture log;
+    RegisterPopup("Shop", "Prefabs/screens/");
+    EXPECT_TRUE(ui->OpenByName("A"));
+    EXPECT_TRUE(ui->OpenByName("B"));
+    EXPECT_THAT(ui->popupQueue(), ElementsAre("A", "B")) << "queued behind the one showing";
+    EXPECT_TRUE(ui->OpenByName("Shop"));
+    EXPECT_THAT(ui->screenStack(), ElementsAre("Shop"));
+    std::vector<std::string> closed;
+    engine::Connection c = ui->OnPopupClosed.Add([&](const std::string& name) { closed.push_back(name); });
+    EXPECT_FALSE(ui->OpenByName("NoSuchScreen"));
+    EXPECT_THAT(ui->screenStack(), ElementsAre("Shop"));
+    EXPECT_THAT(ui->popupQueue(), ElementsAre("A", "B"));
+    EXPECT_TRUE(closed.empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "open NoSuchScreen: no screen or popup of that name"), 1);
+}
+
 TEST_F(UIScreenControllerTest, MainMenuWaitsForTheLoadingScreen) {
     LoadScene::finished = false;
     ui->ShowMainMenu();
