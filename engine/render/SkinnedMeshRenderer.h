@@ -34,6 +34,9 @@ public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return sharedMesh_; }
 
     std::vector<Transform*> bones;
+    /// The skeleton's root joint the mesh was bound under (kept for re-binding tools; the skinning itself
+    /// follows `bones`).
+    Transform* rootBone = nullptr;
     std::vector<Mat4> bindposes;
     /// Takes the bones' current poses, relative to this object, as the bind pose.
     void RecalculateBindposes();

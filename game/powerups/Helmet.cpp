@@ -9,6 +9,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/powerups/GliderAnimation.h"
 #include "game/powerups/HelmetManager.h"
 #include "game/powerups/LongMagnet.h"
 #include "game/powerups/PickupParticles.h"
@@ -85,6 +86,16 @@ std::string Helmet::GetCustomModel(Helmets::HelmType type, int set) const {
 
 // ---- abilities ----
 
+namespace {
+
+void InitializeThruster(engine::GameObject* board, helmetThruster::JumpStyle style) {
+    if (!board) return;
+    if (auto* thruster = board->GetComponentInChildren<helmetThruster>(true); thruster && thruster->jumpStyle() == style)
+        thruster->Initialize();
+}
+
+}  // namespace
+
 std::vector<Helmet::HelmAbility> Helmet::SetupAbilitys(engine::GameObject* board) {
     std::vector<HelmAbility> applied;
     const Helmets::HelmType type = GetCurrentEquippedHelmet();
@@ -113,6 +124,7 @@ std::vector<Helmet::HelmAbility> Helmet::SetupAbilitys(engine::GameObject* board
             case HelmAbility::Jumper:
                 isJumper = true;
                 if (magnet) magnet->Activate();
+                InitializeThruster(board, helmetThruster::JumpStyle::Super);
                 break;
             case HelmAbility::Lowrider:
                 isLowrider = true;
@@ -128,10 +140,16 @@ std::vector<Helmet::HelmAbility> Helmet::SetupAbilitys(engine::GameObject* board
                 isSpeedHelm = true;
                 if (game) game->ActivateHighSpeed("speedhelm");
                 break;
-            case HelmAbility::DoubleJump: isDoubleJump = true; break;
+            case HelmAbility::DoubleJump:
+                isDoubleJump = true;
+                InitializeThruster(board, helmetThruster::JumpStyle::Double);
+                break;
             case HelmAbility::Glider:
                 isGlider = true;
                 if (magnet) magnet->Activate();
+                // Before the board's start is raised, so the wings hear their own board start.
+                if (board)
+                    if (auto* wings = board->GetComponentInChildren<GliderAnimation>(true)) wings->AddEvents();
                 break;
             case HelmAbility::Teleport: isTeleporter = true; break;
             case HelmAbility::Vanity: isVanity = true; break;

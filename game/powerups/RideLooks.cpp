@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "game/powerups/GliderAnimation.h"
 #include "game/powerups/TramcarRendering.h"
 #include "game/presentation/CharacterClips.h"
 
@@ -58,19 +59,196 @@ BoardPaint PaintOf(Helmets::HelmType type) {
     }
 }
 
-/// A board lies flat under the runner's feet, its nose forward: a deck, a stripe, two glowing pads.
+engine::GameObject& Cylinder(engine::Transform& parent, const char* name, const std::shared_ptr<engine::Material>& paint,
+                             const Vec3& centre, const Vec3& size, const Vec3& euler) {
+    engine::GameObject& o = engine::Primitives::CreateObject(parent.gameObject().scene(), engine::PrimitiveType::Cylinder,
+                                                             name, paint, &parent);
+    o.transform().SetLocalPosition(centre);
+    o.transform().SetLocalScale(size);
+    o.transform().SetLocalEulerAngles(euler);
+    return o;
+}
+
+/// Four wheels on two trucks under the deck (the classic board, the monster's big ones).
+void Wheels(engine::Transform& root, const std::string& name, float radius, float z, float width, float y) {
+    const auto rubber = Paint("BoardWheel_" + name, {0.12f, 0.12f, 0.14f, 1});
+    const auto metal = Paint("BoardTruck", {0.7f, 0.72f, 0.76f, 1});
+    for (float end : {-1.0f, 1.0f}) {
+        Box(root, "Truck", metal, {0, y + radius * 0.5f, end * z}, {width, 0.8f, 1.6f});
+        for (float side : {-1.0f, 1.0f})
+            Cylinder(root, "Wheel", rubber, {side * width * 0.5f, y, end * z}, {radius * 2, 1.4f, radius * 2}, {0, 0, 90});
+    }
+}
+
+/// The glider's wings, folded up against the deck until a fall opens them out flat.
+void Wings(engine::GameObject& root, const std::shared_ptr<engine::Material>& paint) {
+    for (float side : {-1.0f, 1.0f}) {
+        engine::GameObject& pivot = root.scene().CreateObject(side < 0 ? "WingL" : "WingR", &root.transform());
+        pivot.transform().SetLocalPosition({side * 5, 1.6f, -1});
+        Box(pivot.transform(), "Wing", paint, {side * 6, 0, 0}, {12, 0.5f, 14});
+        Box(pivot.transform(), "WingTip", Paint("BoardGlow", {0.5f, 0.95f, 1, 1}, "Unlit"), {side * 12, 0, -4}, {0.8f, 0.8f, 6});
+    }
+    auto clip = [](const char* name, float from, float to) {
+        auto c = std::make_shared<engine::AnimationClip>(name);
+        c->wrapMode = engine::WrapMode::ClampForever;
+        c->AddEulerKey("WingL", 0, {0, 0, -from});
+        c->AddEulerKey("WingL", 0.35f, {0, 0, -to});
+        c->AddEulerKey("WingR", 0, {0, 0, from});
+        c->AddEulerKey("WingR", 0.35f, {0, 0, to});
+        return c;
+    };
+    static const auto open = clip("glider_open", 80, 0), close = clip("glider_close", 0, 80);
+    auto& clips = root.AddComponent<engine::Animation>();
+    clips.playAutomatically = false;
+    clips.AddClip(open, open->name);
+    clips.AddClip(close, close->name);
+    auto& wings = root.AddComponent<GliderAnimation>();
+    wings._animation = &clips;
+    wings._openClip = open;
+    wings._closeClip = close;
+}
+
+/// The jump boards' thruster: a nozzle at the tail and its flames, which burn while a jump lifts off.
+void Thruster(engine::Transform& root, helmetThruster::JumpStyle style, int nozzles) {
+    const auto steel = Paint("BoardNozzle", {0.35f, 0.36f, 0.4f, 1});
+    const auto flame = Paint("BoardFlame", {1.0f, 0.6f, 0.15f, 1}, "Unlit/Additive");
+    static const auto burn = [] {
+        auto c = std::make_shared<engine::AnimationClip>("thruster_burn");
+        c->wrapMode = engine::WrapMode::ClampForever;
+        c->AddScaleKey("", 0, {2.4f, 2.4f, 2});
+        c->AddScaleKey("", 0.3f, {3.2f, 3.2f, 9});
+        c->AddScaleKey("", 1, {2.4f, 2.4f, 3});
+        return c;
+    }();
+    auto& thruster = root.gameObject().AddComponent<helmetThruster>();
+    thruster._jumpStyle = style;
+    thruster._clip = burn;
+    for (int i = 0; i < nozzles; ++i) {
+        const float x = nozzles == 1 ? 0.0f : (i == 0 ? -2.6f : 2.6f);
+        Cylinder(root, "Nozzle", steel, {x, 2.4f, -13.5f}, {3.2f, 1.6f, 3.2f}, {90, 0, 0});
+        engine::GameObject& f = Box(root, "Flame", flame, {x, 2.4f, -16.5f}, {2.4f, 2.4f, 3});
+        auto& clips = f.AddComponent<engine::Animation>();
+        clips.playAutomatically = false;
+        clips.AddClip(burn, burn->name);
+        thruster._renderes.push_back(f.GetComponent<engine::MeshRenderer>());
+    }
+}
+
+/// A board lies flat under the runner's feet, its nose forward (+z); each type has its own outline and
+/// the parts of its ability: springs, thrusters, wheels, wings, a neck and head, ears.
 engine::GameObject& BuildBoard(Helmets::HelmType type, engine::Transform* parent) {
+    using H = Helmets::HelmType;
     engine::Scene& scene = engine::Scene::Current();
     engine::GameObject& root = scene.CreateObject("Board_" + std::string(EnumName(type)), parent);
+    engine::Transform& t = root.transform();
     const BoardPaint p = PaintOf(type);
     const std::string name(EnumName(type));
-    Box(root.transform(), "Deck", Paint("BoardDeck_" + name, p.deck), {0, 1.2f, 0}, {10, 1.2f, 26});
-    Box(root.transform(), "Stripe", Paint("BoardStripe_" + name, p.stripe), {0, 1.9f, 0}, {3, 0.3f, 24});
+    const auto deck = Paint("BoardDeck_" + name, p.deck);
+    const auto stripe = Paint("BoardStripe_" + name, p.stripe);
     const auto glow = Paint("BoardGlow", {0.5f, 0.95f, 1, 1}, "Unlit");
-    for (float z : {-9.0f, 9.0f}) Box(root.transform(), "Pad", glow, {0, 0.3f, z}, {8, 0.6f, 4});
-    if (type == Helmets::HelmType::gliderhelm)
-        for (float side : {-1.0f, 1.0f})
-            Box(root.transform(), "Wing", Paint("BoardStripe_" + name, p.stripe), {side * 8, 1.4f, -2}, {7, 0.4f, 10});
+    const auto dark = Paint("BoardDark", {0.12f, 0.12f, 0.14f, 1});
+    auto pads = [&] {
+        for (float z : {-9.0f, 9.0f}) Box(t, "Pad", glow, {0, 0.3f, z}, {8, 0.6f, 4});
+    };
+    switch (type) {
+        case H::lowrider:
+            // Long, wide and flat on the road, with red skirts.
+            Box(t, "Deck", deck, {0, 0.6f, 0}, {13, 0.8f, 30});
+            for (float side : {-1.0f, 1.0f}) Box(t, "Skirt", stripe, {side * 6.8f, 0.4f, 0}, {0.8f, 1.2f, 28});
+            Box(t, "Light", glow, {0, 0.3f, 14.5f}, {10, 0.5f, 1});
+            break;
+        case H::snowhelm:
+            // A snowboard: broad, both ends turned up, two bindings.
+            Box(t, "Deck", deck, {0, 1.0f, 0}, {12, 1.0f, 24});
+            for (float end : {-1.0f, 1.0f}) {
+                Box(t, "Tip", deck, {0, 2.0f, end * 13.2f}, {11, 1.0f, 3.6f}).transform().SetLocalEulerAngles({-end * 25, 0, 0});
+                Box(t, "Binding", stripe, {0, 2.2f, end * 5}, {8, 1.4f, 3});
+            }
+            break;
+        case H::surfhelm:
+            // A surfboard: a long pointed nose, a stripe and a fin.
+            Box(t, "Deck", deck, {0, 1.2f, -1}, {10, 1.2f, 22});
+            Box(t, "Nose", deck, {0, 1.2f, 12}, {7, 1.2f, 6});
+            Box(t, "Point", deck, {0, 1.2f, 16}, {3.5f, 1.2f, 3});
+            Box(t, "Stripe", stripe, {0, 1.9f, 2}, {2, 0.3f, 28});
+            Box(t, "Fin", stripe, {0, -1.6f, -9}, {0.8f, 4, 4});
+            break;
+        case H::theoriginal:
+            // The skateboard it all began with: a wooden deck on four wheels.
+            Box(t, "Deck", deck, {0, 3.2f, 0}, {9, 0.9f, 26});
+            for (float end : {-1.0f, 1.0f}) Box(t, "Kick", deck, {0, 3.8f, end * 13.5f}, {9, 0.9f, 3}).transform().SetLocalEulerAngles({-end * 20, 0, 0});
+            Box(t, "Grip", stripe, {0, 3.7f, 0}, {8, 0.2f, 22});
+            Wheels(t, name, 1.4f, 9, 8, 1.4f);
+            break;
+        case H::monster:
+            // Monster wheels and twin thrusters for the second jump.
+            Box(t, "Deck", deck, {0, 5.5f, 0}, {11, 1.4f, 26});
+            Box(t, "Stripe", stripe, {0, 6.3f, 0}, {3, 0.3f, 24});
+            Wheels(t, name, 3.2f, 9, 14, 3.2f);
+            Thruster(t, helmetThruster::JumpStyle::Double, 2);
+            break;
+        case H::bouncer:
+            // On springs, with a thruster for the super jump.
+            Box(t, "Deck", deck, {0, 4.0f, 0}, {10, 1.2f, 26});
+            Box(t, "Stripe", stripe, {0, 4.7f, 0}, {3, 0.3f, 24});
+            for (float z : {-8.0f, 8.0f})
+                for (float x : {-3.0f, 3.0f}) Cylinder(t, "Spring", Paint("BoardSpring", {0.8f, 0.82f, 0.86f, 1}), {x, 1.7f, z}, {2.2f, 1.6f, 2.2f}, {0, 0, 0});
+            Thruster(t, helmetThruster::JumpStyle::Super, 1);
+            break;
+        case H::miami:
+            // Neon: cyan tubes along both sides and under the nose.
+            Box(t, "Deck", deck, {0, 1.2f, 0}, {10, 1.2f, 26});
+            for (float side : {-1.0f, 1.0f}) Box(t, "Neon", Paint("BoardNeon_" + name, p.stripe, "Unlit"), {side * 5.3f, 1.2f, 0}, {0.8f, 0.8f, 26});
+            Box(t, "NoseNeon", Paint("BoardNeon_" + name, p.stripe, "Unlit"), {0, 1.2f, 13.3f}, {10, 0.8f, 0.8f});
+            pads();
+            break;
+        case H::speedhelm:
+            // A racer: white double stripes, a tail wing on two struts.
+            Box(t, "Deck", deck, {0, 1.2f, 0}, {9, 1.2f, 28});
+            for (float x : {-1.6f, 1.6f}) Box(t, "Stripe", stripe, {x, 1.9f, 0}, {1.2f, 0.3f, 27});
+            for (float x : {-3.0f, 3.0f}) Box(t, "Strut", dark, {x, 3.4f, -11.5f}, {0.8f, 3, 1.2f});
+            Box(t, "Spoiler", stripe, {0, 5.0f, -12}, {11, 0.6f, 3});
+            pads();
+            break;
+        case H::rome:
+            // Gold trim all round and a golden eagle crest on the nose.
+            Box(t, "Deck", deck, {0, 1.2f, 0}, {10, 1.2f, 26});
+            for (float side : {-1.0f, 1.0f}) Box(t, "Trim", stripe, {side * 5.2f, 1.5f, 0}, {0.8f, 1.4f, 26});
+            Box(t, "Crest", stripe, {0, 3.5f, 11.5f}, {2, 3.8f, 1.2f});
+            Box(t, "CrestWings", stripe, {0, 4.4f, 11.5f}, {7, 1.2f, 1});
+            pads();
+            break;
+        case H::kitty:
+            // A cat's face on the nose: ears, eyes and whiskers.
+            Box(t, "Deck", deck, {0, 1.2f, 0}, {11, 1.2f, 25});
+            for (float side : {-1.0f, 1.0f}) {
+                Box(t, "Ear", stripe, {side * 3.5f, 3.4f, 11}, {2.8f, 3.2f, 1.2f}).transform().SetLocalEulerAngles({0, 0, side * -15});
+                Box(t, "Eye", dark, {side * 2.2f, 1.9f, 8}, {1.6f, 0.3f, 1.6f});
+                Box(t, "Whisker", dark, {side * 4.2f, 1.9f, 6}, {3.4f, 0.2f, 0.4f});
+            }
+            Box(t, "Nose", Paint("BoardCatNose", {0.95f, 0.35f, 0.5f, 1}), {0, 1.95f, 6.5f}, {1.2f, 0.3f, 1});
+            break;
+        case H::flamingo:
+            // A pink float with a flamingo's neck and head rising at the front.
+            Box(t, "Deck", deck, {0, 1.4f, 0}, {12, 1.6f, 24});
+            Box(t, "Neck", deck, {0, 6.0f, 10}, {2, 9, 2});
+            Box(t, "Head", deck, {0, 11.2f, 11}, {3, 3, 4});
+            Box(t, "Beak", stripe, {0, 10.8f, 14}, {1.6f, 1.6f, 3});
+            Box(t, "Tail", deck, {0, 3.0f, -12}, {8, 2.2f, 2});
+            break;
+        case H::gliderhelm:
+            Box(t, "Deck", deck, {0, 1.2f, 0}, {10, 1.2f, 26});
+            Box(t, "Stripe", stripe, {0, 1.9f, 0}, {3, 0.3f, 24});
+            Box(t, "TailFin", stripe, {0, 3.4f, -11}, {0.8f, 3.6f, 4});
+            Wings(root, stripe);
+            pads();
+            break;
+        default:
+            Box(t, "Deck", deck, {0, 1.2f, 0}, {10, 1.2f, 26});
+            Box(t, "Stripe", stripe, {0, 1.9f, 0}, {3, 0.3f, 24});
+            pads();
+            break;
+    }
     return root;
 }
 

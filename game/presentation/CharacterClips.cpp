@@ -375,6 +375,7 @@ const figure::ClipList& Library() {
         figure::ClipList all;
         figure::AddRunClips(all);
         figure::AddRideClips(all);
+        figure::AddMenuClips(all);
         return all;
     }();
     return kAll;
@@ -477,6 +478,15 @@ void CharacterClips::FillTramcar(TramcarRendering& r) {
     r.leanLeftBackAnimations = Pairs({"car_leanLeftBack"});
     r.leanRightBackAnimations = Pairs({"car_leanRightBack"});
     r.stumbleDeathAnimations = Pairs({"car_hitMid"});
+}
+
+CharacterClips::MenuIdleClips CharacterClips::MenuIdles() {
+    MenuIdleClips m;
+    m.breath = Need("menu_breath");
+    m.start = Need("menu_wave");
+    m.idles = List({"menu_idle_look", "menu_idle_bounce", "menu_idle_stretch"});
+    m.popupIdles = List({"popup_cheer", "popup_jump", "popup_fistpump"});
+    return m;
 }
 
 std::vector<CharacterClips::Clip> CharacterClips::RummageClips() {

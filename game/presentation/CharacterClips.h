@@ -33,6 +33,12 @@ public:
     static void FillTramcar(TramcarRendering& rendering);
     /// The menu's idle rummages (at least two).
     static std::vector<Clip> RummageClips();
+    /// The menu models' idle cycle: breath, a greeting, idles, and the celebration's idles.
+    struct MenuIdleClips {
+        Clip breath, start;
+        std::vector<Clip> idles, popupIdles;
+    };
+    static MenuIdleClips MenuIdles();
     /// The jetpack flames' clips, named like the runner's jetpack clips.
     static const std::vector<Clip>& WingClips();
 };

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "game/presentation/AvatarAnimations.h"
 #include "game/presentation/CharacterClips.h"
 #include "game/presentation/CharacterCustomization.h"
 #include "game/presentation/CharacterLooks.h"
@@ -125,6 +126,25 @@ const SkinnedShape& CachedShape(const std::string& key, const std::vector<Part>&
     return it->second;
 }
 
+/// The variant's menu idle cycle and its blink: lids in the skin's colour over the eyes, on the head.
+void AddMenuIdles(engine::Scene& scene, engine::GameObject& body, engine::Transform& head, const CharacterLook& look) {
+    static const CharacterClips::MenuIdleClips clips = CharacterClips::MenuIdles();
+    auto& idles = body.AddComponent<AvatarAnimations>();
+    idles.Breath = clips.breath;
+    idles.startClip = clips.start;
+    idles.Idles = clips.idles;
+    idles.IdlesPopup = clips.popupIdles;
+    auto& eyes = body.AddComponent<AvatarEyeAnimation>();
+    static std::map<std::string, std::shared_ptr<engine::Material>> lidPaints;
+    std::shared_ptr<engine::Material>& paint = lidPaints[look.modelName];
+    if (!paint)
+        paint = Plain("Lit", ("Lids_" + look.modelName).c_str(),
+                      look.outfits.empty() ? Vec4(0.9f, 0.7f, 0.55f, 1) : look.outfits.front().palette[Skin]);
+    engine::GameObject& lids = BoxObject(scene, "ClosedEyes", head, {0, 4.3f, 3.8f}, {4.8f, 2.0f, 0.3f}, paint);
+    eyes.closedEyes = lids.GetComponent<engine::MeshRenderer>();
+    eyes.closedEyes->SetEnabled(false);
+}
+
 void AddVariants(engine::Scene& scene, engine::GameObject& root, CharacterCustomization& customization,
                  const std::vector<engine::Transform*>& bones) {
     for (const CharacterLook& look : CharacterLooks()) {
@@ -133,6 +153,7 @@ void AddVariants(engine::Scene& scene, engine::GameObject& root, CharacterCustom
         control.isGirl = look.isGirl;
         control.body = &SkinnedObject(scene, "Body", variant.transform(), CachedShape(look.modelName, look.body), bones,
                                       CharacterFigure::OutfitMaterial(look.modelName, 0));
+        AddMenuIdles(scene, control.body->gameObject(), *bones[Head], look);
         for (std::size_t t = 0; t < look.outfits.size(); ++t) {
             const std::string name = look.modelName + "_outfit" + std::to_string(t);
             engine::SkinnedMeshRenderer& outfit =

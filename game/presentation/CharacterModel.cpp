@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "game/presentation/AvatarAnimations.h"
 #include "game/presentation/CharacterCustomization.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/Utility.h"
@@ -55,6 +56,7 @@ void CharacterModel::ChangeCharacterOfPlayByPlayerInfo() {
 }
 
 void CharacterModel::ChangeCharacterModel(std::string_view variantName, int themeIndex) {
+    StopIdleAnimations();
     if (!characterCustomization) return;
     const CharacterCustomization::Result shown = characterCustomization->Customize(variantName, themeIndex);
     IsGirl = shown.isGirl;
@@ -144,5 +146,25 @@ engine::Animation* CharacterModel::GetAnimation() {
 }
 
 engine::GameObject* CharacterModel::GetHelmetRoot() const { return helmetRoot ? &helmetRoot->gameObject() : nullptr; }
+
+namespace {
+
+AvatarAnimations* IdlesOf(engine::RenderComponent* body) {
+    return body ? body->gameObject().GetComponent<AvatarAnimations>() : nullptr;
+}
+
+}  // namespace
+
+void CharacterModel::StartIdleAnimations(ModelScreen) {
+    if (AvatarAnimations* idles = IdlesOf(currentRender)) idles->StartIdleAnimations();
+}
+
+void CharacterModel::StartIdlePopupAnimations() {
+    if (AvatarAnimations* idles = IdlesOf(currentRender)) idles->StartIdlePopupAnimations();
+}
+
+void CharacterModel::StopIdleAnimations() {
+    if (AvatarAnimations* idles = IdlesOf(currentRender)) idles->StopIdleAnimations();
+}
 
 }  // namespace game

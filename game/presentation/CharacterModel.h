@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/presentation/ICharacterModel.h"
+#include "game/presentation/ModelScreen.h"
 
 namespace engine {
 class Animation;
@@ -105,6 +106,11 @@ public:
     /// The first clip player on the model (found once).
     engine::Animation* GetAnimation();
     engine::GameObject* GetHelmetRoot() const;
+    /// The menu idle cycle of the variant shown (standard, popup), or its end; nothing without a body or
+    /// an idle component on it. The screen changes nothing.
+    void StartIdleAnimations(ModelScreen screen = ModelScreen::Character);
+    void StartIdlePopupAnimations();
+    void StopIdleAnimations();
 
 private:
     engine::Animation* animationComponent_ = nullptr;

@@ -65,5 +65,7 @@ using ClipList = std::vector<std::shared_ptr<engine::AnimationClip>>;
 /// (CharacterRideClips.cpp), appended to `out`.
 void AddRunClips(ClipList& out);
 void AddRideClips(ClipList& out);
+/// The menu models' clips (CharacterMenuClips.cpp).
+void AddMenuClips(ClipList& out);
 
 }  // namespace game::figure

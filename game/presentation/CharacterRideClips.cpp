@@ -104,6 +104,50 @@ void AddRideClips(ClipList& out) {
         out.push_back(MakeClip("h_dodgeLeft", WrapMode::Once, {{0, Surf(0)}, {0.12f, left}, {0.3f, Surf(0)}}));
         out.push_back(MakeClip("h_dodgeRight", WrapMode::Once, {{0, Surf(0)}, {0.12f, right}, {0.3f, Surf(0)}}));
     }
+    {
+        // The hoverboard shop's signature moves, feet on the board: a spring, a tuck, a lean, a pose.
+        Pose spring = SurfAir(1);
+        spring.armL = {-160, 0, -40};
+        spring.armR = {-160, 0, 40};
+        out.push_back(MakeClip("hs_jumper", WrapMode::Once,
+                               {{0, Surf(0)}, {0.25f, SurfCrouch().Lowered(2)}, {0.55f, spring}, {0.9f, SurfCrouch()}, {1.3f, Surf(0)}}));
+        Pose tuck = SurfCrouch().Lowered(4);
+        tuck.armL = {-80, 0, -20};
+        tuck.armR = {-80, 0, 20};
+        out.push_back(MakeClip("hs_lowrider", WrapMode::Once,
+                               {{0, Surf(0)}, {0.3f, tuck}, {1.0f, tuck}, {1.3f, Surf(0)}}));
+        out.push_back(MakeClip("hs_lowrider_idle", WrapMode::Loop,
+                               {{0, SurfCrouch().Lowered(2)}, {0.6f, SurfCrouch().Lowered(3)}, {1.2f, SurfCrouch().Lowered(2)}}));
+        Pose lean = SurfCrouch();
+        lean.hipsRot.x = 18;
+        lean.armL = {40, 0, -30};
+        lean.armR = {40, 0, 30};
+        out.push_back(MakeClip("hs_speeder", WrapMode::Once,
+                               {{0, Surf(0)}, {0.3f, lean}, {1.1f, lean}, {1.4f, Surf(0)}}));
+        Pose twist = SurfAir(0.5f);
+        twist.hipsRot.y = 40;
+        Pose twist2 = SurfAir(0.5f);
+        twist2.hipsRot.y = -40;
+        out.push_back(MakeClip("hs_doublejump", WrapMode::Once,
+                               {{0, Surf(0)}, {0.2f, SurfCrouch()}, {0.45f, twist}, {0.7f, twist2}, {1.0f, SurfCrouch()}, {1.3f, Surf(0)}}));
+        Pose wings = Surf(0);
+        wings.armL = {-10, 0, -85};
+        wings.armR = {-10, 0, 85};
+        wings.foreL = wings.foreR = {0, 0, 0};
+        auto glide = MakeClip("hs_glider", WrapMode::Once, {{0, Surf(0)}, {0.3f, wings}, {1.5f, wings}, {1.9f, Surf(0)}});
+        glide->AddEvent({0.3f, "OpenGlider", "", 0, 0});
+        glide->AddEvent({1.5f, "CloseGlider", "", 0, 0});
+        out.push_back(glide);
+        auto teleport = MakeClip("hs_teleport", WrapMode::Once,
+                                 {{0, Surf(0)}, {0.3f, SurfCrouch()}, {1.1f, SurfCrouch()}, {1.5f, Surf(0)}});
+        teleport->AddEvent({0.3f, "TelehelmStart", "", 0.3f, 0});
+        teleport->AddEvent({0.9f, "TelehelmEnd", "", 0.3f, 0});
+        out.push_back(teleport);
+        Pose show = Surf(0);
+        show.armR = {-20, 0, 150};
+        show.head = {-10, 20, 0};
+        out.push_back(MakeClip("hs_vanity", WrapMode::Once, {{0, Surf(0)}, {0.3f, show}, {1.0f, show}, {1.3f, Surf(0)}}));
+    }
     out.push_back(MakeClip("h_grind", WrapMode::Loop, {{0, SurfCrouch()}, {0.3f, SurfCrouch().Lowered(1)}, {0.6f, SurfCrouch()}}));
     out.push_back(MakeClip("h_grind_land", WrapMode::Once, {{0, SurfAir(0.5f)}, {0.12f, SurfCrouch().Lowered(2)}, {0.3f, SurfCrouch()}}));
     {

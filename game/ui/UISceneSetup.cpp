@@ -11,6 +11,7 @@
 #include "game/profile/MessageCenter.h"
 #include "game/screens/SaveMeManager.h"
 #include "game/services/admobdemo.h"
+#include "game/ui/MenuModelsSetup.h"
 #include "game/ui/ProfileTestHooks.h"
 #include "game/ui/ScreenHeightScaler.h"
 #include "game/ui/ScreenTemplates.h"
@@ -74,6 +75,7 @@ engine::GameObject& BuildInterface(engine::Scene& scene) {
     controller.messageHelper = &message.AddComponent<UIMessageHelper>();
     slides.messageHelper = controller.messageHelper;
     BuildSlideIns(ui, slides);
+    BuildMenuModels(scene, ui, controller);
     root.UpdateCameras();
     return ui;
 }
