@@ -41,6 +41,11 @@ void Short(int cost, const std::string& sender, InAppData::DataType type) {
     InAppManager::instance().SetupNativePopup(cost, sender, type);
 }
 
+/// The log line of a purchase made, for scripted runs and bug reports.
+void Bought(const std::string& what, int price, bool coins) {
+    engine::Log::Info("Purchase: " + what + " for " + std::to_string(price) + (coins ? " coins" : " gems"));
+}
+
 void Call(const std::function<void()>& f) {
     if (f) f();
 }
@@ -102,6 +107,7 @@ void PurchaseHandler::PurchaseUpgrade(PropType type, const Sender& sender) {
             Report(TaskTarget::BuyMysterybox, 1);
         }
         DeductCoins(price);
+        Bought(std::string(EnumName(type)), price, true);
     }
     // A purchase is kept at once: a crash or a lost battery must not take it back.
     p.SaveIfDirty();
@@ -124,6 +130,7 @@ void PurchaseHandler::PurchaseHelmet(int number, const Sender& sender) {
     }
     Report(TaskTarget::SpendCoin, total);
     DeductCoins(total);
+    Bought(std::to_string(number) + " hoverboards", total, true);
     Call(sender.PurchaseSuccessful);
 }
 
@@ -156,6 +163,7 @@ void PurchaseHandler::PurchaseHelmetTheme(Helmets::HelmType helmetType, int them
     }
     Report(coins ? TaskTarget::SpendCoin : TaskTarget::SpendKeys, price);
     coins ? DeductCoins(price) : DeductKeys(price);
+    Bought(std::string(EnumName(helmetType)) + (theme ? " theme " + std::to_string(themeIndex) : std::string()), price, coins);
     if (themeIndex <= 0)
         p.UnlockHelmet(helmetType);
     else
@@ -197,6 +205,7 @@ void PurchaseHandler::PurchaseCharacter(Characters::CharacterType characterType,
         Report(TaskTarget::SpendKeys, price);
         DeductKeys(price);
     }
+    Bought(std::string(EnumName(characterType)) + (theme ? " theme " + std::to_string(themeIndex) : std::string()), price, coins);
     if (theme)
         p.UnlockTheme(characterType, themeIndex);
     else

@@ -197,6 +197,9 @@ void UpgradeScreen::AddTitle(LanguageKey title, LanguageKey description) {
     engine::GameObject* row = engine::Templates::Instantiate(listTitleComponent, _table);
     if (!row) return;
     row->name = NextName();
+    // The title's texts are centred on its origin; the list's rows begin at its left edge.
+    for (engine::Transform* part : row->transform().children())
+        part->SetLocalPosition(part->localPosition() + engine::Vec3(220, -52, 0));
     if (auto* t = row->GetComponent<ListTitleComponentHelper>())
         t->Setup(Strings::Get(title), Strings::Get(description), engine::Vec4(0.89f, 0.698f, 0.333f, 1));
     ++numberOfObjects;

@@ -27,7 +27,7 @@ using namespace uibuild;
 
 GameObject& HelmCell(Transform* parent) {
     GameObject& root = Child(parent, "HelmCell");
-    Sprite(root.transform(), "Board", {"board", {0, 0}, {120, 60}, 6, Rgb(120, 200, 255)});
+    Sprite(root.transform(), "Board", {"board", {0, 0}, {110, 55}, 6, Rgb(120, 200, 255)});
     return root;
 }
 
@@ -46,10 +46,10 @@ GameObject& HelmetThemeButtonTemplate(Transform* parent) {
 }
 
 HelmetSelectButton& SelectButton(Transform& t) {
-    GameObject& holder = Node(t, "HelmSelect", {0, -222});
+    GameObject& holder = Node(t, "HelmSelect", {0, -214});
     auto& button = holder.AddComponent<HelmetSelectButton>();
     ButtonSpec spec;
-    spec.size = {260, 88};
+    spec.size = {250, 76};
     spec.depth = 10;
     ButtonParts b = Button(holder.transform(), "SelectButton", spec, [&button] { button.OnClick(); });
     button.overlayOff = b.colours;
@@ -79,24 +79,24 @@ GameObject& HelmShop(Transform* parent) {
     screen->walletAnchor = &shopbuild::WalletAnchor(t);
     screen->modelAnchor = &Node(t, "ModelAnchor", {0, 170}).transform();
     GameObject* panel = nullptr;
-    screen->scrollGrid = &shopbuild::Carousel(t, root, 40, 150, 120, &panel);
+    screen->scrollGrid = &shopbuild::Carousel(t, root, -300, 140, 90, &panel);
     screen->scrollPanel = panel;
     screen->scrollAnchor = &Node(panel->transform(), "Boards").transform();
-    screen->nameLabel = &Label(t, "NameLabel", {"", {0, -44}, {400, 52}, 40, 5, Rgb(44, 48, 72)});
-    GameObject& themePower = Node(t, "ThemePower", {0, -44});
+    screen->nameLabel = &Label(t, "NameLabel", {"", {0, -100}, {400, 50}, 40, 5, Rgb(44, 48, 72)});
+    GameObject& themePower = Node(t, "ThemePower", {0, -100});
     screen->themePower = &themePower;
     screen->themePowerLabel = &Label(themePower.transform(), "ThemePowerLabel", {"", {0, 0}, {400, 52}, 36, 5, Rgb(160, 60, 200)});
     themePower.SetActive(false);
-    screen->powerIcon = &Sprite(t, "PowerIcon", {"star", {-150, -88}, {30, 30}, 5});
-    screen->staticPowerupLabel = &Label(t, "PowerHeading", {"", {0, -88}, {260, 30}, 24, 5, Rgb(44, 48, 72)});
-    screen->descriptionLabel = &Label(t, "Description", {"", {0, -120}, {420, 30}, 22, 5, Rgb(80, 86, 110), engine::FontFace::Regular});
-    GameObject& row = Node(t, "ThemeRow", {-76, -168});
+    screen->powerIcon = &Sprite(t, "PowerIcon", {"star", {-110, -134}, {28, 28}, 5});
+    screen->staticPowerupLabel = &Label(t, "PowerHeading", {"", {0, -134}, {200, 30}, 24, 5, Rgb(44, 48, 72)});
+    screen->descriptionLabel = &Label(t, "Description", {"", {0, -162}, {420, 28}, 21, 5, Rgb(80, 86, 110), engine::FontFace::Regular});
+    GameObject& row = Node(t, "ThemeRow", {190, 120});
     auto& shifter = row.AddComponent<UIHelmetThemeShifter>();
     GameObject* def = engine::Templates::Instantiate("Prefabs/Shop/HelmetThemeButton", &row.transform());
     GameObject* first = engine::Templates::Instantiate("Prefabs/Shop/HelmetThemeButton", &row.transform());
     def->name = "0HelmThemeBtn";
     first->name = "1HelmThemeBtn";
-    first->transform().SetLocalPosition({76, 0, 0});
+    first->transform().SetLocalPosition({0, -76, 0});
     shifter._defaultHelmetThemeButton = def;
     shifter._customHelmetThemeButton = first;
     shifter._selectedMarker = &Sprite(row.transform(), "Marker", {"ring", {0, 0}, {78, 78}, 11, Rgb(255, 226, 110)}).transform();

@@ -3,16 +3,24 @@
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/CharacterRendering.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/ui/UIModelController.h"
 
 namespace game {
 
 void ShopModels::ShowMenuCharacterModel(Characters::CharacterType type, int themeIndex) {
     currentCharacterModelShown = type;
     currentCThemeShownIndex = themeIndex;
-    if (hooks.showMenuCharacterModel) hooks.showMenuCharacterModel(type, themeIndex);
+    if (hooks.showMenuCharacterModel)
+        hooks.showMenuCharacterModel(type, themeIndex);
+    else if (UIModelController* models = UIModelController::Instance())
+        models->ShowMenuCharacterModel(type, themeIndex);
 }
 
 void ShopModels::SelectCharacterForPlay(Characters::CharacterType type, int themeIndex) {
+    if (UIModelController* models = UIModelController::Instance()) {
+        models->SelectCharacterForPlay(type, themeIndex);
+        return;
+    }
     PlayerInfo& p = PlayerInfo::Instance();
     p.SetCurrentCharacter(type);
     p.SetCurrentThemeIndex(themeIndex);
@@ -26,16 +34,25 @@ void ShopModels::SelectThemeForCurrentCharacterModel(int themeIndex) {
 
 void ShopModels::ActivateHelmetModel() {
     currentHelmetShown = PlayerInfo::Instance().currentHelmet();
-    if (hooks.activateHelmetModel) hooks.activateHelmetModel();
+    if (hooks.activateHelmetModel)
+        hooks.activateHelmetModel();
+    else if (UIModelController* models = UIModelController::Instance())
+        models->ActivateHelmetModel();
 }
 
 void ShopModels::ShowHelmetMenuModel(Helmets::HelmType type, bool updateAnimation, Helmet::HelmAbility ability) {
     currentHelmetShown = type;
-    if (hooks.showHelmetMenuModel) hooks.showHelmetMenuModel(type, updateAnimation, ability);
+    if (hooks.showHelmetMenuModel)
+        hooks.showHelmetMenuModel(type, updateAnimation, ability);
+    else if (UIModelController* models = UIModelController::Instance())
+        models->ShowHelmetMenuModel(type, updateAnimation, ability);
 }
 
 void ShopModels::ClearModels() {
-    if (hooks.clearModels) hooks.clearModels();
+    if (hooks.clearModels)
+        hooks.clearModels();
+    else if (UIModelController* models = UIModelController::Instance())
+        models->ClearModels();
 }
 
 void ShopModels::Reset() {

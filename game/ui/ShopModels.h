@@ -14,9 +14,9 @@ class GameObject;
 namespace game {
 
 /// What the shops ask of the menu's 3D models: which character, theme and board the shop's model shows,
-/// and the selection for play. The model preview fills in `hooks` when the scene has one; without it
-/// the record of what is shown is kept here all the same and a selection still reaches the profile and
-/// the runner's model, so the shops work (with an empty model anchor).
+/// and the selection for play. Passed to the scene's model controller (`UIModelController`), or to
+/// `hooks` where set (tests); without either the record of what is shown is kept here all the same and a
+/// selection still reaches the profile and the runner's model, so the shops work without models.
 class ShopModels {
 public:
     struct Hooks {

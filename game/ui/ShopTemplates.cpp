@@ -42,7 +42,9 @@ const Vec4 gold = Rgb(255, 226, 110);
 
 GameObject& Footer(Transform* parent) {
     GameObject& root = Child(parent, "ShopFooter");
-    Transform& bar = Anchored(root.transform(), "Bar", UIAnchor::Side::Bottom, {0, 46}).transform();
+    // The screen sets the anchor's own offset to 0: the bar stands one half-height above it.
+    Transform& edge = Anchored(root.transform(), "Edge", UIAnchor::Side::Bottom).transform();
+    Transform& bar = Node(edge, "Bar", {0, 46}).transform();
     auto& footer = bar.gameObject().AddComponent<UIFooterHandler>();
     Sprite(bar, "Back", {"white", {0, 0}, {1200, 92}, 30, Rgb(20, 26, 44, 0.85f)});
     struct Tab {
@@ -86,9 +88,9 @@ GameObject& Footer(Transform* parent) {
 GameObject& CharacterIcon(Transform* parent) {
     GameObject& root = Child(parent, "CharacterIcon");
     Transform& t = root.transform();
-    Sprite(t, "Portrait", {"char_slick", {0, 0}, {96, 96}, 6});
+    Sprite(t, "Portrait", {"char_slick", {0, 0}, {80, 80}, 6});
     GameObject& frame = Node(Node(t, "dummyforscroll").transform(), "xzbg");
-    Sprite(frame.transform(), "Ring", {"ring", {0, 0}, {112, 112}, 7, gold});
+    Sprite(frame.transform(), "Ring", {"ring", {0, 0}, {94, 94}, 7, gold});
     frame.SetActive(false);
     return root;
 }
@@ -99,7 +101,7 @@ GameObject& CharacterThemeButtonTemplate(Transform* parent) {
     button._background = &Sprite(root.transform(), "Frame", {"ZLK_icon_yfbj01", {0, 0}, {64, 64}, 8, Vec4(1.0f), engine::UISpriteType::Sliced});
     button._background->gameObject().AddComponent<engine::UICollider>();
     button._background->gameObject().AddComponent<engine::UIButton>().onClick.AddForever([&button] { button.ButtonPressed(); });
-    button._icon = &Sprite(root.transform(), "Icon", {"ZLK_cloth", {0, 0}, {40, 40}, 9, ink});
+    button._icon = &Sprite(root.transform(), "Icon", {"ZLK_cloth", {0, 0}, {40, 40}, 9, Vec4(1.0f)});
     return root;
 }
 
@@ -107,7 +109,7 @@ GameObject& CharacterSelectButton(Transform* parent) {
     GameObject& root = Child(parent, "CharacterSelectButton");
     auto& button = root.AddComponent<CharacterScreenSelectButton>();
     ButtonSpec spec;
-    spec.size = {260, 88};
+    spec.size = {250, 76};
     spec.depth = 10;
     ButtonParts b = Button(root.transform(), "SelectButton", spec, [&button] { button.OnClick(); });
     button.colours = b.colours;
@@ -143,22 +145,22 @@ GameObject& CharacterShop(Transform* parent) {
     shopbuild::Title(t, "Runners");
     screen->walletAnchor = &shopbuild::WalletAnchor(t);
     screen->modelAnchor = &Node(t, "ModelAnchor", {0, 150}).transform();
-    Sprite(t, "Pedestal", {"circle", {0, 40}, {220, 50}, 2, Rgb(40, 60, 110, 0.35f)});
-    screen->nameLabel = &Label(t, "NameLabel", {"", {0, -6}, {400, 56}, 44, 5, ink});
-    // The theme row: the default look, then the themes one spacing apart.
-    GameObject& row = Node(t, "ThemeRow", {-114, -72});
+    screen->nameLabel = &Label(t, "NameLabel", {"", {0, -142}, {400, 50}, 40, 5, ink});
+    // The theme row down the right edge beside the model: the default look, then the themes one spacing
+    // apart.
+    GameObject& row = Node(t, "ThemeRow", {190, 120});
     auto& shifter = row.AddComponent<UICharacterThemeShifter>();
     GameObject* def = engine::Templates::Instantiate("Prefabs/Shop/CharacterThemeButton", &row.transform());
     GameObject* first = engine::Templates::Instantiate("Prefabs/Shop/CharacterThemeButton", &row.transform());
     def->name = "0CharThemeBtn";
     first->name = "1CharThemeBtn";
-    first->transform().SetLocalPosition({76, 0, 0});
+    first->transform().SetLocalPosition({0, -76, 0});
     shifter._defaultCharacterThemeButton = def;
     shifter._customCharacterThemeButton = first;
     screen->characterThemeShifter = &shifter;
-    screen->centerAnchor = &Node(t, "CenterAnchor", {0, -160}).transform();
+    screen->centerAnchor = &Node(t, "CenterAnchor", {0, -204}).transform();
     GameObject* panel = nullptr;
-    screen->characterGrid = &shopbuild::Carousel(t, root, -290, 124, 140, &panel);
+    screen->characterGrid = &shopbuild::Carousel(t, root, -300, 110, 100, &panel);
     screen->scrollPanel = panel;
     return root;
 }
@@ -168,8 +170,9 @@ GameObject& CharacterShop(Transform* parent) {
 namespace shopbuild {
 
 void Title(Transform& t, const std::string& text) {
-    Transform& top = Anchored(t, "Title", UIAnchor::Side::Top, {0, -120}).transform();
-    Label(top, "TitleLabel", {text, {0, 0}, {440, 70}, 54, 5, gold, engine::FontFace::Bold, engine::TextAlign::Center, 0.8f});
+    // Left under the wallet: the menu model stands in the middle of the screen.
+    Transform& top = Anchored(t, "Title", UIAnchor::Side::TopLeft, {16, -110}).transform();
+    Label(top, "TitleLabel", {text, {110, 0}, {220, 50}, 40, 5, gold, engine::FontFace::Bold, engine::TextAlign::Left, 0.8f});
 }
 
 Transform& WalletAnchor(Transform& t) { return Anchored(t, "Wallet", UIAnchor::Side::Top, {0, -40}).transform(); }

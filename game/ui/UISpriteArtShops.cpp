@@ -1,5 +1,6 @@
 #include "game/ui/UISpriteArtShops.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/Image.h"
@@ -14,6 +15,16 @@ using engine::Vec2;
 using engine::Vec4;
 
 Vec4 Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+
+/// The pictures below are drawn with y counting up from the bottom; the atlas counts rows from the top.
+Image Upright(Image img) {
+    const std::size_t row = static_cast<std::size_t>(img.width) * 4;
+    for (int y = 0; y < img.height / 2; ++y)
+        std::swap_ranges(img.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
+                         img.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
+                         img.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(img.height - 1 - y)));
+    return img;
+}
 
 struct Look {
     const char* name;
@@ -93,14 +104,14 @@ void AddShopSprites(engine::UIAtlas::Builder& b) {
         {"turtlefok", Rgb(110, 190, 80), Rgb(60, 120, 40), Rgb(150, 100, 50), Rgb(40, 92, 204)},
     };
     for (const Look& l : looks) {
-        b.Add(std::string("char_") + l.name, Portrait(l));
-        b.Add(std::string("symbol_") + l.name + "_sprite", Symbol(l));
+        b.Add(std::string("char_") + l.name, Upright(Portrait(l)));
+        b.Add(std::string("symbol_") + l.name + "_sprite", Upright(Symbol(l)));
     }
-    b.Add("ZLK_cloth", Cloth(1));
-    for (int i = 2; i <= 4; ++i) b.Add("ZLK_cloth" + std::to_string(i), Cloth(i));
+    b.Add("ZLK_cloth", Upright(Cloth(1)));
+    for (int i = 2; i <= 4; ++i) b.Add("ZLK_cloth" + std::to_string(i), Upright(Cloth(i)));
     b.Add("ZLK_icon_yfbj01", Frame(false), 20, 20, 20, 20);
     b.Add("ZLK_icon_yfbj02", Frame(true), 20, 20, 20, 20);
-    b.Add("board", Board());
+    b.Add("board", Upright(Board()));
 }
 
 }  // namespace game
