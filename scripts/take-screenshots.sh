@@ -46,4 +46,7 @@ shot task_popup 460 --input "$scratch/tasks.input"
 for pair in skill_popup:450 skill_sprint:660; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/skill.input
 done
+for pair in shop_characters:480 shop_theme:580 shop_boards:780 shop_upgrades:880 shop_packs:1000; do
+    shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/shops.input
+done
 echo "screenshots written to $out"
