@@ -66,9 +66,7 @@ void CharacterScreen::BuildIcons() {
         auto& index = icon->AddComponent<OverlayIndex>();
         index.index = static_cast<int>(p);
         characterIcons.push_back(&index);
-        char prefix[8];
-        std::snprintf(prefix, sizeof prefix, "%03d", static_cast<int>(p));
-        icon->name = prefix + typeName;
+        icon->name = ListItemName(static_cast<int>(p), typeName);
     }
     if (auto* grid = characterGrid->gameObject().GetComponent<engine::UIGrid>()) grid->Reposition();
     CenterScrollOnCharacterType(manager.currenCharacterShown());

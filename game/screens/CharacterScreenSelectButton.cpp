@@ -1,7 +1,6 @@
 #include "game/screens/CharacterScreenSelectButton.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/StringUtility.h"
 #include "game/profile/Strings.h"
 #include "game/progression/CharacterThemes.h"
 #include "game/screens/CharacterScreenManager.h"
@@ -27,10 +27,6 @@ void Show(engine::UISprite* s, bool on) {
 }
 void Text(engine::UILabel* l, const std::string& text) {
     if (l) l->SetText(text);
-}
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
 }
 
 }  // namespace
@@ -105,7 +101,7 @@ void CharacterScreenSelectButton::ReloadButton(int) {
             Show(lockedThemeKey, keys);
             if (theme && lockedThemeFeedback) {
                 const std::string text = Strings::Get(theme->unlockDescription);
-                if (!text.empty()) lockedThemeFeedback->SetText(Upper(text));
+                if (!text.empty()) lockedThemeFeedback->SetText(StringUtility::ToUpper(text));
             }
             break;
         case ButtonStates::lockedSymbol:

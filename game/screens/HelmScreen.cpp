@@ -29,12 +29,6 @@
 namespace game {
 namespace {
 
-std::string Numbered(int p, std::string_view name) {
-    char prefix[8];
-    std::snprintf(prefix, sizeof prefix, "%03d", p);
-    return prefix + std::string(name);
-}
-
 float SmoothStep(float a, float b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return a + (b - a) * t * t * (3 - 2 * t);
@@ -82,7 +76,7 @@ void HelmScreen::InitHelms() {
                 if (cell) engine::Scene::Current().Destroy(*cell);
                 continue;
             }
-            model->name = Numbered(p, LanguageKeyName(helm.name));
+            model->name = ListItemName(p, LanguageKeyName(helm.name));
             state.helmRoot = model;
             state.helmTransform = model->transform().GetChild(0);
             if (ShopModels::hooks.helmetDefaultRotation) state.defaultRotation = ShopModels::hooks.helmetDefaultRotation(helm.helmModelName);
@@ -100,7 +94,7 @@ void HelmScreen::InitHelms() {
         if (cell) {
             auto& index = cell->AddComponent<OverlayIndex>();
             index.index = p;
-            cell->name = Numbered(p, EnumName(type));
+            cell->name = ListItemName(p, EnumName(type));
             if (auto* label = cell->transform().Find("Name"))
                 if (auto* l = label->gameObject().GetComponent<engine::UILabel>()) l->SetText(Strings::Get(helm.name));
             helmIndices.push_back(&index);

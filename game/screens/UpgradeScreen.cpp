@@ -1,7 +1,6 @@
 #include "game/screens/UpgradeScreen.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/StringUtility.h"
 #include "game/profile/Strings.h"
 #include "game/progression/PurchaseHandler.h"
 #include "game/progression/RewardManager.h"
@@ -46,10 +46,6 @@ const Upgrade* Entry(PropType t) {
     return it == Upgrades::upgrades.end() ? nullptr : &it->second;
 }
 
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 
 void Text(engine::UILabel* l, const std::string& s) {
     if (l) l->SetText(s);
@@ -186,11 +182,7 @@ void UpgradeScreen::RefreshWatchType() {
     engine::Log::Info("currentWatchType:::::::::" + std::string(PropTypeName(currentWatchType())));
 }
 
-std::string UpgradeScreen::NextName() {
-    char name[8];
-    std::snprintf(name, sizeof name, "%03d", numberOfObjects);
-    return name;
-}
+std::string UpgradeScreen::NextName() { return ListItemName(numberOfObjects); }
 
 void UpgradeScreen::AddTitle(LanguageKey title, LanguageKey description) {
     if (!_table) return;
@@ -294,7 +286,7 @@ void UpgradeHelper::Common(PropType type) {
     _type = type;
     const Upgrade* u = Entry(type);
     if (powerupIcon && u) powerupIcon->SetSpriteName(u->iconName);
-    if (u) Text(titleLabel, Upper(Strings::Get(u->name)));
+    if (u) Text(titleLabel, StringUtility::ToUpper(Strings::Get(u->name)));
 }
 
 void UpgradeHelper::ShowWatch(bool watch) {

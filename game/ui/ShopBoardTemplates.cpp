@@ -56,15 +56,17 @@ HelmetSelectButton& SelectButton(Transform& t) {
     Transform& face = b.object->transform();
     button.select = &Node(face, "Select");
     button.selectLabel = &Label(button.select->transform(), "SelectLabel", {"", {0, 2}, {240, 60}, 34, 14, Vec4(1.0f), engine::FontFace::Bold, engine::TextAlign::Center, 0.35f});
-    button.buy = &Node(face, "Buy");
-    button.buycoinSprite = &Sprite(button.buy->transform(), "Coin", {"coin", {-60, 0}, {44, 44}, 14});
-    button.buykeySprite = &Sprite(button.buy->transform(), "Gem", {"gem", {-60, 0}, {44, 44}, 14});
-    button.buypriceSprite = &Label(button.buy->transform(), "Price", {"", {24, 2}, {150, 60}, 36, 14, Vec4(1.0f), engine::FontFace::Bold, engine::TextAlign::Center, 0.35f});
-    button.lockedTheme = &Node(face, "LockedTheme");
-    button.lockedcoinSprite = &Sprite(button.lockedTheme->transform(), "Coin", {"coin", {-60, 12}, {34, 34}, 14});
-    button.lockedkeySprite = &Sprite(button.lockedTheme->transform(), "Gem", {"gem", {-60, 12}, {34, 34}, 14});
-    button.lockedpriceLabel = &Label(button.lockedTheme->transform(), "Price", {"", {20, 12}, {150, 40}, 28, 14, Vec4(1.0f)});
-    button.lockedfeedbackLabel = &Label(button.lockedTheme->transform(), "Feedback", {"", {0, -20}, {240, 30}, 16, 14, Vec4(1.0f), engine::FontFace::Bold});
+    const shopbuild::PriceFace buy = shopbuild::MakePriceFace(face, "Buy", false);
+    button.buy = buy.group;
+    button.buycoinSprite = buy.coin;
+    button.buykeySprite = buy.gem;
+    button.buypriceSprite = buy.price;
+    const shopbuild::PriceFace locked = shopbuild::MakePriceFace(face, "LockedTheme", true);
+    button.lockedTheme = locked.group;
+    button.lockedcoinSprite = locked.coin;
+    button.lockedkeySprite = locked.gem;
+    button.lockedpriceLabel = locked.price;
+    button.lockedfeedbackLabel = locked.feedback;
     return button;
 }
 

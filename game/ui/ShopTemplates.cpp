@@ -118,15 +118,17 @@ GameObject& CharacterSelectButton(Transform* parent) {
     auto group = [&face](const char* name) { return &Node(face, name); };
     button.select = group("Select");
     button.selectedLabel = &Label(button.select->transform(), "SelectLabel", {"", {0, 2}, {240, 60}, 34, 14, Vec4(1.0f), engine::FontFace::Bold, engine::TextAlign::Center, 0.35f});
-    button.buy = group("Buy");
-    button.buyCoinSprite = &Sprite(button.buy->transform(), "Coin", {"coin", {-60, 0}, {44, 44}, 14});
-    button.buyKeySprite = &Sprite(button.buy->transform(), "Gem", {"gem", {-60, 0}, {44, 44}, 14});
-    button.buyPriceLabel = &Label(button.buy->transform(), "Price", {"", {24, 2}, {150, 60}, 36, 14, Vec4(1.0f), engine::FontFace::Bold, engine::TextAlign::Center, 0.35f});
-    button.lockedTheme = group("LockedTheme");
-    button.lockedThemeCoin = &Sprite(button.lockedTheme->transform(), "Coin", {"coin", {-60, 12}, {34, 34}, 14});
-    button.lockedThemeKey = &Sprite(button.lockedTheme->transform(), "Gem", {"gem", {-60, 12}, {34, 34}, 14});
-    button.lockedThemeAmount = &Label(button.lockedTheme->transform(), "Price", {"", {20, 12}, {150, 40}, 28, 14, Vec4(1.0f)});
-    button.lockedThemeFeedback = &Label(button.lockedTheme->transform(), "Feedback", {"", {0, -20}, {240, 30}, 16, 14, Vec4(1.0f), engine::FontFace::Bold});
+    const shopbuild::PriceFace buy = shopbuild::MakePriceFace(face, "Buy", false);
+    button.buy = buy.group;
+    button.buyCoinSprite = buy.coin;
+    button.buyKeySprite = buy.gem;
+    button.buyPriceLabel = buy.price;
+    const shopbuild::PriceFace locked = shopbuild::MakePriceFace(face, "LockedTheme", true);
+    button.lockedTheme = locked.group;
+    button.lockedThemeCoin = locked.coin;
+    button.lockedThemeKey = locked.gem;
+    button.lockedThemeAmount = locked.price;
+    button.lockedThemeFeedback = locked.feedback;
     button.lockedSymbol = group("LockedSymbol");
     button.lockedSymbolToken = &Sprite(button.lockedSymbol->transform(), "Token", {"symbol_slick_sprite", {-60, 0}, {44, 44}, 14});
     button.lockedSymbolProgress = &Label(button.lockedSymbol->transform(), "Progress", {"", {24, 2}, {150, 60}, 34, 14, Vec4(1.0f)});
@@ -168,6 +170,20 @@ GameObject& CharacterShop(Transform* parent) {
 }  // namespace
 
 namespace shopbuild {
+
+PriceFace MakePriceFace(Transform& button, const char* name, bool feedback) {
+    PriceFace f;
+    f.group = &Node(button, name);
+    Transform& g = f.group->transform();
+    const float y = feedback ? 12 : 0, icon = feedback ? 34 : 44;
+    f.coin = &Sprite(g, "Coin", {"coin", {-60, y}, {icon, icon}, 14});
+    f.gem = &Sprite(g, "Gem", {"gem", {-60, y}, {icon, icon}, 14});
+    f.price = &Label(g, "Price", {"", {feedback ? 20.0f : 24.0f, y + 2}, {150, feedback ? 40.0f : 60.0f}, feedback ? 28 : 36, 14,
+                                  Vec4(1.0f), engine::FontFace::Bold, engine::TextAlign::Center, 0.35f});
+    if (feedback)
+        f.feedback = &Label(g, "Feedback", {"", {0, -20}, {240, 30}, 16, 14, Vec4(1.0f), engine::FontFace::Bold});
+    return f;
+}
 
 void Title(Transform& t, const std::string& text) {
     // Left under the wallet: the menu model stands in the middle of the screen.

@@ -6,7 +6,9 @@
 
 namespace engine {
 class GameObject;
-}
+class UILabel;
+class UISprite;
+}  // namespace engine
 
 namespace game {
 
@@ -22,6 +24,16 @@ void Title(engine::Transform& t, const std::string& text);
 /// its items, and a drag-and-tap area that tells `screen` where it was tapped. Answers the grid.
 engine::Transform& Carousel(engine::Transform& t, engine::GameObject& screen, float y, float cellWidth, float height,
                             engine::GameObject** panel);
+/// A price face of an action button: coin and gem icons (one shown at a time), the price, and below it
+/// a line of feedback when `feedback` (smaller, for a locked face).
+struct PriceFace {
+    engine::GameObject* group = nullptr;
+    engine::UISprite* coin = nullptr;
+    engine::UISprite* gem = nullptr;
+    engine::UILabel* price = nullptr;
+    engine::UILabel* feedback = nullptr;
+};
+PriceFace MakePriceFace(engine::Transform& button, const char* name, bool feedback);
 /// A node at the top of the screen that the wallet box is moved under.
 engine::Transform& WalletAnchor(engine::Transform& t);
 /// Moves the screen's wallet box (made by `InitializeCoinbox`) under the anchor.
