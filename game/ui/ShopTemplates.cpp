@@ -14,6 +14,7 @@
 #include "game/presentation/SoundCatalogue.h"
 #include "game/profile/Layers.h"
 #include "game/profile/Strings.h"
+#include "game/screens/CharacterPopup.h"
 #include "game/screens/CharacterScreen.h"
 #include "game/screens/CharacterScreenSelectButton.h"
 #include "game/screens/UICharacterThemeShifter.h"
@@ -167,6 +168,15 @@ GameObject& CharacterShop(Transform* parent) {
     return root;
 }
 
+/// A popup for one posed or idling character (its model stands under the menu's popup anchor).
+GameObject& CharacterPopupTemplate(Transform* parent) {
+    CharacterPopup* popup = nullptr;
+    GameObject& root = ScreenRoot(parent, "CharacterPopup", Layers::Instance()._2DOVERLAY, 20, popup);
+    PopupCard(root.transform(), {420, 560}, paper, 0.4f);
+    PopupCloseButton(root, {190, 260});
+    return root;
+}
+
 }  // namespace
 
 namespace shopbuild {
@@ -234,6 +244,7 @@ void RegisterShopTemplates() {
     engine::Templates::Register("Prefabs/Shop/CharacterThemeButton", CharacterThemeButtonTemplate);
     engine::Templates::Register("Prefabs/Shop/CharacterSelectButton", CharacterSelectButton);
     engine::Templates::Register("Prefabs/screens/CharacterScreen", CharacterShop);
+    engine::Templates::Register("Prefabs/popups/CharacterPopup", CharacterPopupTemplate);
     RegisterBoardTemplates();
     RegisterUpgradeTemplates();
 }

@@ -5,7 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
@@ -17,6 +23,7 @@
 #include "game/progression/PurchaseHandler.h"
 #include "game/progression/RewardManager.h"
 #include "game/progression/Upgrades.h"
+#include "game/screens/CharacterPopup.h"
 #include "game/screens/CharacterScreen.h"
 #include "game/screens/CharacterScreenManager.h"
 #include "game/screens/CharacterScreenSelectButton.h"
@@ -326,6 +333,38 @@ TEST_F(ShopsTest, AReviveFromKeysBoughtIsGivenOnlyForTheKeys) {
     SaveMeManager::HasShownKeysPopup();
     EXPECT_TRUE(p.hasShownKeysPopup());
     EXPECT_EQ(SaveMeManager::IsSaveMePopupEnabled(), p.isSaveMePopupEnabled());
+}
+
+// The preview freeze: lowering the amount restarts the idle clip from its start in loop mode and tints by
+// the amount times the fade factor; raising it straight back to 1 samples the pose once and stops the clip.
+TEST(CharacterScreenControllerTest, FreezingStopsTheIdleAndThawingRestartsIt) {
+    engine::Scene scene;
+    engine::Scene::SetCurrent(&scene);
+    engine::GameObject& model = scene.CreateObject("Model");
+    auto& animation = model.AddComponent<engine::Animation>();
+    engine::GameObject& body = scene.CreateObject("Body", &model.transform());
+    auto& renderer = body.AddComponent<engine::MeshRenderer>();
+    renderer.SetSharedMaterial(std::make_shared<engine::Material>("Unlit"));
+    engine::GameObject& shadow = scene.CreateObject("shadowPlane_blob", &model.transform());
+    shadow.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::make_shared<engine::Material>("Unlit"));
+    auto clip = std::make_shared<engine::AnimationClip>("idle");
+    auto& freeze = model.AddComponent<CharacterScreenController>();
+    freeze.Initialize(clip, *engine::Shader::Find("Unlit"), *engine::Shader::Find("Unlit"), 0.6f, 0.7f);
+    ASSERT_NE(freeze.idleState(), nullptr);
+    EXPECT_FALSE(freeze.idleState()->enabled) << "starts frozen";
+    ASSERT_EQ(freeze.materials().size(), 1u);
+    freeze.idleState()->time = 0.4;
+    freeze.SetFreeze(0.5f);
+    EXPECT_TRUE(freeze.idleState()->enabled);
+    EXPECT_EQ(freeze.idleState()->wrapMode, engine::WrapMode::Loop);
+    EXPECT_EQ(freeze.idleState()->time, 0.0);
+    EXPECT_FLOAT_EQ(freeze.materials()[0]->GetFloat("_ShiftColor"), 0.3f);
+    EXPECT_FLOAT_EQ(freeze.shadowMaterial()->GetFloat("_Fade"), 0.35f);
+    freeze.SetFreeze(1);
+    EXPECT_FALSE(freeze.idleState()->enabled) << "the pose sampled once, the clip stopped";
+    (void)animation;
+    scene.Clear();
+    engine::Scene::SetCurrent(nullptr);
 }
 
 }  // namespace
