@@ -103,8 +103,8 @@ GameObject& FrontScreen(Transform* parent) {
     push.ScreenNameToOpen = "ChoicPowerUpPopUp";
     SoundSwitch(top, {200, -36}, {56, 56}, 4);
 
-    // The shops and the packs of boards, down the left edge as the genre has them.
-    Transform& shops = Anchored(t, "Shops", UIAnchor::Side::Left, {62, 150}).transform();
+    // The shops and the packs of boards along the bottom edge, two each side of the runner.
+    Transform& shops = Anchored(t, "Shops", UIAnchor::Side::Bottom, {0, 84}).transform();
     struct Shop {
         const char* name;
         const char* icon;
@@ -116,21 +116,22 @@ GameObject& FrontScreen(Transform* parent) {
                             {"BoardsButton", "board", "Boards", "HelmScreen", false},
                             {"UpgradesButton", "icon_shield", "Upgrades", "UpgradesUI_shop", false},
                             {"PacksButton", "icon_helmet", "Packs", "HelmetPopup", true}};
-    float y = 0;
+    const float xs[] = {-192, -96, 96, 192};
+    int at = 0;
     for (const Shop& e : entries) {
+        const float x = xs[at++];
         ButtonSpec spec;
         spec.icon = e.icon;
-        spec.position = {0, y};
-        spec.size = {92, 80};
+        spec.position = {x, 0};
+        spec.size = {84, 70};
         spec.type = UIButtonOverlayOff::ButtonType::Tertiary;
         ButtonParts b = Button(shops, e.name, spec, {});
         auto& open = b.object->AddComponent<UIButtonChangeScreen>();
         open.screenChangeType = e.popup ? UIButtonChangeScreen::ScreenChangeType::QueuePopup
                                         : UIButtonChangeScreen::ScreenChangeType::PushScreen;
         open.ScreenNameToOpen = e.screen;
-        Label(shops, std::string(e.name) + "Label", {e.text, {0, y - 54}, {110, 30}, 22, 14, Vec4(1.0f), engine::FontFace::Bold,
+        Label(shops, std::string(e.name) + "Label", {e.text, {x, -50}, {96, 26}, 20, 14, Vec4(1.0f), engine::FontFace::Bold,
                                                      engine::TextAlign::Center, 0.8f});
-        y -= 124;
     }
     return root;
 }
