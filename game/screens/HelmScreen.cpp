@@ -69,8 +69,8 @@ void HelmScreen::InitHelms() {
         engine::GameObject* cell = scrollGrid ? engine::Templates::Instantiate(dummyObject, scrollGrid) : nullptr;
         HelmState state;
         state.type = type;
-        if (ShopModels::hooks.helmetModelForScroll && scrollAnchor) {
-            engine::GameObject* model = ShopModels::hooks.helmetModelForScroll(helm.helmModelName, type, *scrollAnchor);
+        if (ShopModels::HasBoardPreviews() && scrollAnchor) {
+            engine::GameObject* model = ShopModels::HelmetModelForScroll(helm.helmModelName, type, *scrollAnchor);
             if (!model) {
                 engine::Log::Error("Helm: '" + helm.helmModelName + "' not found.");
                 if (cell) engine::Scene::Current().Destroy(*cell);
@@ -79,9 +79,12 @@ void HelmScreen::InitHelms() {
             model->name = ListItemName(p, LanguageKeyName(helm.name));
             state.helmRoot = model;
             state.helmTransform = model->transform().GetChild(0);
-            if (ShopModels::hooks.helmetDefaultRotation) state.defaultRotation = ShopModels::hooks.helmetDefaultRotation(helm.helmModelName);
+            state.defaultRotation = ShopModels::HelmetDefaultRotation(helm.helmModelName);
             model->transform().SetLocalPosition({_cellWidth * static_cast<float>(p), 0, 50});
-            model->transform().SetLocalScale({7, 7, 7});
+            model->transform().SetLocalScale(engine::Vec3(ShopModels::boardScale));
+            // The cell's flat picture gives way to the model.
+            if (cell)
+                if (engine::Transform* picture = cell->transform().Find("Board")) picture->gameObject().SetActive(false);
             model->transform().SetLocalEulerAngles({53, 183, 360});
         } else if (cell) {
             // No 3D preview in this build: the cell's own board picture stands for the board.
@@ -106,7 +109,7 @@ void HelmScreen::InitHelms() {
     if (_refreshingThemeInScrollList) {
         if (engine::Transform* cell = ElementToCenterOn(_currentHelmShown); cell && _centerer) _centerer->CenterOnTransform(*cell, true);
         for (std::size_t i = 0; i < scrollHelms.size() && i < _previousHelmQuaternions.size(); ++i)
-            if (scrollHelms[i].helmTransform && ShopModels::hooks.helmetModelForScroll)
+            if (scrollHelms[i].helmTransform && ShopModels::HasBoardPreviews())
                 scrollHelms[i].helmTransform->SetRotation(_previousHelmQuaternions[i]);
     } else {
         if (engine::Transform* cell = ElementToCenterOn(PlayerInfo::Instance().currentHelmet()); cell && _centerer)
@@ -128,7 +131,7 @@ void HelmScreen::RefreshHelms() {
     _previousHelmQuaternions.clear();
     for (const HelmState& s : scrollHelms) {
         _previousHelmQuaternions.push_back(s.helmTransform ? s.helmTransform->rotation() : engine::Quat(1, 0, 0, 0));
-        if (s.helmRoot && ShopModels::hooks.helmetModelForScroll) engine::Scene::Current().Destroy(*s.helmRoot);
+        if (s.helmRoot && ShopModels::HasBoardPreviews()) engine::Scene::Current().Destroy(*s.helmRoot);
     }
     scrollHelms.clear();
     if (scrollGrid)
@@ -185,13 +188,13 @@ void HelmScreen::ScaleBoards() {
             const engine::Vec4 clip = panel->clipRect();
             s = (clip.x + clip.z) * 0.5f - (scrollGrid ? scrollGrid->localPosition().x : 0.0f);
         }
-    const bool stand = !ShopModels::hooks.helmetModelForScroll;
+    const bool stand = !ShopModels::HasBoardPreviews();
     for (std::size_t i = 0; i < scrollHelms.size(); ++i) {
         engine::Transform* t = scrollHelms[i].helmRoot ? &scrollHelms[i].helmRoot->transform() : nullptr;
         if (!t) continue;
         const float d = std::abs(s - _cellWidth * static_cast<float>(i));
         const float scale = SmoothStep(10, 7, _cellWidth > 0 ? d / (1.5f * _cellWidth) : 1.0f);
-        const float k = stand ? scale / 7.0f : scale;
+        const float k = stand ? scale / 7.0f : scale / 7.0f * ShopModels::boardScale;
         t->SetLocalScale({k, k, k});
     }
 }
@@ -203,7 +206,7 @@ void HelmScreen::Update() {
     OverlayIndex* index = centred ? centred->GetComponent<OverlayIndex>() : nullptr;
     if (index && index->index >= 0 && static_cast<std::size_t>(index->index) < scrollHelms.size()) {
         const std::size_t i = static_cast<std::size_t>(index->index);
-        const bool turning = ShopModels::hooks.helmetModelForScroll != nullptr;
+        const bool turning = ShopModels::HasBoardPreviews();
         for (std::size_t j = 0; j < scrollHelms.size() && turning; ++j) {
             engine::Transform* board = scrollHelms[j].helmTransform;
             if (!board) continue;

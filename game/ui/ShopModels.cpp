@@ -3,6 +3,9 @@
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/CharacterRendering.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/Layers.h"
+#include "game/profile/Utility.h"
+#include "game/ui/HelmetModelPreviewFactory.h"
 #include "game/ui/UIModelController.h"
 
 namespace game {
@@ -53,6 +56,27 @@ void ShopModels::ClearModels() {
         hooks.clearModels();
     else if (UIModelController* models = UIModelController::Instance())
         models->ClearModels();
+}
+
+bool ShopModels::HasBoardPreviews() {
+    return hooks.helmetModelForScroll != nullptr || HelmetModelPreviewFactory::Instance() != nullptr;
+}
+
+engine::GameObject* ShopModels::HelmetModelForScroll(const std::string& modelName, Helmets::HelmType type,
+                                                     engine::Transform& parent) {
+    if (hooks.helmetModelForScroll) return hooks.helmetModelForScroll(modelName, type, parent);
+    HelmetModelPreviewFactory* factory = HelmetModelPreviewFactory::Instance();
+    engine::GameObject* board = factory ? factory->GetHelmetModelForScroll(modelName, type) : nullptr;
+    if (!board) return nullptr;
+    board->transform().SetParent(&parent, false);
+    Utility::SetLayerRecursively(*board, Layers::Instance()._3DGUI);
+    return board;
+}
+
+engine::Quat ShopModels::HelmetDefaultRotation(const std::string& modelName) {
+    if (hooks.helmetDefaultRotation) return hooks.helmetDefaultRotation(modelName);
+    HelmetModelPreviewFactory* factory = HelmetModelPreviewFactory::Instance();
+    return factory ? factory->GetHelmetDefaultRotation(modelName) : engine::Quat(1, 0, 0, 0);
 }
 
 void ShopModels::Reset() {

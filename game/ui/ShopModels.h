@@ -47,6 +47,15 @@ public:
     static void ActivateHelmetModel();
     static void ShowHelmetMenuModel(Helmets::HelmType type, bool updateAnimation, Helmet::HelmAbility ability);
     static void ClearModels();
+    /// Whether the carousel can show 3D boards (the scene has the preview factory, or a hook is set).
+    static bool HasBoardPreviews();
+    /// A carousel board of the model name under the parent, on the menu models' layer; none without a
+    /// preview for it.
+    static engine::GameObject* HelmetModelForScroll(const std::string& modelName, Helmets::HelmType type,
+                                                    engine::Transform& parent);
+    static engine::Quat HelmetDefaultRotation(const std::string& modelName);
+    /// The carousel boards' scale in the carousel's units.
+    static inline float boardScale = 3.2f;
     /// Back to the start of the application (tests).
     static void Reset();
 };
