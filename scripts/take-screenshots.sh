@@ -43,6 +43,10 @@ shot board 1500 --input "$scratch/board.input"
 shot guard 1350 --input "$scratch/guard.input"
 printf '400 press TasksButton\n' >"$scratch/tasks.input"
 shot task_popup 460 --input "$scratch/tasks.input"
+for pair in celebration_box:3450 celebration_prize:3640 celebration_unlock:4120; do
+    shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/celebration.input
+done
+shot menu_idle 520
 for pair in skill_popup:450 skill_sprint:660; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/skill.input
 done

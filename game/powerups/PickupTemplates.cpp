@@ -16,6 +16,7 @@
 #include "game/powerups/DailyLetterPickup.h"
 #include "game/powerups/Pickups.h"
 #include "game/powerups/SpringJump.h"
+#include "game/powerups/SuperShoes.h"
 #include "game/profile/Layers.h"
 #include "game/track/Glow.h"
 #include "game/track/TrackObject.h"
@@ -66,11 +67,7 @@ const std::shared_ptr<engine::Mesh>& SharedText(const std::string& text) {
     return m;
 }
 
-struct Kind {
-    const char* name;
-    Vec4 colour;
-    Vec4 accent;
-};
+using Kind = PickupTemplates::Kind;
 
 Kind KindOf(PropType kind) {
     switch (kind) {
@@ -80,6 +77,7 @@ Kind KindOf(PropType kind) {
         case PropType::sprint: return {"SprintPickup", {0.20f, 0.90f, 0.30f, 1}, {0.95f, 1.00f, 0.90f, 1}};
         case PropType::gem: return {"GemPickup", {0.10f, 0.95f, 0.85f, 1}, {0.80f, 1.00f, 1.00f, 1}};
         case PropType::chest: return {"ChestPickup", {0.62f, 0.38f, 0.16f, 1}, {1.00f, 0.85f, 0.20f, 1}};
+        case PropType::supershoes: return {"SuperShoesPickup", {0.30f, 1.00f, 0.45f, 1}, {0.95f, 0.97f, 1.00f, 1}};
         case PropType::letters: return {"LetterPickup", {1.00f, 0.78f, 0.10f, 1}, {1.00f, 0.95f, 0.60f, 1}};
         case PropType::flypack: return {"FlypackPickup", {0.78f, 0.80f, 0.84f, 1}, {0.88f, 0.16f, 0.12f, 1}};
         case PropType::springJump: return {"SpringPad", {0.95f, 0.55f, 0.10f, 1}, {0.80f, 0.82f, 0.86f, 1}};
@@ -152,6 +150,17 @@ engine::MeshRenderer* Visual(engine::Scene& scene, engine::Transform& pivot, Pro
             TextPart(scene, pivot, "Mark", SharedText("?"), accent, {0, -1, -5.3f}, 7);
             return box.GetComponent<engine::MeshRenderer>();
         }
+        case PropType::supershoes: {
+            // A pair of sneakers with white soles and laces, toes towards the runner.
+            engine::MeshRenderer* first = nullptr;
+            for (float x : {-3.4f, 3.4f}) {
+                auto& shoe = Part(scene, pivot, P::Cube, "Shoe", main, {x, 0, 0}, {4.6f, 4, 10});
+                Part(scene, pivot, P::Cube, "Sole", accent, {x, -2.6f, 0}, {5, 1.4f, 10.6f});
+                Part(scene, pivot, P::Cube, "Laces", accent, {x, 2.2f, -1.5f}, {3, 0.6f, 4});
+                if (!first) first = shoe.GetComponent<engine::MeshRenderer>();
+            }
+            return first;
+        }
         case PropType::flypack: {
             // Two tanks with red caps, as the runner wears them.
             engine::MeshRenderer* first = nullptr;
@@ -182,6 +191,7 @@ engine::MeshRenderer* Visual(engine::Scene& scene, engine::Transform& pivot, Pro
 
 IPickup* AddPickup(engine::GameObject& o, PropType kind) {
     switch (kind) {
+        case PropType::supershoes: return &o.AddComponent<SuperShoesPickup>();
         case PropType::shield: return &o.AddComponent<ShieldPickup>();
         case PropType::coinmagnet: return &o.AddComponent<CoinMagnetPickup>();
         case PropType::doubleMultiplier: return &o.AddComponent<DoubleScoreMultiplierPickup>();
@@ -228,7 +238,15 @@ std::shared_ptr<engine::Mesh> PickupTemplates::TextMesh(std::string_view text) {
 }
 
 engine::GameObject* PickupTemplates::Build(PropType kind, engine::Transform* parent) {
-    const Kind k = KindOf(kind);
+    return Build(kind, KindOf(kind), parent);
+}
+
+engine::GameObject* PickupTemplates::BuildSuperChest(engine::Transform* parent) {
+    // The mystery box's crate in violet with a gold band.
+    return Build(PropType::chest, {"SuperChestPickup", {0.45f, 0.16f, 0.75f, 1}, {1.00f, 0.80f, 0.15f, 1}}, parent, true);
+}
+
+engine::GameObject* PickupTemplates::Build(PropType kind, const Kind& k, engine::Transform* parent, bool superChest) {
     if (!*k.name) return nullptr;
     engine::Scene& scene = engine::Scene::Current();
     engine::SceneBatch batch(scene);
@@ -264,6 +282,8 @@ engine::GameObject* PickupTemplates::Build(PropType kind, engine::Transform* par
         letter.LetterMesh = look;
         letter.Letters = DailyLetterPickup::LetterMeshes();
         pickup = &letter;
+    } else if (superChest) {
+        pickup = &root.AddComponent<PickupSuperChest>();
     } else {
         pickup = AddPickup(root, kind);
     }

@@ -4,6 +4,7 @@
 #include "game/powerups/CharacterAttachmentCollection.h"
 #include "game/powerups/LongMagnet.h"
 #include "game/powerups/PickupParticles.h"
+#include "game/powerups/Pickups.h"
 #include "game/powerups/RideLooks.h"
 #include "game/powerups/WornLooks.h"
 #include "game/presentation/CharacterModel.h"
@@ -71,6 +72,7 @@ void SuperShoesPickup::NotifyPickup(PickupParticles* effects) {
     // Nothing else would ever start them: the pickup puts them on.
     if (Game* game = Game::Instance(); game && game->Attachment())
         if (SuperShoes* shoes = SuperShoes::Instance()) game->Attachment()->Add(*shoes);
+    PowerupPickups::Count(PropType::supershoes);
     IPickup::NotifyPickup(effects);
 }
 

@@ -6,10 +6,12 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/powerups/DoubleSkillData.h"
@@ -63,6 +65,22 @@ void CleanDoubleSkillTexts() {
         skill.skillDescription = Globals::CleanFieldText(skill.skillDescription);
         skill.requries = Globals::CleanFieldText(skill.requries);
     }
+}
+
+/// A player's first week: a profile without weekly tasks draws them, so they advance in play from the first
+/// run; "initWeekly" then marks them drawn, as the weekly tasks popup does.
+void DrawFirstWeeklyTasks() {
+    PlayerInfo& profile = PlayerInfo::Instance();
+    if (!profile.CurrentWeeklyTaks().empty()) return;
+    // A generator of its own, seeded from the clock: a seeded game plays the same runs with or without it.
+    engine::Random random(static_cast<std::uint32_t>(engine::WallClock::UnixSeconds()));
+    std::vector<Achieves> drawn = Achievements::DrawWeeklyTasks(random);
+    if (drawn.empty()) return;
+    std::string names;
+    for (const Achieves& task : drawn) names += (names.empty() ? "" : ", ") + std::string(EnumName(task.type));
+    engine::Log::Info("Weekly tasks drawn: " + names);
+    profile.SetCurrentWeeklyTaks(std::move(drawn));
+    engine::KeyValueStore::Instance().SetInt("initWeekly", 1);
 }
 
 }  // namespace
@@ -185,6 +203,7 @@ void GlobalInit::RunBootSequence() {
     // Last: the task manager's first use reads the profile, and the profile needs every catalogue above.
     Step(n[i++], [] {
         PlayerInfo::ConnectServices();
+        DrawFirstWeeklyTasks();
         return true;
     });
     if (gameObject().scene().activeSceneIndex() != 0) {

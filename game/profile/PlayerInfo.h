@@ -436,11 +436,13 @@ public:
     /// Not saved.
     const std::optional<CelebrationReward>& lastAddedReward() const { return lastAddedReward_; }
 
-    /// Updated in place by the weekly-task progress (without dirty).
+    /// Updated in place by the weekly-task progress (which then calls `WeeklyTasksAdvanced`).
     std::vector<Achieves>& CurrentWeeklyTaks() { return currentWeeklyTasks_; }
     const std::vector<Achieves>& CurrentWeeklyTaks() const { return currentWeeklyTasks_; }
     /// Replaces the list (dirty); their free texts are cleaned of "," and ";".
     void SetCurrentWeeklyTaks(std::vector<Achieves> tasks);
+    /// The weekly progress changed the list in place (dirty).
+    void WeeklyTasksAdvanced() { dirty_ = true; }
     /// Changed in place by the double-skill cards.
     std::vector<DoubleSkill>& DoubleSkills() { return doubleSkills_; }
     const std::vector<DoubleSkill>& DoubleSkills() const { return doubleSkills_; }

@@ -93,6 +93,7 @@ void PlayerInfo::ConnectServices() {
         return last ? &*last : nullptr;
     };
     AchievesManager::currentWeeklyTasks = [] { return &PlayerInfo::Instance().CurrentWeeklyTaks(); };
+    AchievesManager::weeklyTasksChanged = [] { PlayerInfo::Instance().WeeklyTasksAdvanced(); };
     Chest::rewardOfFirstOpen = RewardOfFirstOpen;
     UIScreenController::hooks.runCompleted = [] { PlayerInfo::Instance().RunCompleted(); };
     // Saving never makes a profile just to write it.

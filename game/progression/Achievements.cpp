@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "game/profile/EncryptDecipherTool.h"
@@ -77,6 +78,21 @@ bool Achievements::SaveFile() {
         return false;
     }
     return true;
+}
+
+std::vector<Achieves> Achievements::DrawWeeklyTasks(engine::Random& random) {
+    std::vector<Achieves> drawn;
+    const int drawable = static_cast<int>(weeklyTasks.size()) - 1;
+    // A catalogue of one type among its drawable entries could refuse for ever: the draws are bounded.
+    for (int attempt = 0; drawable > 0 && drawn.size() < 3 && attempt < 1000; ++attempt) {
+        const Achieves& pick = weeklyTasks[static_cast<std::size_t>(random.Range(0, drawable))];
+        if (!drawn.empty() && pick.type == drawn.front().type) continue;
+        drawn.push_back(pick);
+    }
+    if (drawn.size() < 3)
+        engine::Log::Error("Achievements: the weekly catalogue gives " + std::to_string(drawn.size()) +
+                           " tasks of the three a week needs.");
+    return drawn;
 }
 
 bool Achievements::LoadWeeklyTasks() {

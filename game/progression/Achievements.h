@@ -7,6 +7,10 @@
 
 #include "game/progression/Achieves.h"
 
+namespace engine {
+class Random;
+}
+
 namespace game {
 
 /// The achievement records, kept enciphered in the data folder ("<data folder>//Achievements") and made
@@ -41,6 +45,11 @@ public:
     /// Loads the weekly catalogue; a missing asset logs "The file is not exist.", an empty one or one that
     /// is no JSON object with entries "Error, the file is empty."; the table is then left unchanged.
     static bool LoadWeeklyTasks();
+    /// A week's three tasks drawn from the weekly catalogue: each draw a uniform pick among every entry
+    /// but the last, a pick of the first drawn task's type refused. Fewer (logged) when the catalogue
+    /// cannot give three. The draws come from `random`, so that they leave the game's shared sequence as
+    /// it was.
+    static std::vector<Achieves> DrawWeeklyTasks(engine::Random& random);
 
 private:
     static bool FillFromText(std::string_view json);

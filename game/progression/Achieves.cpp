@@ -25,12 +25,18 @@ void Achieves::PopulateFromString(std::string_view text) {
     rewardNum = RecordText::RequireInt32(p[6], "rewardNum");
     complete = RecordText::RequireInt32(p[7], "complete");
     singleRun = false;
+    if (p.size() > 8) {
+        const std::optional<bool> flag = RecordText::ParseBoolIgnoreCase(p[8]);
+        if (!flag) throw RecordParseError("singleRun: '" + std::string(p[8]) + "' is no boolean");
+        singleRun = *flag;
+    }
 }
 
 std::string Achieves::ToString() const {
     return std::string(EnumName(type)) + "," + RecordText::FormatFloat(aim) + "," +
            RecordText::FormatFloat(currentGoal) + "," + achieveDes + "," + std::to_string(degree) + "," + rewardType +
-           "," + std::to_string(rewardNum) + "," + std::to_string(complete);
+           "," + std::to_string(rewardNum) + "," + std::to_string(complete) + "," +
+           std::string(RecordText::FormatBool(singleRun));
 }
 
 Achieves Achieves::Parse(std::string_view json) {

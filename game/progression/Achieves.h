@@ -24,11 +24,13 @@ struct Achieves {
     /// Progress is the best single report instead of a sum.
     bool singleRun = false;
 
-    /// Reads a weekly-task entry: type,aim,currentGoal,description,degree,rewardType,rewardNum,complete.
-    /// Raises `RecordParseError` for fewer than eight pieces, an unknown type name (exact case) or an
-    /// integer piece that does not parse; `singleRun` is set false.
+    /// Reads a weekly-task entry: type,aim,currentGoal,description,degree,rewardType,rewardNum,complete
+    /// and, from a ninth piece when there is one, singleRun ("True"/"False"; without it false). Raises
+    /// `RecordParseError` for fewer than eight pieces, an unknown type name (exact case), an integer piece
+    /// that does not parse or a ninth piece that is no boolean.
     void PopulateFromString(std::string_view text);
-    /// The weekly-task entry text (no "," after the last field; `singleRun` is not part of it).
+    /// The weekly-task entry text, singleRun last (readers that take eight pieces pass over it), no ","
+    /// after the last field.
     std::string ToString() const;
 
     /// The record of a JSON object text (catalogues and the achievements file); keys that are missing, or

@@ -1,5 +1,6 @@
 #include "game/progression/AchievesManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "game/screens/NotificationSystem.h"
 #include "game/ui/UIScreenController.h"
@@ -8,13 +9,11 @@
 namespace game {
 
 std::function<std::vector<Achieves>*()> AchievesManager::currentWeeklyTasks;
+std::function<void()> AchievesManager::weeklyTasksChanged;
 
 AchievesManager& AchievesManager::Instance() { return engine::Services::Get<AchievesManager>(); }
 
-const std::vector<Achievements::Record>& AchievesManager::achieves() {
-    if (achieves_.empty()) achieves_ = Achievements::achievementArray;
-    return achieves_;
-}
+const std::vector<Achievements::Record>& AchievesManager::achieves() { return Achievements::achievementArray; }
 
 bool AchievesManager::Advance(Achieves& record, int amount) {
     float x = static_cast<float>(amount);
@@ -36,6 +35,7 @@ void AchievesManager::DidAchivements(AchieveType type, int amount) {
         Achieves* record = records[i].get();
         if (!record || record->type != type || record->complete != 0) continue;
         if (Advance(*record, amount)) {
+            engine::Log::Info("Achievement: \"" + record->achieveDes + "\" completed");
             if (UISliderInController* slides = UISliderInController::Instance())
                 slides->OnAchieveCompleted(record->achieveDes);
             NotificationSystem& badges = NotificationSystem::Instance();
@@ -52,8 +52,14 @@ void AchievesManager::DidAchivements(AchieveType type, int amount) {
 void AchievesManager::DidWeeklyTasks(AchieveType type, int amount) {
     std::vector<Achieves>* tasks = currentWeeklyTasks ? currentWeeklyTasks() : nullptr;
     if (!tasks) return;
-    for (Achieves& task : *tasks)
-        if (task.type == type && task.complete == 0) Advance(task, amount);
+    bool changed = false;
+    for (Achieves& task : *tasks) {
+        if (task.type != type || task.complete != 0) continue;
+        const float before = task.currentGoal;
+        if (Advance(task, amount)) engine::Log::Info("Weekly task: \"" + task.achieveDes + "\" completed");
+        changed = changed || task.currentGoal != before || task.complete != 0;
+    }
+    if (changed && weeklyTasksChanged) weeklyTasksChanged();
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ class AchievesManager {
 public:
     /// The player's current weekly tasks (`PlayerInfo::CurrentWeeklyTaks`); wired by the profile.
     static std::function<std::vector<Achieves>*()> currentWeeklyTasks;
+    /// Told when a report advanced a weekly task (the profile marks itself dirty); wired by the profile.
+    static std::function<void()> weeklyTasksChanged;
 
     /// Raised with the index of every achievement record a report reached, completed or not (the
     /// achievements list redraws that row).
@@ -22,8 +24,8 @@ public:
 
     static AchievesManager& Instance();
 
-    /// The records this service advances: taken from `Achievements` at the first use that finds them and
-    /// kept from then on, also after `Achievements` reloads its file.
+    /// The records this service advances: always `Achievements`' current array, so that what it advances
+    /// is what the achievements file saves, also after the file is loaded again.
     const std::vector<Achievements::Record>& achieves();
 
     /// For every open achievement of that type, in catalogue order: a single-run one keeps the larger of
@@ -35,9 +37,6 @@ public:
 
     /// One report applied to one record; answers whether it completed now.
     static bool Advance(Achieves& record, int amount);
-
-private:
-    std::vector<Achievements::Record> achieves_;
 };
 
 }  // namespace game

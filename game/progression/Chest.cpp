@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/io/Resources.h"
 #include "game/progression/CatalogueJson.h"
 #include "game/progression/RecordText.h"
@@ -82,13 +83,18 @@ bool Chest::LoadFromText(std::string_view text) {
     return true;
 }
 
+engine::Random& Chest::Dice() {
+    static engine::Random dice(static_cast<std::uint32_t>(engine::WallClock::UnixSeconds()));
+    return dice;
+}
+
 const Chest::PrizeEntry* Chest::RollFromPrizeEntry(Type type) {
     const auto index = static_cast<std::size_t>(type);
     if (index >= _prizeTables.size() || _prizeTables[index].empty()) return nullptr;
     const std::vector<PrizeEntry>& table = _prizeTables[index];
     float sum = 0;
     for (const PrizeEntry& e : table) sum += e.weight;
-    const float target = sum * engine::Random::RangeFloat(0.0f, 1.0f);
+    const float target = sum * Dice().Range(0.0f, 1.0f);
     float running = 0;
     for (const PrizeEntry& e : table) {
         running += e.weight;
@@ -121,7 +127,7 @@ std::optional<CelebrationReward> Chest::Roll(Type type) {
         default:
             return std::nullopt;
     }
-    reward.amount = engine::Random::RangeInt(entry->min, entry->max);
+    reward.amount = Dice().Range(entry->min, entry->max);
     return reward;
 }
 

@@ -8,6 +8,10 @@
 #include "game/progression/CelebrationReward.h"
 #include "game/progression/EnumNames.h"
 
+namespace engine {
+class Random;
+}
+
 namespace game {
 
 // clang-format off
@@ -55,6 +59,9 @@ public:
     /// One prize of that box: the first-open prize if there is one, else a weighted pick; none when the
     /// table is empty or missing (logged) or the picked item is no coins, keys or power-up.
     static std::optional<CelebrationReward> Roll(Type type);
+    /// The generator of the rolls (and of the rewards' ids): one of its own, seeded from the clock, so that
+    /// a box taken in a run leaves the run's seeded draws as they were.
+    static engine::Random& Dice();
     /// The weighted pick: the first entry whose running weight reaches total weight x a uniform draw in
     /// [0, 1]; none for an empty or missing table.
     static const PrizeEntry* RollFromPrizeEntry(Type type);

@@ -1,9 +1,11 @@
 #include "game/progression/HelmetThemes.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "game/profile/Strings.h"
 #include "game/progression/CatalogueJson.h"
 
 namespace game {
@@ -84,6 +86,40 @@ const std::vector<HelmetThemes::HelmetTheme>* HelmetThemes::Find(Helmets::HelmTy
     for (const auto& [type, themes] : helmetThemes)
         if (type == helmType) return &themes;
     return nullptr;
+}
+
+bool HelmetThemes::DoesHelmHaveThemes(Helmets::HelmType helmType) { return Find(helmType) != nullptr; }
+
+std::string HelmetThemes::GetHelmPowerName(Helmets::HelmType helm, Helmet::HelmAbility power) {
+    const std::vector<HelmetTheme>* themes = Find(helm);
+    if (!themes) {
+        engine::Log::Error("No helm themes exist for helm type: " + std::string(EnumName(helm)) +
+                           ". Returning empty string.");
+        return {};
+    }
+    for (const HelmetTheme& t : *themes)
+        if (t.power == power) return Strings::Get(t.powerName);
+    engine::Log::Error("No helm theme of type " + std::string(EnumName(helm)) + " not found. Returning empty string.");
+    return {};
+}
+
+bool HelmetThemes::ValidateUIOrder(Helmets::HelmType helmType, const std::vector<HelmetTheme>& themes) {
+    std::set<UIOrder> free = {UIOrder::First, UIOrder::Second};
+    bool valid = true;
+    for (const HelmetTheme& t : themes) {
+        if (free.erase(t.uiOrder) > 0) continue;
+        engine::Log::Error("UIOrder is repeated in themes for helm: " + std::string(EnumName(helmType)) +
+                           ". Please make sure no UIOrder enum member is repeated within the same theme set for a "
+                           "specific helm.");
+        valid = false;
+    }
+    return valid;
+}
+
+bool HelmetThemes::VerifyData() {
+    bool valid = true;
+    for (const auto& [type, themes] : helmetThemes) valid = ValidateUIOrder(type, themes) && valid;
+    return valid;
 }
 
 HelmetThemes::ThemeIdentifier HelmetThemes::GetThemeIdentifier(Helmets::HelmType helmType, int tIndex) {

@@ -64,6 +64,16 @@ public:
     /// The identifier of the board's first theme in slot tIndex; `none` when there is none (a negative
     /// slot is also logged).
     static ThemeIdentifier GetThemeIdentifier(Helmets::HelmType helmType, int tIndex);
+    /// Whether the catalogue lists themes for the board.
+    static bool DoesHelmHaveThemes(Helmets::HelmType helmType);
+    /// The text of the `powerName` of the board's first theme with that power; empty (logged) when the
+    /// board has no themes or none with that power.
+    static std::string GetHelmPowerName(Helmets::HelmType helm, Helmet::HelmAbility power);
+    /// Logs an error for every theme of the list whose slot an earlier theme of the list already takes;
+    /// answers whether none did.
+    static bool ValidateUIOrder(Helmets::HelmType helmType, const std::vector<HelmetTheme>& themes);
+    /// `ValidateUIOrder` on every board of the catalogue.
+    static bool VerifyData();
 };
 
 LR_ENUM_NAMES(HelmetThemes::UIOrder, LR_HELMET_UI_ORDER_MEMBERS)

@@ -19,7 +19,14 @@ std::optional<Helmets::Helm> Helmets::Helm::Parse(std::string_view json) {
     CatalogueJson::ReadLanguageKey(o, "name", h.name, " is not one of StringID!");
     CatalogueJson::ReadString(o, "helmModelName", h.helmModelName);
     CatalogueJson::ReadInt(o, "price", h.price);
-    CatalogueJson::ReadEnum(o, "unlockType", h.unlockType, " is not one of UnlockType!");
+    if (const JsonValue* unlock = o.Find("unlockType"); unlock && unlock->IsString() &&
+                                                         !EnumNames<UnlockType>::Parse(unlock->AsString())) {
+        // Read as always unlocked, a misspelt unlock rule would give the board to everyone for nothing.
+        engine::Log::Error(unlock->AsString() + " is not one of UnlockType! The board stays locked and is not for sale.");
+        h.unlockType = UnlockType::hiddenUntillUnlocked;
+    } else {
+        CatalogueJson::ReadEnum(o, "unlockType", h.unlockType, " is not one of UnlockType!");
+    }
     CatalogueJson::ReadLanguageKey(o, "description", h.description, " is not one of StringID!");
     return h;
 }

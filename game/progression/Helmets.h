@@ -36,7 +36,8 @@ public:
         LanguageKey description = LanguageKey::NULL_;
 
         /// The record of a JSON object text; none when the text is no JSON object. Unknown names are
-        /// logged and keep the defaults.
+        /// logged and keep the defaults, but for an unknown unlock type, which makes the board
+        /// `hiddenUntillUnlocked`: locked, out of the shop and not for sale until the profile unlocks it.
         static std::optional<Helm> Parse(std::string_view json);
     };
 

@@ -43,6 +43,10 @@ void RewardManager::AddRewardToUnlock(CelebrationRewardOrigin origin) {
     if (!reward) return;
     reward->CelebrationRewardOrigin = origin;
     AddChestToUnlock(*reward, true);
+    engine::Log::Info("Mystery box: " + std::string(EnumName(table)) + " box rolled " + std::to_string(reward->amount) +
+                      " " + (reward->rewardType == CelebrationRewardType::powerup ? std::string(PropTypeName(reward->powerupType))
+                                                                                  : std::string(EnumName(reward->rewardType))) +
+                      "; " + std::to_string(rewardsToUnlockCount()) + " reward(s) pending");
 }
 
 void RewardManager::AddRewardToUnlock(CelebrationReward& reward, bool shouldSaveToDisk) {
@@ -66,7 +70,7 @@ void RewardManager::AddChestToUnlock(CelebrationReward& reward, bool shouldSaveT
         // Local time in 100-ns ticks since the year 1, plus a random part so rewards of one tick differ.
         constexpr std::int64_t ticksAtUnixEpoch = 621355968000000000LL;
         const std::int64_t localSeconds = engine::WallClock::UnixSeconds() + engine::WallClock::LocalOffsetSeconds();
-        reward.Uid = ticksAtUnixEpoch + localSeconds * 10000000LL + engine::Random::RangeInt(0, INT_MAX);
+        reward.Uid = ticksAtUnixEpoch + localSeconds * 10000000LL + Chest::Dice().Range(0, INT_MAX);
     }
     if (exists) return;
     pending.add(reward);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "game/profile/Strings.h"
 #include "game/progression/CatalogueJson.h"
 #include "game/progression/RecordText.h"
 #include "game/progression/TasksManager.h"
@@ -67,6 +68,8 @@ int Upgrade::getPrice(int tier) const {
     }
     return pricesRaw[static_cast<std::size_t>(tier)] + levelPriceMultiplyer * sets;
 }
+
+LanguageKey Upgrade::GetName() const { return Strings::Get(nameTwoLines).empty() ? name : nameTwoLines; }
 
 bool Upgrades::LoadFile() {
     const std::optional<std::string> text = engine::Resources::LoadText(path());

@@ -38,6 +38,8 @@ struct Upgrade {
     /// The price at price index tier plus `levelPriceMultiplyer` times the current task set index (clamped
     /// to the storyline sets); -1 (with a warning) without prices or for an index beyond them.
     int getPrice(int tier) const;
+    /// `nameTwoLines` when its text in the loaded language is not empty, else `name`.
+    LanguageKey GetName() const;
 };
 
 /// The upgrades catalogue, loaded once at boot from "Text/Upgrades".

@@ -14,6 +14,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/progression/Achievements.h"
+#include "game/progression/RewardManager.h"
 #include "game/progression/TasksManager.h"
 #include "game/run/Game.h"
 #include "game/run/GameStats.h"
@@ -229,6 +230,28 @@ bool GameOverScreen::TakesTaps() const {
 void RatingPopup::OkClicked() {
     QelmoSdk::Instance().Rate();
     if (UIScreenController* ui = UIScreenController::Instance()) ui->ClosePopupByName("RatingPopup");
+}
+
+void GameOverScreen::PushNewHighScoreCelebrationScreen(bool) {
+    const PlayerInfo& profile = PlayerInfo::Instance();
+    CelebrationReward reward;
+    reward.CelebrationRewardOrigin = CelebrationRewardOrigin::NewHighScore;
+    reward.rewardType = CelebrationRewardType::highscore;
+    reward.characterType = profile.currentCharacter();
+    reward.characterThemeIndex = profile.currentThemeIndex();
+    RewardManager::AddRewardToUnlock(reward, true);
+}
+
+engine::Routine GameOverScreen::SplashLabelEffect(engine::UILabel* label, int expander) {
+    if (!label) co_return;
+    label->gameObject().SetActive(true);
+    for (float t = 0; t < 1; t += engine::Time::deltaTime()) {
+        const float grow = engine::Time::deltaTime() * static_cast<float>(expander) * 34;
+        const engine::Vec3 s = label->transform().localScale();
+        label->transform().SetLocalScale({s.x + grow, s.y + grow, s.z});
+        label->SetAlpha(0.1f - 0.1f * t);
+        co_yield 0;
+    }
 }
 
 }  // namespace game

@@ -72,6 +72,11 @@ public:
     static float CountTime(int coins);
     /// Whether the run's final score was a new best (decided at the end of the count).
     bool newHighScore() const { return newHighScore_; }
+    /// Queues a new-best celebration of the current character and theme (the flag is not read).
+    void PushNewHighScoreCelebrationScreen(bool unused);
+    /// Shows the label and, for a second, grows it by `expander` and fades it out.
+    engine::Routine SplashLabelEffect(engine::UILabel* label, int expander);
+    void CountUpCompleted() {}
 
 private:
     engine::Routine CountUpCoins();
@@ -82,6 +87,9 @@ private:
     bool highScoreRecorded_ = false;
     bool newHighScore_ = false;
 };
+
+/// A further popup of the game over; no template carries it and nothing opens it.
+class GameOverRewardPopup final : public UIBaseScreen {};
 
 /// The rating question shown after the second run.
 class RatingPopup final : public UIBaseScreen {

@@ -32,10 +32,22 @@ PieceTemplates::Group RideSpot(float z) {
         g.dress = [kind](engine::GameObject& o) { PickupTemplates::Build(kind, &o.transform()); };
         return InLane(std::move(g));
     };
+    // Of twelve open stretches, two carry a jetpack and one a spring pad.
+    std::vector<Group> rides = {Holder("None", engine::Vec3(0.0f)), ride("Jetpack", PropType::flypack),
+                                ride("Spring", PropType::springJump)};
     std::vector<int> targets(9, 0);
     targets.insert(targets.end(), {1, 1, 2});
-    return OneOfTargets("Ride", {Holder("None", engine::Vec3(0.0f)), ride("Jetpack", PropType::flypack), ride("Spring", PropType::springJump)},
-                        std::move(targets));
+    // Two more carry super shoes and two a super mystery box, which no spawn point offers. They stand in
+    // the middle lane: a lane drawn for them would move every later draw of the road.
+    Group shoes = Holder("SuperShoes", {0, 0, z});
+    shoes.dress = [](engine::GameObject& o) { PickupTemplates::Build(PropType::supershoes, &o.transform()); };
+    Group box = Holder("SuperChest", {0, 0, z});
+    box.dress = [](engine::GameObject& o) { PickupTemplates::BuildSuperChest(&o.transform()); };
+    rides.push_back(std::move(shoes));
+    rides.push_back(std::move(box));
+    targets[0] = targets[1] = 3;
+    targets[2] = targets[3] = 4;
+    return OneOfTargets("Ride", std::move(rides), std::move(targets));
 }
 
 }  // namespace game::pieces

@@ -9,7 +9,8 @@ namespace game::pieces {
 PieceTemplates::Group PowerupSpot(engine::Vec3 position, bool outTunnel = true, bool lanes = false);
 
 /// A ride's pickup standing in a straight at `z`, in a lane drawn at each lay: on one lay in six a jetpack,
-/// on one in twelve a spring pad, otherwise nothing.
+/// on one in twelve a spring pad; on one in six each, super shoes or a super mystery box in the middle
+/// lane; otherwise nothing.
 PieceTemplates::Group RideSpot(float z);
 
 }  // namespace game::pieces

@@ -2,6 +2,8 @@
 // question. Laid out in UI units for a portrait window (480 wide).
 #include "game/ui/DeathScreenTemplates.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -129,6 +131,24 @@ GameObject& GameOver(Transform* parent) {
     Sprite(tag.transform(), "Trophy", {"trophy", {-98, 0}, {40, 40}, 6});
     Label(tag.transform(), "TagLabel", {"New best!", {18, 0}, {200, 44}, 32, 7, ink});
     screen->highScoreTag = &tag;
+    // The new best's clip: the tag pops in over its size and settles with a wobble.
+    static const auto pop = [] {
+        auto c = std::make_shared<engine::AnimationClip>("highScorePop");
+        c->wrapMode = engine::WrapMode::ClampForever;
+        c->AddScaleKey("", 0, {0.2f, 0.2f, 1});
+        c->AddScaleKey("", 0.25f, {1.25f, 1.25f, 1});
+        c->AddScaleKey("", 0.45f, {0.92f, 0.92f, 1});
+        c->AddScaleKey("", 0.6f, {1, 1, 1});
+        c->AddEulerKey("", 0, {0, 0, -12});
+        c->AddEulerKey("", 0.3f, {0, 0, 6});
+        c->AddEulerKey("", 0.6f, {0, 0, 0});
+        return c;
+    }();
+    auto& popClip = tag.AddComponent<engine::Animation>();
+    popClip.playAutomatically = false;
+    popClip.AddClip(pop, pop->name);
+    popClip.clip = pop;
+    screen->highScoreAnimation = &popClip;
 
 
     CountRow(t, "CollectedCoinLabel", "coin", 60, screen->collectedCoinLabel, gold);

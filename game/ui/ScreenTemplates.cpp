@@ -13,6 +13,7 @@
 #include "game/screens/MainScreen.h"
 #include "game/ui/BackBtn.h"
 #include "game/ui/UIButtonChangeScreen.h"
+#include "game/ui/CelebrationTemplates.h"
 #include "game/ui/DeathScreenTemplates.h"
 #include "game/ui/RunScreenTemplates.h"
 #include "game/ui/ShopTemplates.h"
@@ -253,6 +254,7 @@ void ScreenTemplates::RegisterAll() {
     RegisterRunTemplates();
     RegisterDeathTemplates();
     RegisterShopTemplates();
+    RegisterCelebrationTemplates();
 }
 
 }  // namespace game

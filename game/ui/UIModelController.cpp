@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -99,6 +100,7 @@ engine::GameObject* UIModelController::ActivateModel(Characters::CharacterType t
     if (use == ModelScreen::CelebrationHelmUnlock || use == ModelScreen::CelebrationHighScore)
         Utility::SetLayerRecursively(*object, anchor->layer());
     if (model && preset->idles) model->StartIdleAnimations(use);
+    engine::Log::Info("Menu model: " + variant + " (theme " + std::to_string(themeIndex) + ") under " + anchor->name);
     if (preset->cached) _cachedActiveModel = model;
     if (use == ModelScreen::CelebrationCharacterUnlock || use == ModelScreen::CelebrationTopRun)
         _isCelebrationCharacterScreen = true;

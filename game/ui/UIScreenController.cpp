@@ -407,11 +407,11 @@ void UIScreenController::QueueChest() {
     if (GetCurrentPopupName() != "CelebrationPopup") PushPopup("CelebrationPopup");
 }
 
-void UIScreenController::ShowUnlockAnimationForCharacter(Characters::CharacterType ctype, int themeIndex) {
+void UIScreenController::ShowUnlockAnimationForCharacter(Characters::CharacterType type, int themeIndex) {
     CelebrationReward reward;
     reward.CelebrationRewardOrigin = CelebrationRewardOrigin::CharacterUnlock;
     reward.rewardType = CelebrationRewardType::character;
-    reward.characterType = ctype;
+    reward.characterType = type;
     reward.characterThemeIndex = themeIndex;
     RewardManager::AddRewardToUnlock(reward, true);
     QueueChest();

@@ -185,13 +185,12 @@ public:
     void RequeueDelayedPopups();
     /// Pushes "CelebrationPopup" unless it already heads the queue.
     void QueueChest();
-    /// Queues a character-unlock celebration of the character in that theme (kept with the profile) and
-    /// the celebration popup.
-    void ShowUnlockAnimationForCharacter(Characters::CharacterType ctype, int themeIndex);
     /// Opens a screen or popup by name as a button leading there would: a popup is queued, a screen
     /// pushed. A name with neither template opens nothing and is logged; answers whether it opened.
     /// Scripts reach it with `open NAME`.
     bool OpenByName(const std::string& name);
+    /// Queues the celebration of an unlocked character (in that theme) with a save, and shows it.
+    void ShowUnlockAnimationForCharacter(Characters::CharacterType type, int themeIndex);
 
     // ---- game flow ----
     /// Shows "FrontUI" once the loading screen has finished.

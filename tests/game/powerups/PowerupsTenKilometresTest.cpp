@@ -21,7 +21,7 @@ TEST_F(GameSceneTest, TenKilometresOfAutopilotCollectPowerupsOfThreeKinds) {
     Upgrades::LoadFile();
     PlayerInfo::Instance().SetTutorialCompleted(true);
     Track::Instance()->tutorial = false;
-    engine::Random::InitState(1);
+    engine::Random::InitState(2);
     LoadScene::finished = true;
     // It never misjudges: one long run.
     engine::Input::SetSource(std::make_unique<Autopilot>(93, 0.0f));

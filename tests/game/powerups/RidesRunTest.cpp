@@ -168,7 +168,7 @@ TEST_F(RidesRunTest, EachBoardsAbilityIsAppliedAndUndoneWithTheBoard) {
         {H::kitty, A::Vanity, false, false, false, [](const Helmet& b) { return b.isVanity; }},
     };
     // Draws whose road has no jetpack or spring pad taken on the way: a flight would hold the board's timer.
-    engine::Random::InitState(3);
+    engine::Random::InitState(8);
     Start();
     LongMagnet& magnet = *LongMagnet::Instance();
     for (const Case& c : cases) {
@@ -341,6 +341,8 @@ protected:
 };
 
 TEST_F(MineCartTest, TheRunnerIsSteeredToTheMiddleAndBoardsWithInputOffOnTheWay) {
+    // A road whose middle lane is clear up to the cart, whatever ran before.
+    engine::Random::InitState(1);
     Start();
     runner->NextCharPos.x = 30;
     Ride().SetTramcarActive(CartSpot(400));

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
+#include "engine/io/KeyValueStore.h"
 #include "game/powerups/DoubleSkillData.h"
 #include "game/profile/EncryptDecipherTool.h"
 #include "game/profile/GlobalInit.h"
@@ -10,6 +11,7 @@
 #include "game/profile/QelmoJson.h"
 #include "game/profile/SceneSetup.h"
 #include "game/progression/Achievements.h"
+#include "game/progression/AchievesManager.h"
 #include "game/progression/TasksManager.h"
 #include "game/screens/NotificationSystem.h"
 #include "tests/game/profile/ProfileTest.h"
@@ -146,6 +148,43 @@ TEST_F(BootTest, AnUnreadableAchievementsFileIsKeptAsideAndMadeAgain) {
         }
         EXPECT_EQ(EncryptDecipherTool::TryDecipher(*engine::Files::ReadAll(Achievements::FilePath())), catalogue);
     }
+}
+
+// Weekly tasks advance from the first run: a profile without them draws three at boot (never the
+// catalogue's last entry), and a later start keeps them with their progress and counting.
+TEST_F(BootTest, AProfileWithoutWeeklyTasksDrawsThreeAndALaterStartKeepsThem) {
+    std::string weekly = "{";
+    for (const char* type : {"CollectCoins1", "Scores1", "PickUpShield1", "DieForFall1"})
+        weekly += std::string(weekly.size() > 1 ? "," : "") + "\"" + type + "\":" +
+                  Quote(std::string(R"({"type":")") + type + R"(","goal":9000,"singleRun":true,"description":"d"})");
+    engine::Resources::AddText("Text/Task/weeklyTasks", weekly + "}");
+    Boot();
+    PlayerInfo* profile = &PlayerInfo::Instance();
+    const std::vector<Achieves> drawn = profile->CurrentWeeklyTaks();
+    ASSERT_EQ(drawn.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NE(drawn[i].type, AchieveType::DieForFall1) << "the last entry is never drawn";
+        if (i > 0) {
+            EXPECT_NE(drawn[i].type, drawn[0].type);
+        }
+    }
+    EXPECT_EQ(engine::KeyValueStore::Instance().GetInt("initWeekly", 0), 1);
+    AchievesManager::Instance().DidWeeklyTasks(drawn[0].type, 500);
+    EXPECT_TRUE(profile->dirty()) << "weekly progress is saved with the profile";
+    scene.BroadcastApplicationQuit();
+
+    scene.Clear();
+    ResetProfileState();
+    Boot();
+    profile = &PlayerInfo::Instance();
+    ASSERT_EQ(profile->CurrentWeeklyTaks().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(profile->CurrentWeeklyTaks()[i].type, drawn[i].type);
+    const Achieves& first = profile->CurrentWeeklyTaks()[0];
+    EXPECT_EQ(first.currentGoal, 500.0f);
+    EXPECT_TRUE(first.singleRun);
+    AchievesManager::Instance().DidWeeklyTasks(first.type, 400);
+    EXPECT_EQ(first.currentGoal, 500.0f) << "a lower running total after a restart adds nothing";
+    EXPECT_EQ(first.complete, 0);
 }
 
 TEST_F(BootTest, TheLoadingBarNeverMovesBackAndIsFullFromEightTenths) {

@@ -35,6 +35,7 @@ inline void ResetProfileState() {
     DailyWord::REWARDS.clear();
     RewardManager::pending = {};
     AchievesManager::currentWeeklyTasks = nullptr;
+    AchievesManager::weeklyTasksChanged = nullptr;
     Chest::rewardOfFirstOpen = nullptr;
     UIScreenController::hooks.runCompleted = nullptr;
     UIScreenController::hooks.saveProfileIfDirty = nullptr;

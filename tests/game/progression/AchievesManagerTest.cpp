@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Services.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "game/profile/QelmoJson.h"
+#include "tests/support/TempDir.h"
 #include "engine/scene/Scene.h"
 #include "game/progression/AchievesManager.h"
 #include "game/screens/NotificationSystem.h"
@@ -24,6 +28,7 @@ protected:
         engine::Scene::SetCurrent(nullptr);
         Achievements::achievementArray.clear();
         AchievesManager::currentWeeklyTasks = nullptr;
+        AchievesManager::weeklyTasksChanged = nullptr;
         engine::Services::Reset();
     }
     Achievements::Record Add(AchieveType type, float aim, float progress, bool singleRun, int complete = 0) {
@@ -73,14 +78,26 @@ TEST_F(AchievesManagerTest, ReachingTheAimCompletesOnceWithANoticeAndTheBadge) {
     EXPECT_EQ(slides->queue().size(), 2u) << "a completed record is not advanced again";
 }
 
-TEST_F(AchievesManagerTest, KeepsTheRecordsItTookFirstAfterAReload) {
-    auto first = Add(AchieveType::Fans, 5, 0, false);
+// The achievements screen loads the file again when it opens: what is reported after that is what the
+// next save writes, so it is never lost.
+TEST_F(AchievesManagerTest, ProgressAfterTheFileIsLoadedAgainIsSaved) {
+    tests::TempDir data, content;
+    engine::Files::SetDataFolder(data.Path());
+    engine::Resources::SetContentRoot(content.Path());
+    engine::Resources::AddText("Text/Task/Achievements",
+                               "{\"Fan\":" + QelmoJson::Serialize(JsonValue(R"({"type":"Fans","goal":5})")) + "}");
+    ASSERT_TRUE(Achievements::CreatFile());
     AchievesManager& m = AchievesManager::Instance();
     m.DidAchivements(AchieveType::Fans, 1);
-    Achievements::achievementArray = {std::make_shared<Achieves>(*first)};
+    ASSERT_TRUE(Achievements::SaveFile());
+    ASSERT_TRUE(Achievements::LoadFileAndroid());  // the screen opens
     m.DidAchivements(AchieveType::Fans, 1);
-    EXPECT_EQ(first->currentGoal, 2.0f);
-    EXPECT_EQ(Achievements::achievementArray[0]->currentGoal, 1.0f);
+    ASSERT_TRUE(Achievements::SaveFile());
+    ASSERT_TRUE(Achievements::LoadFileAndroid());
+    EXPECT_EQ(Achievements::achievementArray[0]->currentGoal, 2.0f);
+    engine::Resources::ClearOverrides();
+    engine::Resources::SetContentRoot("");
+    engine::Files::SetDataFolder("");
 }
 
 TEST_F(AchievesManagerTest, WeeklyTasksFollowTheSameRulesWithoutNotice) {
@@ -90,12 +107,18 @@ TEST_F(AchievesManagerTest, WeeklyTasksFollowTheSameRulesWithoutNotice) {
     weekly[1].type = AchieveType::OpenBox2;
     weekly[1].aim = 5;
     AchievesManager::currentWeeklyTasks = [&] { return &weekly; };
+    int changes = 0;
+    AchievesManager::weeklyTasksChanged = [&] { ++changes; };
     AchievesManager& m = AchievesManager::Instance();
     m.DidWeeklyTasks(AchieveType::OpenBox1, 1);
+    EXPECT_EQ(changes, 1) << "the profile is told, so that it saves the progress";
     m.DidWeeklyTasks(AchieveType::OpenBox1, 1);
     EXPECT_EQ(weekly[0].complete, 1);
     EXPECT_EQ(weekly[1].currentGoal, 0.0f);
     EXPECT_TRUE(slides->queue().empty());
+    m.DidWeeklyTasks(AchieveType::OpenBox1, 1);
+    m.DidWeeklyTasks(AchieveType::Scores1, 1);
+    EXPECT_EQ(changes, 2) << "a report that changes nothing leaves the profile clean";
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ TEST(AchievesTest, WeeklyTaskTextRoundTrips) {
     a.rewardNum = 3;
     a.complete = 1;
     a.singleRun = true;
-    EXPECT_EQ(a.ToString(), "Scores2,12000000,390,Score big,2,diamond,3,1");
+    EXPECT_EQ(a.ToString(), "Scores2,12000000,390,Score big,2,diamond,3,1,True")
+        << "the single-run flag comes last, where readers of eight fields pass over it";
 
     Achieves b;
-    b.singleRun = true;
     b.PopulateFromString(a.ToString());
     EXPECT_EQ(b.type, AchieveType::Scores2);
     EXPECT_EQ(b.aim, 12000000.0f);
@@ -32,13 +32,21 @@ TEST(AchievesTest, WeeklyTaskTextRoundTrips) {
     EXPECT_EQ(b.rewardType, "diamond");
     EXPECT_EQ(b.rewardNum, 3);
     EXPECT_EQ(b.complete, 1);
-    EXPECT_FALSE(b.singleRun) << "a task read back from the profile is cumulative";
+    EXPECT_TRUE(b.singleRun) << "a running total read back must not complete the task at once";
+
+    Achieves older;
+    older.singleRun = true;
+    older.PopulateFromString("Scores2,10,0,d,0,gold,5,0");
+    EXPECT_FALSE(older.singleRun) << "an entry written without the flag is cumulative";
+    older.PopulateFromString("Scores2,10,0,d,0,gold,5,0,false,what comes later");
+    EXPECT_FALSE(older.singleRun);
 }
 
 TEST(AchievesTest, MalformedWeeklyTaskTextRaises) {
     for (const char* text :
          {"", "Scores2,10,0,d,0,gold,5", "Scores2,ten,0,d,0,gold,5,0", "Scores2,10,0,d,0,gold,5,x",
-          "scores2,10,0,d,0,gold,5,0", "Scores2,10.5,0,d,0,gold,5,0", "Scores2,10, 0,d,0,gold,5,0"}) {
+          "scores2,10,0,d,0,gold,5,0", "Scores2,10.5,0,d,0,gold,5,0", "Scores2,10, 0,d,0,gold,5,0",
+          "Scores2,10,0,d,0,gold,5,0,yes"}) {
         Achieves a;
         EXPECT_THROW(a.PopulateFromString(text), RecordParseError) << text;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/io/Resources.h"
 #include "game/profile/QelmoJson.h"
+#include "game/profile/Strings.h"
 #include "game/progression/Achievements.h"
 #include "game/progression/CharacterThemes.h"
 #include "game/progression/Characters.h"
@@ -51,6 +52,13 @@ protected:
         TasksData::singleuseTasks.clear();
         TasksData::taskTemplates.clear();
         Achievements::weeklyTasks.clear();
+    }
+    /// The shipped texts, loaded from the source tree (a first look-up under the empty folder would leave
+    /// the table unloaded for the tests after this one).
+    void LoadShippedStrings() {
+        Resources::SetContentRoot("");
+        Strings::Load("english");
+        Resources::SetContentRoot(emptyContent.Path());
     }
     tests::TempDir emptyContent;
 };
@@ -182,8 +190,11 @@ TEST_F(CatalogueLoaderTest, HelmetsAndThemesKeepFileOrderAndSlots) {
     ASSERT_TRUE(Helmets::Load());
     ASSERT_EQ(Helmets::helmData.size(), 2u);
     EXPECT_EQ(Helmets::helmData[0].first, Helmets::HelmType::normal) << "file order";
-    EXPECT_EQ(Helmets::Find(Helmets::HelmType::bouncer)->unlockType, Helmets::UnlockType::alwaysUnlocked);
-    EXPECT_TRUE(log.Has(LogLevel::Error, "Coins is not one of UnlockType!"));
+    EXPECT_EQ(Helmets::Find(Helmets::HelmType::bouncer)->unlockType, Helmets::UnlockType::hiddenUntillUnlocked)
+        << "a misspelt unlock rule locks the board and takes it off sale, never gives it away";
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Coins is not one of UnlockType! The board stays locked and is not for sale."));
+    EXPECT_EQ(Helmets::Find(Helmets::HelmType::normal)->unlockType, Helmets::UnlockType::alwaysUnlocked)
+        << "no unlock rule at all: always unlocked";
     EXPECT_EQ(Helmets::helmOrder.size(), 2u);
 
     const std::string second =
@@ -202,6 +213,41 @@ TEST_F(CatalogueLoaderTest, HelmetsAndThemesKeepFileOrderAndSlots) {
     EXPECT_EQ(HelmetThemes::GetThemeIdentifier(Helmets::HelmType::normal, 0), HelmetThemes::ThemeIdentifier::none);
     EXPECT_EQ(HelmetThemes::GetThemeIdentifier(Helmets::HelmType::bouncer, -1), HelmetThemes::ThemeIdentifier::none);
     EXPECT_TRUE(log.Has(LogLevel::Warning, "Theme index is smaller than 0"));
+}
+
+// The questions the shop asks of the themes: whether a board has any, the name of a theme's power, and
+// whether each board's themes keep to one per slot.
+TEST_F(CatalogueLoaderTest, ThemeQueriesAnswerPowerNamesAndCheckTheSlots) {
+    LoadShippedStrings();
+    const std::string jumper = Quote(R"({"power":"Jumper","powerName":"HOVERBOARD_THEME_HERO_SUPER_JUMP_TITLE"})");
+    const std::string teleport =
+        Quote(R"({"uiOrder":"Second","power":"Teleport","powerName":"HOVERBOARD_THEME_HERO_TELEPORT_TITLE"})");
+    const std::string third = Quote(R"({"power":"Glider"})");
+    Resources::AddText("Text/HelmetThemes", "{\"bouncer\":" + Quote("[" + jumper + "," + teleport + "]") +
+                                                ",\"monster\":" + Quote("[" + jumper + "," + third + "]") + "}");
+    ASSERT_TRUE(HelmetThemes::Load());
+    EXPECT_TRUE(HelmetThemes::DoesHelmHaveThemes(Helmets::HelmType::bouncer));
+    EXPECT_FALSE(HelmetThemes::DoesHelmHaveThemes(Helmets::HelmType::normal));
+    EXPECT_EQ(HelmetThemes::GetHelmPowerName(Helmets::HelmType::bouncer, Helmet::HelmAbility::Teleport),
+              Strings::Get(LanguageKey::HOVERBOARD_THEME_HERO_TELEPORT_TITLE));
+    EXPECT_FALSE(HelmetThemes::GetHelmPowerName(Helmets::HelmType::bouncer, Helmet::HelmAbility::Teleport).empty());
+    tests::LogCapture log;
+    EXPECT_EQ(HelmetThemes::GetHelmPowerName(Helmets::HelmType::bouncer, Helmet::HelmAbility::Glider), "");
+    EXPECT_TRUE(log.Has(LogLevel::Error, "No helm theme of type bouncer not found. Returning empty string."));
+    EXPECT_EQ(HelmetThemes::GetHelmPowerName(Helmets::HelmType::normal, Helmet::HelmAbility::Jumper), "");
+    EXPECT_TRUE(log.Has(LogLevel::Error, "No helm themes exist for helm type: normal. Returning empty string."));
+    EXPECT_FALSE(HelmetThemes::VerifyData()) << "monster's two themes both take the first slot";
+    EXPECT_EQ(log.Count(LogLevel::Error, "UIOrder is repeated in themes for helm: monster"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "UIOrder is repeated in themes for helm: bouncer"), 0);
+}
+
+TEST_F(CatalogueLoaderTest, AnUpgradesNameIsItsTwoLineNameWhenThatHasAText) {
+    LoadShippedStrings();
+    Upgrade u;
+    u.name = LanguageKey::UPGRADES_HOVERBOARD;
+    EXPECT_EQ(u.GetName(), LanguageKey::UPGRADES_HOVERBOARD) << "no two-line name";
+    u.nameTwoLines = LanguageKey::UPGRADES_SHIELD;
+    EXPECT_EQ(u.GetName(), LanguageKey::UPGRADES_SHIELD);
 }
 
 TEST_F(CatalogueLoaderTest, ChestDailyWordAndUpgradesParseTheirRecords) {

@@ -22,6 +22,8 @@
 #include "game/profile/LoadScene.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/SceneSetup.h"
+#include "game/progression/Chest.h"
+#include "game/progression/RewardManager.h"
 #include "game/progression/TasksData.h"
 #include "game/progression/Upgrades.h"
 #include "game/run/Autopilot.h"
@@ -61,6 +63,17 @@ protected:
         engine::AdNetwork::Install(nullptr);
         engine::Input::Reset();
         engine::Time::SetTimeScale(1);
+        RewardManager::pending = {};
+        Chest::_prizeTables.clear();
+    }
+    /// Mystery boxes taken on the road are rolled from the shipped tables and wait in the profile, as
+    /// the boot wires them.
+    void WireMysteryBoxes() {
+        ASSERT_TRUE(Chest::LoadPrizeTables());
+        RewardManager::pending.list = []() -> const std::vector<CelebrationReward>& {
+            return PlayerInfo::Instance().pendingRewards();
+        };
+        RewardManager::pending.add = [](const CelebrationReward& r) { PlayerInfo::Instance().AddPendingReward(r); };
     }
     /// Frames until the runs together have covered `metres` (a new run puts the runner back at the start;
     /// flights and sprints leave the running state within one run, so the state cannot tell runs apart),

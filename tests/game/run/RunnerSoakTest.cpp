@@ -85,6 +85,7 @@ TEST_F(GameSceneTest, AutopilotSoakKeepsTheChainSoundAndTheCountersTrueAcrossDea
     Track* track = Track::Instance();
     ASSERT_NE(track, nullptr);
     engine::Random::InitState(20240611);
+    WireMysteryBoxes();
     // The front screen shows once loading is over; the autopilot starts every run from it.
     LoadScene::finished = true;
     auto owned = std::make_unique<Autopilot>(77);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -95,6 +96,8 @@ TEST_F(HudTest, PauseListsTheTasksAndResumeCountsDownInRealTime) {
 }
 
 TEST_F(HudTest, APowerUpShowsItsSlotWhoseBarEmptiesAndLeaves) {
+    // A road without a pickup of another timer on the way, whatever ran before.
+    engine::Random::InitState(1);
     StartFromTheFrontScreen();
     const std::shared_ptr<ActiveProp> magnet = GameStats::Instance().RegisterPowerup(PropType::coinmagnet);
     ASSERT_GT(magnet->timeLeft, 0) << "the catalogue gives the magnet a duration";

@@ -6,6 +6,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/ui/UIRoot.h"
 #include "game/powerups/GliderAnimation.h"
 #include "game/powerups/RideLooks.h"
 #include "game/presentation/CharacterCustomization.h"
