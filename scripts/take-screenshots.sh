@@ -53,4 +53,5 @@ done
 for pair in shop_characters:480 shop_theme:580 shop_boards:780 shop_upgrades:880 shop_packs:1000; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/shops.input
 done
+shot shop_unlock 640 --seed 1 --input content/Demo/shop_unlock.input
 echo "screenshots written to $out"

@@ -31,7 +31,8 @@ TEST(ShopsRunTest, ACharacterBoughtIsPaidOwnedSelectedAndKept) {
     std::string missing;
     EXPECT_TRUE(InOrder(r.output,
                         {"UI: show screen CharacterScreen", "NameLabel label \"Darcy\"", "Price label \"4000\"",
-                         "Character button: buy", "Purchase: darcy for 4000 coins", "SelectLabel label \"Selected\"",
+                         "Character button: buy", "Purchase: darcy for 4000 coins", "UI: show popup CelebrationPopup",
+                         "Celebration: paid CharacterUnlock,character,0,darcy,0", "SelectLabel label \"Selected\"",
                          "Amount label \"1000\""},
                         &missing))
         << missing << "\n" << r.output;
