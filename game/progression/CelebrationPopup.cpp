@@ -95,12 +95,22 @@ void CelebrationPopup::SetupCelebrationScreen() {
     if (boxParent && models && models->CelebrationPopupAnchor)
         boxParent->transform().SetPosition(models->CelebrationPopupAnchor->transform().position());
     rewardsToUnlock = RewardManager::GetRewardsToUnlockForCelebration();
+    std::erase_if(rewardsToUnlock, [this](const CelebrationReward& r) {
+        if (!paidUids_.contains(r.Uid)) return false;
+        engine::Log::Warning("Celebration: a paid reward is still pending; it is not paid again: " + r.ToString());
+        return true;
+    });
     _numberOfRewards = static_cast<int>(rewardsToUnlock.size());
     chestRewardCount = 0;
     if (rewardsToUnlock.empty()) {
         anotherReward = false;
         if (openButton) openButton->SetActive(false);
-        if (UIScreenController* ui = UIScreenController::Instance()) ui->ClosePopup(this);
+        // Closed from its own showing, the popup would leave the controller believing a popup is up; it
+        // closes once the showing is over.
+        StartRoutine([]() -> engine::Routine {
+            co_yield 0;
+            if (UIScreenController* ui = UIScreenController::Instance()) ui->ClosePopupByName("CelebrationPopup");
+        }());
         return;
     }
     // Every box origin has its slot, so a batch of a super or a mini box alone shows its prize too.
@@ -218,6 +228,10 @@ std::string CelebrationPopup::ChooseRewardTemplate(const CelebrationReward& rewa
 
 void CelebrationPopup::PayoutReward(const CelebrationReward& reward) {
     PlayerInfo& profile = PlayerInfo::Instance();
+    if (!paidUids_.insert(reward.Uid).second) {
+        engine::Log::Warning("Celebration: a reward is paid once only: " + reward.ToString());
+        return;
+    }
     switch (reward.rewardType) {
         case CelebrationRewardType::coins: profile.SetAmountOfCoins(profile.amountOfCoins() + reward.amount); break;
         case CelebrationRewardType::keys: profile.SetAmountOfKeys(profile.amountOfKeys() + reward.amount); break;
@@ -381,7 +395,8 @@ void CelebrationPopup::FinishOpening() {
     tapToStartLabel = nullptr;
     if (continueButton) continueButton->SetActive(true);
     if (openButton) openButton->SetActive(false);
-    const int pending = RewardManager::rewardsToUnlockCount();
+    int pending = 0;
+    for (const CelebrationReward& r : RewardManager::GetRewardsToUnlockForCelebration()) pending += !paidUids_.contains(r.Uid);
     if (pending <= 0) {
         RewardManager::canShowMultipleQueuedCelebrations = false;
     } else if (RewardManager::canShowMultipleQueuedCelebrations) {

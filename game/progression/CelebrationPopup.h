@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,8 @@ private:
     std::map<const void*, engine::RoutineHandle> tweens_;
     engine::RoutineHandle stripesRoutine_;
     bool continueTapped_ = false;
+    /// Every reward paid by this popup: one the pending list failed to let go is never paid again.
+    std::set<std::int64_t> paidUids_;
 };
 
 }  // namespace game

@@ -178,12 +178,18 @@ void Autopilot::Decide(int frame) {
     }
     deathFrame_ = -1;
     const bool menu = game->IsInTopMenu.Value() && !game->IsInGame.Value();
-    // The game-over screen: the rating question is put off, and once the count is done Play starts the
-    // next run.
+    // The game-over screen: the celebration is tapped through, the rating question is put off, and once
+    // the count is done Play starts the next run.
     if (menu && ui && ui->GetTopScreenName() == "GameoverUI" && frame - lastTapFrame_ > 30) {
         if (popup == "RatingPopup") {
             lastTapFrame_ = frame;
             Give(frame, "press LaterButton");
+            return;
+        }
+        // The boxes of the run: the back key opens a box and taps past its prize, as a player's taps do.
+        if (popup == "CelebrationPopup") {
+            lastTapFrame_ = frame;
+            Give(frame, "back");
             return;
         }
         const auto* over = dynamic_cast<const GameOverScreen*>(ui->GetScreenFromCache("GameoverUI"));

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/SuperChestEffect.h"
 #include "game/profile/PlayerInfo.h"
@@ -325,6 +326,16 @@ TEST_F(CelebrationPopupTest, TheSuperBoxEffectFadesItsGlowInAndOut) {
     EXPECT_NEAR(e._glowAniFactor, 0, 1e-6) << "0.6 s from 0.3 down to 0";
     c.AnimateStripes();
     EXPECT_TRUE(c.stripes.empty()) << "no stripe panel in this template";
+    c.stripePanel = &c.gameObject().scene().CreateObject("StripePanel", &c.transform());
+    c.AnimateStripes();
+    ASSERT_EQ(c.stripes.size(), 12u);
+    Frames(120);
+    for (engine::UIWidget* stripe : c.stripes) {
+        const float y = stripe->transform().localPosition().y;
+        EXPECT_TRUE(y >= -225 && y <= 700) << y << ": a stripe above the top starts again at the bottom";
+        EXPECT_GE(stripe->alpha(), 0.3f);
+        EXPECT_LE(stripe->alpha(), 0.9f);
+    }
 }
 
 // Pushed again while it shows, the popup must not take its own time scale for the one to restore.
@@ -337,6 +348,33 @@ TEST_F(CelebrationPopupTest, ShownTwiceItStillRestoresTheTimeScaleItFound) {
     c.Hide();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
     engine::Time::SetTimeScale(1);
+}
+
+// Faults these guard: a celebration with nothing to show closed itself from inside its own showing and
+// left the controller believing a popup was up, so the next popup (the revive offer) never showed; and
+// a paid reward the pending list failed to let go was paid again and again in new batches.
+TEST_F(CelebrationPopupTest, NothingToShowClosesWithoutBlockingTheNextPopup) {
+    ui->QueuePopup("CelebrationPopup");
+    Frames(3);
+    EXPECT_FALSE(ui->IsPopupAlreadyQueued("CelebrationPopup"));
+    ui->QueuePopup("EXITPopup");
+    Frames(1);
+    EXPECT_TRUE(Showing("EXITPopup"));
+}
+
+TEST_F(CelebrationPopupTest, ARewardThePendingListKeepsIsPaidOnlyOnce) {
+    PlayerInfo& p = PlayerInfo::Instance();
+    p.SetAmountOfCoins(0);
+    RewardManager::pending.remove = [](const CelebrationReward&) {};
+    CelebrationPopup& c = OpenWithABox();
+    RewardManager::canShowMultipleQueuedCelebrations = true;
+    c.OnPressed();
+    c.OnReleased();
+    UntilWaiting();
+    TapToGoOn();
+    Frames(300);
+    EXPECT_EQ(p.amountOfCoins(), 5);
+    EXPECT_FALSE(ui->IsPopupAlreadyQueued("CelebrationPopup"));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(NavigationOnTemplatesTest, StacksQueuesAndTheBackgroundPanel) {
          {"EXITPopup", "WatchVideoPopup"}, false},
         {"closing pops the head", "push FrontUI queue WatchVideoPopup pushpopup EXITPopup close", {"FrontUI"},
          {"WatchVideoPopup"}, false},
-        {"a popup without a template is never queued", "push FrontUI queue DailyChallengePopup pushpopup CelebrationPopup",
+        {"a popup without a template is never queued", "push FrontUI queue DailyChallengePopup pushpopup DuelResultPopup",
          {"FrontUI"}, {}, false},
         {"a popup shows over a screen with a background", "push FrontUI push GameoverUI queue EXITPopup",
          {"FrontUI", "GameoverUI"}, {"EXITPopup"}, true},
