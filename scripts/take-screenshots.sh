@@ -60,6 +60,10 @@ shot menu_idle 520
 for pair in skill_popup:450 skill_sprint:660; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/skill.input
 done
+for pair in shop_characters:480 shop_theme:580 shop_boards:780 shop_upgrades:880 shop_packs:1000; do
+    shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/shops.input
+done
+shot shop_unlock 640 --seed 1 --input content/Demo/shop_unlock.input
 # The daily word from the local daily-quest server (the word GO on a fixed Monday in Berlin): its first
 # letter ahead in the coin line.
 printf 'GO\n' >"$scratch/words.txt"

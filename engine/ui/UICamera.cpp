@@ -28,6 +28,7 @@ struct InputState {
     std::uint64_t hovered = 0;
     std::uint64_t selected = 0;
     std::int64_t processedFrame = -1;
+    Vec2 lastEvent{0.0f};
     std::vector<UICamera*> cameras;
 };
 InputState& S() {
@@ -143,6 +144,7 @@ void UICamera::ResetInput() {
     s.pointers.clear();
     s.hovered = s.selected = 0;
     s.processedFrame = -1;
+    s.lastEvent = Vec2(0.0f);
 }
 
 GameObject* UICamera::pressedObject() {
@@ -193,6 +195,8 @@ bool UICamera::ColliderCentre(const UICollider& collider, Vec2& out) {
     return true;
 }
 
+Vec2 UICamera::lastEventPosition() { return S().lastEvent; }
+
 bool UICamera::PressByName(std::string_view name) {
     std::vector<UICollider*> named;
     for (UICollider* c : UICollider::All())
@@ -208,6 +212,7 @@ bool UICamera::PressByName(std::string_view name) {
         }
         const std::uint64_t id = c->gameObject().id();
         Log::Info("UI: press " + std::string(name));
+        S().lastEvent = centre;
         Notify(id, [](UIEventReceiver& r) { r.OnPress(true); });
         Notify(id, [](UIEventReceiver& r) { r.OnPress(false); });
         Notify(id, [](UIEventReceiver& r) { r.OnClick(); });
@@ -231,6 +236,7 @@ void UICamera::ProcessInput() {
     InputState& s = S();
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch& t = Input::GetTouch(i);
+        if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended) s.lastEvent = t.position;
         if (t.phase == TouchPhase::Began) {
             PointerState p;
             p.start = p.last = t.position;

@@ -60,6 +60,8 @@ public:
     /// the screen).
     static bool IsWidgetShown(UIWidget& widget);
 
+    /// Where the last pointer went down or came up, or the last scripted press was made (screen pixels).
+    static Vec2 lastEventPosition();
     /// The object a pointer is pressed on (none when no pointer is down on the interface).
     static GameObject* pressedObject();
     /// The object that receives typed text.

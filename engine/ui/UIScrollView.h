@@ -38,6 +38,8 @@ public:
     Vec4 bounds() const;
     UIPanel* panel() const;
     Vec3 currentMomentum() const { return momentum_; }
+    /// Stops the content's coasting at once.
+    void ClearMomentum() { momentum_ = Vec3(0.0f); }
     bool isDragging() const { return pressed_; }
 
 private:

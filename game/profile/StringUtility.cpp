@@ -28,6 +28,12 @@ std::size_t StringUtility::NonEscapedIndexOf(std::string_view text, std::size_t 
     return std::string_view::npos;
 }
 
+std::string StringUtility::ToUpper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 std::string_view StringUtility::Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

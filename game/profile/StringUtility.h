@@ -35,6 +35,8 @@ public:
     static std::size_t NonEscapedIndexOf(std::string_view text, std::size_t startIndex, char ch);
     /// text without white space (blank, tab, line feed, carriage return, vertical tab, form feed) at both ends.
     static std::string_view Trim(std::string_view text);
+    /// The text with its ASCII letters in upper case (the shops' titles and notes).
+    static std::string ToUpper(std::string text);
 
     /// Two hexadecimal digits per byte, high digit first, a-f when lowerCase else A-F; no separators.
     static std::string ToHexString(std::span<const std::uint8_t> bytes, bool lowerCase);

@@ -43,6 +43,11 @@ void Short(int cost, const std::string& sender, InAppData::DataType type) {
     InAppManager::instance().SetupNativePopup(cost, sender, type);
 }
 
+/// The log line of a purchase made, for scripted runs and bug reports.
+void Bought(const std::string& what, int price, bool coins) {
+    engine::Log::Info("Purchase: " + what + " for " + std::to_string(price) + (coins ? " coins" : " gems"));
+}
+
 void Call(const std::function<void()>& f) {
     if (f) f();
 }
@@ -104,15 +109,22 @@ void PurchaseHandler::PurchaseUpgrade(PropType type, const Sender& sender) {
             Report(TaskTarget::BuyMysterybox, 1);
         }
         DeductCoins(price);
+        Bought(std::string(EnumName(type)), price, true);
     }
+    // A purchase is kept at once: a crash or a lost battery must not take it back.
+    p.SaveIfDirty();
     Call(sender.PurchaseSuccessful);
     onUpgradePurchase.Raise();
 }
 
-void PurchaseHandler::PurchaseHelmet(int number, const Sender& sender) {
+int PurchaseHandler::HelmetPackPrice(int number) {
     auto it = Upgrades::upgrades.find(PropType::helmet);
     const int each = it == Upgrades::upgrades.end() || it->second.pricesRaw.empty() ? 0 : it->second.pricesRaw.front();
-    const int total = each * number;
+    return each * number;
+}
+
+void PurchaseHandler::PurchaseHelmet(int number, const Sender& sender) {
+    const int total = HelmetPackPrice(number);
     if (PlayerInfo::Instance().amountOfCoins() < total) {
         Short(total, "Helmet", InAppData::DataType::Coin);
         Call(sender.PurchaseFailure);
@@ -120,6 +132,7 @@ void PurchaseHandler::PurchaseHelmet(int number, const Sender& sender) {
     }
     Report(TaskTarget::SpendCoin, total);
     DeductCoins(total);
+    Bought(std::to_string(number) + " hoverboards", total, true);
     Call(sender.PurchaseSuccessful);
 }
 
@@ -152,10 +165,12 @@ void PurchaseHandler::PurchaseHelmetTheme(Helmets::HelmType helmetType, int them
     }
     Report(coins ? TaskTarget::SpendCoin : TaskTarget::SpendKeys, price);
     coins ? DeductCoins(price) : DeductKeys(price);
+    Bought(std::string(EnumName(helmetType)) + (theme ? " theme " + std::to_string(themeIndex) : std::string()), price, coins);
     if (themeIndex <= 0)
         p.UnlockHelmet(helmetType);
     else
-        p.UnlockTheme(helmetType, HelmetThemes::GetThemeIdentifier(helmetType, themeIndex - 1));
+        p.UnlockTheme(helmetType, theme->identifier);  // the theme whose price was paid
+    p.SaveIfDirty();
     if (success) success(themeIndex > 0);
 }
 
@@ -192,11 +207,11 @@ void PurchaseHandler::PurchaseCharacter(Characters::CharacterType characterType,
         Report(TaskTarget::SpendKeys, price);
         DeductKeys(price);
     }
+    Bought(std::string(EnumName(characterType)) + (theme ? " theme " + std::to_string(themeIndex) : std::string()), price, coins);
     if (theme)
         p.UnlockTheme(characterType, themeIndex);
     else
         p.CollectSymbol(characterType, price);
-    // A bought character is kept at once, as a mystery box is.
     p.SaveIfDirty();
     if (success) success(characterType, themeIndex);
 }

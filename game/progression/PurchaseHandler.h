@@ -33,8 +33,11 @@ public:
 
     /// One level of a tiered upgrade, one consumable or one mystery box, paid in coins.
     void PurchaseUpgrade(PropType type, const Sender& sender);
-    /// A pack of `number` single-use hoverboards: the hoverboard's first price times the number.
+    /// A pack of `number` single-use hoverboards, for `HelmetPackPrice`.
     void PurchaseHelmet(int number, const Sender& sender);
+    /// The price of a pack of `number` single-use hoverboards: the hoverboard's first price times the
+    /// number, without the task-set surcharge. The one price of a pack, shown and charged.
+    static int HelmetPackPrice(int number);
     /// A hoverboard (themeIndex <= 0) or its theme number themeIndex (1-based); success tells whether a
     /// theme was bought.
     void PurchaseHelmetTheme(Helmets::HelmType helmetType, int themeIndex, std::function<void(bool theme)> success,

@@ -18,12 +18,6 @@
 namespace game {
 namespace {
 
-std::string RowName(int n) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%03d", n);
-    return buffer;
-}
-
 const InAppProfile* Entry(int index) {
     const auto& table = InAppData::inAppData();
     auto it = table.find(index);
@@ -132,7 +126,7 @@ void CoinScreen::FillTable() {
         gameObject().scene().Destroy(child->gameObject());
     }
     if (engine::GameObject* title = engine::Templates::Instantiate(listTitleComponent, &t)) {
-        title->name = RowName(0);
+        title->name = ListItemName(0);
         if (auto* helper = title->GetComponentInChildren<ListTitleComponentHelper>(true))
             helper->Setup(Strings::Get(LanguageKey::COIN_SCREEN_STORE), Strings::Get(LanguageKey::COIN_SCREEN_STORE_DESCRIPTION),
                           {1, 0.98f, 0, 1});
@@ -141,7 +135,7 @@ void CoinScreen::FillTable() {
     for (int i = 0; i < count; ++i) {
         engine::GameObject* row = engine::Templates::Instantiate(coinTemplate, &t);
         if (!row) continue;
-        row->name = RowName(i + 1);
+        row->name = ListItemName(i + 1);
         if (auto* helper = row->GetComponent<CoinButtonHelper>()) helper->Init(i);
         lastRow = row;
     }

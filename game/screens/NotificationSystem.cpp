@@ -111,7 +111,9 @@ bool NotificationSystem::IsUpgradePurchasable(PropType type) {
 
 int NotificationSystem::GetUpgradesNotification() const {
     int count = 0;
-    for (PropType t : {PropType::doubleMultiplier, PropType::coinmagnet, PropType::flypack, PropType::shield})
+    // The kinds the upgrades shop sells (the jetpack is not among them).
+    for (PropType t : {PropType::doubleMultiplier, PropType::coinmagnet, PropType::shield, PropType::sprint,
+                       PropType::ChargeEnergy})
         if (IsUpgradePurchasable(t)) ++count;
     return count;
 }

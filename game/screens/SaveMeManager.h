@@ -33,6 +33,13 @@ public:
     static void ResetSaveMeForNewRun() { numberOfUsedKeysInCurrentRun_ = 1; }
     /// The key purchase of the offer failed: during a run skips the revive; the time scale goes back to 1.
     static void SkipReviveIfPurchaseFailed();
+    /// A key purchase started from the revive offer came back: when the profile now holds the price, it is
+    /// paid and the revive starts (answers true); short of it nothing is taken and nothing revives.
+    static bool SendReviveIfPurchaseSucceeded();
+    /// Marks the keys popup as shown in the profile.
+    static void HasShownKeysPopup();
+    /// The profile's switch for the revive offer.
+    static bool IsSaveMePopupEnabled();
     /// Back to the start of the application (tests).
     static void ResetAll();
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -18,6 +19,10 @@ public:
     /// Both texts, both in the colour.
     void Setup(const std::string& text, const std::string& descripe, const engine::Vec4& colour);
 };
+
+/// The name of list line `position`: the position in three digits, then the suffix ("003lowrider"); the
+/// lists sort their lines by name.
+std::string ListItemName(int position, std::string_view suffix = {});
 
 /// The position of a list item, set by its screen.
 class OverlayIndex final : public engine::Component {

@@ -100,6 +100,16 @@ void HudTopRight(Transform& t, IngameScreen& hud) {
     best.points = &HudLabel(w, "Points", {"", {-60, -11}, {108, 34}, 27, 3, gold});
 }
 
+/// The board button: takes a hoverboard from stock while running.
+void HudBoardButton(Transform& t, IngameScreen& hud) {
+    Transform& side = Anchored(t, "BoardSide", UIAnchor::Side::Right, {-52, -40}).transform();
+    ButtonSpec board;
+    board.size = {80, 80};
+    board.icon = "icon_helmet";
+    board.type = UIButtonOverlayOff::ButtonType::Tertiary;
+    Button(side, "BoardButton", board, [&hud] { hud.ThemeBtnClick(); });
+}
+
 void HudCentre(Transform& t, IngameScreen& hud) {
     Transform& centre = Node(t, "Countdown", {0, 60}).transform();
     hud.countdownStartingLabel = &HudLabel(centre, "CountdownStarting", {"", {0, 135}, {400, 50}, 36, 5, Vec4(1.0f)});
@@ -164,6 +174,7 @@ GameObject& IngameHud(Transform* parent) {
     HudTopLeft(t, *hud);
     HudTopRight(t, *hud);
     HudCentre(t, *hud);
+    HudBoardButton(t, *hud);
     HudSlideIns(t, *hud);
     HudSkill(t, *hud);
     Node(t, "PowerupSlots").AddComponent<UIPowerupHandler>();

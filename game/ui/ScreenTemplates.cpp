@@ -20,6 +20,7 @@
 #include "game/ui/DeathScreenTemplates.h"
 #include "game/ui/ProgressionTemplates.h"
 #include "game/ui/RunScreenTemplates.h"
+#include "game/ui/ShopTemplates.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIScreenController.h"
 
@@ -147,6 +148,37 @@ GameObject& FrontScreen(Transform* parent) {
     root.AddComponent<NotificationIcons>().iconSprs = {
         badge(top, "Badge0", {-176, -20}), badge(start, "Badge1", {-14, -76}), badge(best, "Badge2", {156, 26}),
         badge(row, "Badge3", {36, 28})};
+
+    // The shops and the packs of boards along the bottom edge, two each side of the runner.
+    Transform& shops = Anchored(t, "Shops", UIAnchor::Side::Bottom, {0, 84}).transform();
+    struct Shop {
+        const char* name;
+        const char* icon;
+        const char* text;
+        const char* screen;
+        bool popup;
+    };
+    const Shop entries[] = {{"CharactersButton", "char_slick", "Runners", "CharacterScreen", false},
+                            {"BoardsButton", "board", "Boards", "HelmScreen", false},
+                            {"UpgradesButton", "icon_shield", "Upgrades", "UpgradesUI_shop", false},
+                            {"PacksButton", "icon_helmet", "Packs", "HelmetPopup", true}};
+    const float xs[] = {-192, -96, 96, 192};
+    int at = 0;
+    for (const Shop& e : entries) {
+        const float x = xs[at++];
+        ButtonSpec spec;
+        spec.icon = e.icon;
+        spec.position = {x, 0};
+        spec.size = {84, 70};
+        spec.type = UIButtonOverlayOff::ButtonType::Tertiary;
+        ButtonParts b = Button(shops, e.name, spec, {});
+        auto& open = b.object->AddComponent<UIButtonChangeScreen>();
+        open.screenChangeType = e.popup ? UIButtonChangeScreen::ScreenChangeType::QueuePopup
+                                        : UIButtonChangeScreen::ScreenChangeType::PushScreen;
+        open.ScreenNameToOpen = e.screen;
+        Label(shops, std::string(e.name) + "Label", {e.text, {x, -50}, {96, 26}, 20, 14, Vec4(1.0f), engine::FontFace::Bold,
+                                                     engine::TextAlign::Center, 0.8f});
+    }
     return root;
 }
 
@@ -268,6 +300,7 @@ void ScreenTemplates::RegisterAll() {
     RegisterRunTemplates();
     RegisterProgressionTemplates();
     RegisterDeathTemplates();
+    RegisterShopTemplates();
     RegisterCelebrationTemplates();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UITexture.h"
+#include "game/screens/CoinBoxSizer.h"
 #include "game/screens/NotificationIcons.h"
 #include "game/ui/UIButtonOverlayOff.h"
 #include "game/ui/UIFooterHandler.h"
@@ -54,15 +55,16 @@ bool UIBaseScreen::IsNotificationIconOn(int id) const {
     return id >= 0 && static_cast<std::size_t>(id) < badges_.size() && badges_[static_cast<std::size_t>(id)];
 }
 
-engine::GameObject* UIBaseScreen::InitializeCoinbox(bool, bool, bool) {
+engine::GameObject* UIBaseScreen::InitializeCoinbox(bool fundsEnabled, bool coinsEnabled, bool keysEnabled) {
     constexpr const char* path = "Prefabs/DynamicLoad/CoinboxQuick";
     if (!engine::Templates::Exists(path)) {
         engine::Log::Warning(std::string("UIBaseScreen: no template ") + path, &gameObject());
         return nullptr;
     }
     engine::GameObject* box = engine::Templates::Instantiate(path, &transform());
-    if (box)
-        if (engine::UIAnchor* anchor = box->GetComponentInChildren<engine::UIAnchor>(true)) anchor->pixelOffset.y = 0;
+    if (!box) return nullptr;
+    if (engine::UIAnchor* anchor = box->GetComponentInChildren<engine::UIAnchor>(true)) anchor->pixelOffset.y = 0;
+    if (CoinBoxSizer* sizer = box->GetComponent<CoinBoxSizer>()) sizer->Init(fundsEnabled, coinsEnabled, keysEnabled);
     return box;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/ImagePainter.h"
 #include "engine/ui/UIAtlas.h"
 #include "game/ui/UISpriteArtRun.h"
+#include "game/ui/UISpriteArtShops.h"
 #include "game/ui/UISpriteArtStore.h"
 
 namespace game {
@@ -233,6 +234,7 @@ std::shared_ptr<engine::UIAtlas> Build() {
     b.Add("A_j", Trophy());
     AddRunSprites(b);
     AddStoreSprites(b);
+    AddShopSprites(b);
     return b.Build("Menu", 0.5f);
 }
 

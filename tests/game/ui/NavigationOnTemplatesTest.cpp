@@ -124,9 +124,9 @@ TEST_F(NavigationOnTemplatesTest, NamesWithoutTemplatesAreLoggedOnceAndAnsweredA
     EXPECT_THAT(closed, ::testing::ElementsAre("UnbuiltPopup", "UnbuiltPopup"));
     EXPECT_EQ(last, 2) << "whoever waits for the last popup to close is answered";
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UI: no template for the popup UnbuiltPopup"), 1) << "logged once";
-    ui->PushScreen("HelmScreen");
-    EXPECT_EQ(ui->GetTopScreenName(), "HelmScreen") << "a screen without a template stays an empty screen";
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "UI: no template for the screen HelmScreen"));
+    ui->PushScreen("EarnCoinsScreen");
+    EXPECT_EQ(ui->GetTopScreenName(), "EarnCoinsScreen") << "a screen without a template stays an empty screen";
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "UI: no template for the screen EarnCoinsScreen"));
 }
 
 // A button left without a name must not put an empty screen on top that nothing leads away from.
