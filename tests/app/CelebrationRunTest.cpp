@@ -29,7 +29,7 @@ TEST(CelebrationRunTest, TheBoxesOfARunAreCelebratedAndPaidBeforeTheRunIsBankedO
                                             "Celebration: paid Chest,",
                                             "Celebration: paid Chest,",
                                             "UI: hide popup CelebrationPopup",
-                                            "Game over: banked 37 coins and 3 gems",
+                                            "Game over: banked 37 coins (and 3 gems, taken in with their pickups)",
                                             "UI: show popup CelebrationPopup",
                                             "Menu model: tricky (theme 1) under TutorialPopupAnchor",
                                             "Celebration: paid CharacterUnlock,character,0,tricky,1,",

@@ -99,7 +99,9 @@ TEST(ShopsRunTest, TooFewCoinsOpenTheNotEnoughCurrencyPopupAndBuyNothing) {
 
 TEST(ShopsRunTest, TheHudsBoardButtonTakesABoardInARun) {
     tests::TempDir data;
-    const RunResult r = Play(data, "300 button DebugTutorialDone\n400 press StartButton\n700 press BoardButton\n760 quit\n", 800);
+    // The login bonus of a returning player comes first: closed before the run.
+    const RunResult r = Play(
+        data, "300 button DebugTutorialDone\n420 press CloseButton\n480 press StartButton\n780 press BoardButton\n840 quit\n", 900);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::string missing;
     EXPECT_TRUE(InOrder(r.output, {"Game: Running", "UI: press BoardButton", "Power-up: hoverboard starts"}, &missing))
