@@ -3,9 +3,11 @@
 // tasks advanced by a run, with the front screen's badges.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "tests/app/RunLanerunner.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -48,6 +50,37 @@ TEST(ProgressionScriptsTest, ARunAdvancesTheAchievementsAndTheWeeklyTasksAndTheB
                         &missing))
         << "missing or out of order: " << missing << "\n"
         << r.output;
+}
+
+// One start a day on a fixed clock, on one data folder: the login bonus pays the day of its cycle once,
+// a second start on the same day offers nothing, a missed day keeps the cycle's day, and after the sixth
+// day (5 gems) the cycle starts again.
+TEST(ProgressionScriptsTest, TheLoginBonusCycleAdvancesOneClaimADayAndWraps) {
+    tests::ScopedEnv zone("TZ", "Europe/Berlin");
+    tests::TempDir data;
+    tests::TempDir scripts;
+    struct Day {
+        const char* date;
+        int cell;
+        const char* claimed;  // nullptr: no bonus offered
+    };
+    for (const Day& d : {Day{"2027-01-04", 1, "claimed 500"}, Day{"2027-01-05", 2, "claimed 2"}, Day{"2027-01-05", 2, nullptr},
+                         Day{"2027-01-06", 3, "claimed 1000"}, Day{"2027-01-07", 4, "claimed 1500"},
+                         Day{"2027-01-08", 5, "claimed 2000"}, Day{"2027-01-09", 6, "claimed 5"},
+                         Day{"2027-01-10", 1, "claimed 500"}, Day{"2027-01-12", 2, "claimed 2"}}) {
+        const std::string script = scripts / "login.input";
+        std::ofstream(script) << "300 button DebugTutorialDone\n460 press Touch" << d.cell << "\n500 press GetButton\n540 quit\n";
+        const RunResult r = RunLanerunner("--headless --seed 1 --frames 600 --clock " + std::string(d.date) +
+                                          "T10:00:00 --data-dir " + data.Path() + " --input " + script);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        if (d.claimed) {
+            EXPECT_NE(r.output.find(std::string("GetFreeRewardPopup: ") + d.claimed), std::string::npos)
+                << d.date << "\n" << r.output;
+        } else {
+            EXPECT_EQ(r.output.find("UI: show popup DailyChallengePopup"), std::string::npos) << d.date << "\n" << r.output;
+            EXPECT_EQ(r.output.find("GetFreeRewardPopup: claimed"), std::string::npos) << d.date;
+        }
+    }
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UILabel.h"
 #include "game/profile/DateTime.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/progression/CharacterThemes.h"
+#include "game/progression/Characters.h"
+#include "game/progression/Upgrades.h"
 #include "engine/ui/UICamera.h"
 #include "game/screens/DailyChallengeScreen.h"
 #include "game/screens/EXITPopup.h"
@@ -162,6 +167,17 @@ TEST_F(MainScreenTest, TheRowOpensItsPopupsAndTheBadgesShow) {
     ASSERT_NE(daily, nullptr);
     EXPECT_TRUE(daily->hasInited());
 
+    // Nothing for sale whatever the tests before left loaded (a free theme would count as affordable).
+    struct NothingForSale {
+        decltype(CharacterThemes::characterCustomThemes) themes = std::exchange(CharacterThemes::characterCustomThemes, {});
+        decltype(Characters::characterData) characters = std::exchange(Characters::characterData, {});
+        decltype(Upgrades::upgrades) upgrades = std::exchange(Upgrades::upgrades, {});
+        ~NothingForSale() {
+            CharacterThemes::characterCustomThemes = std::move(themes);
+            Characters::characterData = std::move(characters);
+            Upgrades::upgrades = std::move(upgrades);
+        }
+    } nothingForSale;
     NotificationSystem& badges = NotificationSystem::Instance();
     badges.SetTaskSetCompleted(true);
     badges.SetAchieveCompleted(true);
