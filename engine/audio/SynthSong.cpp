@@ -51,6 +51,16 @@ AudioClipPtr SynthSong::Render(std::string name) const {
     return AudioClip::Create(std::move(name), 1, rate, std::move(mix));
 }
 
+AudioClipPtr SynthSong::RenderLater(std::string name) const {
+    const int rate = sampleRate > 0 ? sampleRate : 48000;
+    const int frames = static_cast<int>(std::lround(std::max(0.0f, seconds()) * rate));
+    if (frames <= 0) {
+        Log::Error("SynthSong " + name + ": a song needs beats and a tempo");
+        return nullptr;
+    }
+    return AudioClip::Deferred(name, rate, frames, [song = *this, name] { return song.Render(name)->data(); });
+}
+
 bool ParseNotes(const std::string& text, std::vector<SynthNote>& out, std::string* error) {
     std::istringstream items(text);
     std::string item;

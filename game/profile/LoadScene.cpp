@@ -9,6 +9,7 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/presentation/SoundCatalogue.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ float LoadScene::BarValue(float p) { return p > 0.6f ? p * 0.5f + (p - 0.6f) * 3
 void LoadScene::Awake() { slider = 0; }
 
 void LoadScene::LateUpdate() {
+    // The sounds are rendered during the hold, a few milliseconds a frame, instead of all in the load.
+    if (ao && ao->isDone && !finished && !soundsRendered_) soundsRendered_ = SoundCatalogue::RenderSome(kSoundBudgetSeconds);
     // The loading bar along the bottom of the screen; values above 1 show a full bar.
     const float w = static_cast<float>(engine::Screen::width()) - 40;
     engine::Overlay::DrawQuad(20, 40, w, 16, engine::Vec4(0.15f, 0.15f, 0.2f, 0.9f));
@@ -47,6 +50,7 @@ engine::Routine LoadScene::FollowLoad() {
     report();
     engine::Log::Info("Boot: game scene loaded; holding the loading screen");
     co_await engine::WaitSeconds{kHoldSeconds};
+    soundsRendered_ = SoundCatalogue::RenderSome(1e9);
     finished = true;
     engine::Log::Info("Boot: loading finished");
     co_yield 0;
