@@ -65,6 +65,26 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
       frames_(channels > 0 ? static_cast<int>(data.size()) / channels : 0),
       data_(std::move(data)) {}
 
+void AudioClip::Render() const {
+    if (!render_) return;
+    const std::function<std::vector<float>()> render = std::move(render_);
+    render_ = nullptr;
+    data_ = render();
+}
+
+AudioClipPtr AudioClip::Deferred(std::string name, int frequency, int frames, std::function<std::vector<float>()> render) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), 1, frequency, std::vector<float>{});
+    clip->frames_ = frames;
+    clip->render_ = std::move(render);
+    return clip;
+}
+
+AudioClipPtr AudioClip::SynthesizeLater(std::string name, const SynthRecipe& r) {
+    const int rate = r.sampleRate > 0 ? r.sampleRate : 48000;
+    const int frames = std::max(1, static_cast<int>(std::lround(std::max(0.0f, r.duration) * rate)));
+    return Deferred(name, rate, frames, [name, r] { return Synthesize(name, r)->data(); });
+}
+
 AudioClipPtr AudioClip::Create(std::string name, int channels, int frequency, std::vector<float> data) {
     if (channels != 1 && channels != 2) return WavError(name, "only mono and stereo clips are supported");
     if (frequency <= 0) return WavError(name, "sample rate must be positive");

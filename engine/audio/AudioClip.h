@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +28,15 @@ public:
     int samples() const { return frames_; }
     /// Length in seconds.
     float length() const { return static_cast<float>(frames_) / static_cast<float>(frequency_); }
-    const std::vector<float>& data() const { return data_; }
+    /// The samples; a deferred clip renders them here on first use.
+    const std::vector<float>& data() const {
+        if (render_) Render();
+        return data_;
+    }
+    /// The samples are in memory (always, except for a deferred clip not yet used).
+    bool rendered() const { return !render_; }
+    /// Renders a deferred clip's samples now; nothing for one already rendered.
+    void Render() const;
 
     /// A clip from samples; none (logged as an error) for a channel count other than 1 or 2, a rate of 0
     /// or less, or a sample count that is not a whole number of frames.
@@ -39,13 +48,20 @@ public:
     static AudioClipPtr LoadWav(const std::string& path);
     /// Renders a recipe into a mono clip at the recipe's sample rate.
     static AudioClipPtr Synthesize(std::string name, const SynthRecipe& recipe);
+    /// The same clip, its samples rendered on first use (or by `Render`): a start-up need not pay for
+    /// every sound at once. Its length is known at once.
+    static AudioClipPtr SynthesizeLater(std::string name, const SynthRecipe& recipe);
+    /// A mono clip of `frames` sample frames that `render` produces (exactly that many) on first use.
+    static AudioClipPtr Deferred(std::string name, int frequency, int frames, std::function<std::vector<float>()> render);
 
 private:
     std::string name_;
     int channels_;
     int frequency_;
     int frames_;
-    std::vector<float> data_;
+    // The samples of a deferred clip are filled once, on the main thread, then never change.
+    mutable std::vector<float> data_;
+    mutable std::function<std::vector<float>()> render_;
 };
 
 }  // namespace engine

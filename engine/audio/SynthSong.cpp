@@ -9,13 +9,21 @@
 
 namespace engine {
 
+namespace {
+
+/// The song's length in sample frames; 0, logged, for a song of no length.
+int FramesOf(const SynthSong& song, int rate, const std::string& name) {
+    const int frames = static_cast<int>(std::lround(std::max(0.0f, song.seconds()) * rate));
+    if (frames <= 0) Log::Error("SynthSong " + name + ": a song needs beats and a tempo");
+    return std::max(frames, 0);
+}
+
+}  // namespace
+
 AudioClipPtr SynthSong::Render(std::string name) const {
     const int rate = sampleRate > 0 ? sampleRate : 48000;
-    const int frames = static_cast<int>(std::lround(std::max(0.0f, seconds()) * rate));
-    if (frames <= 0) {
-        Log::Error("SynthSong " + name + ": a song needs beats and a tempo");
-        return nullptr;
-    }
+    const int frames = FramesOf(*this, rate, name);
+    if (frames <= 0) return nullptr;
     std::vector<float> mix(static_cast<std::size_t>(frames), 0.0f);
     const float beatSeconds = secondsPerBeat();
     for (const SynthTrack& track : tracks) {
@@ -49,6 +57,13 @@ AudioClipPtr SynthSong::Render(std::string name) const {
     if (top > 0.0f)
         for (float& s : mix) s *= peak / top;
     return AudioClip::Create(std::move(name), 1, rate, std::move(mix));
+}
+
+AudioClipPtr SynthSong::RenderLater(std::string name) const {
+    const int rate = sampleRate > 0 ? sampleRate : 48000;
+    const int frames = FramesOf(*this, rate, name);
+    if (frames <= 0) return nullptr;
+    return AudioClip::Deferred(name, rate, frames, [song = *this, name] { return song.Render(name)->data(); });
 }
 
 bool ParseNotes(const std::string& text, std::vector<SynthNote>& out, std::string* error) {

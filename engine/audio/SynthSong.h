@@ -40,6 +40,8 @@ struct SynthSong {
 
     /// The song as a clip of that name; none (logged) for a song of no length.
     AudioClipPtr Render(std::string name) const;
+    /// The same clip, rendered on first use (or by `AudioClip::Render`); none, logged, for a song of no length.
+    AudioClipPtr RenderLater(std::string name) const;
 };
 
 /// Reads a compact list of notes: items "beat:beats:semitone" or "beat:beats:semitone:velocity" separated

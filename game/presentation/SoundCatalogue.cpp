@@ -1,5 +1,6 @@
 #include "game/presentation/SoundCatalogue.h"
 
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -159,10 +160,10 @@ bool SoundCatalogue::LoadFromText(std::string_view text) {
         if (good) {
             if (const JsonValue* song = value.Find("song")) {
                 const std::optional<engine::SynthSong> parsed = Song(*song);
-                if (parsed) e.clip = parsed->Render(name);
+                if (parsed) e.clip = parsed->RenderLater(name);
                 good = e.clip != nullptr;
             } else if (const std::optional<engine::SynthRecipe> r = Recipe(value)) {
-                e.clip = engine::AudioClip::Synthesize(name, *r);
+                e.clip = engine::AudioClip::SynthesizeLater(name, *r);
             } else {
                 good = false;
             }
@@ -184,6 +185,16 @@ AudioClipInfo SoundCatalogue::Info(std::string_view name) {
     if (s.missingLogged.insert(std::string(name)).second)
         engine::Log::Warning("SoundCatalogue: no sound named '" + std::string(name) + "'; it stays silent.");
     return {};
+}
+
+bool SoundCatalogue::RenderSome(double budgetSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [name, e] : Catalogue().entries) {
+        if (!e.clip || e.clip->rendered()) continue;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) return false;
+        e.clip->Render();
+    }
+    return true;
 }
 
 bool SoundCatalogue::Has(std::string_view name) { return Catalogue().entries.contains(name); }

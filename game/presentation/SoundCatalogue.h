@@ -21,15 +21,19 @@ class SoundCatalogue {
 public:
     static std::string_view path() { return "Audio/Sounds"; }
 
-    /// Reads the catalogue and renders its clips into the clip library, once per process (the clips are
-    /// kept, and registered again if the library was cleared). False, logged, when the asset is missing
+    /// Reads the catalogue and puts its clips into the clip library, once per process (the clips are
+    /// kept, and registered again if the library was cleared); each clip's samples are rendered on its first
+    /// use or by `RenderSome`. False, logged, when the asset is missing
     /// or malformed; the entries read before a bad one stay.
     static bool Load();
-    /// The same from a catalogue text (the one place it is parsed); renders every entry again.
+    /// The same from a catalogue text (the one place it is parsed); makes every entry again.
     static bool LoadFromText(std::string_view text);
     /// A sound to configure a component with: the clip of that name and its play bounds. A name the
     /// catalogue lacks gives a description without clip, which plays nothing (logged once per name).
     static AudioClipInfo Info(std::string_view name);
+    /// Renders the samples of catalogue sounds not yet rendered (each is also rendered on first play),
+    /// stopping once `budgetSeconds` of wall time are spent; true when every sound is rendered.
+    static bool RenderSome(double budgetSeconds);
     static bool Has(std::string_view name);
     /// Forgets what was loaded (tests).
     static void Clear();

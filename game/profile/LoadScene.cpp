@@ -9,6 +9,7 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/presentation/SoundCatalogue.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ float LoadScene::BarValue(float p) { return p > 0.6f ? p * 0.5f + (p - 0.6f) * 3
 void LoadScene::Awake() { slider = 0; }
 
 void LoadScene::LateUpdate() {
+    // The sounds are rendered during the hold, a few milliseconds a frame, instead of all in the load.
+    if (ao && ao->isDone && !finished && !soundsRendered_) soundsRendered_ = SoundCatalogue::RenderSome(kSoundBudgetSeconds);
     // The loading picture covers the whole screen from the first frame to the front screen, so the game
     // scene and its interface never show half built behind it: a backdrop, the title, the bar along the
     // bottom (values above 1 show a full bar).
@@ -59,6 +62,7 @@ engine::Routine LoadScene::FollowLoad() {
     report();
     engine::Log::Info("Boot: game scene loaded; holding the loading screen");
     co_await engine::WaitSeconds{kHoldSeconds};
+    soundsRendered_ = SoundCatalogue::RenderSome(1e9);
     finished = true;
     engine::Log::Info("Boot: loading finished");
     co_yield 0;

@@ -46,7 +46,10 @@ public:
     static float BarValue(float progress);
 
 private:
+    /// Wall time per frame of the hold spent rendering sounds.
+    static constexpr double kSoundBudgetSeconds = 0.004;
     engine::Routine FollowLoad();
+    bool soundsRendered_ = false;
 };
 
 }  // namespace game

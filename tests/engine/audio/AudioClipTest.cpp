@@ -160,6 +160,40 @@ TEST(AudioClipSynth, LoopRecipesJoinWithoutAClick) {
     }
 }
 
+// A deferred clip knows its length at once and renders the very samples of the eager one on first use.
+TEST(AudioClipSynth, DeferredClipsRenderTheSameSamplesOnFirstUse) {
+    engine::SynthSong song;
+    song.bpm = 150;
+    song.beats = 4;
+    engine::SynthTrack track;
+    ASSERT_TRUE(engine::ParseNotes("0:1:0 1.5:2:7:0.5 3.5:1:12", track.notes));
+    song.tracks.push_back(track);
+    song.loop = true;
+    struct Case {
+        const char* name;
+        engine::AudioClipPtr later, now;
+    };
+    const Case cases[] = {
+        {"noise", AudioClip::SynthesizeLater("noise", SynthRecipe::NoiseBurst()), AudioClip::Synthesize("noise", SynthRecipe::NoiseBurst())},
+        {"tune", AudioClip::SynthesizeLater("tune", SynthRecipe::Arpeggio(220, {0, 4, 7, 12}, 0.125f)),
+         AudioClip::Synthesize("tune", SynthRecipe::Arpeggio(220, {0, 4, 7, 12}, 0.125f))},
+        {"song", song.RenderLater("song"), song.Render("song")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.later && c.now) << c.name;
+        EXPECT_FALSE(c.later->rendered()) << c.name;
+        EXPECT_EQ(c.later->samples(), c.now->samples()) << c.name;
+        EXPECT_EQ(c.later->frequency(), c.now->frequency()) << c.name;
+        EXPECT_EQ(c.later->name(), c.name);
+        EXPECT_EQ(c.later->data(), c.now->data()) << c.name;
+        EXPECT_TRUE(c.later->rendered()) << c.name;
+    }
+    tests::LogCapture log;
+    song.beats = 0;
+    EXPECT_EQ(song.RenderLater("empty"), nullptr) << "a song of no length, as when rendered at once";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
 // A song puts each note on the beat grid at its voice's pitch; a looping song's last note goes on at the
 // start, so the clip joins without a gap.
 TEST(SynthSongTest, NotesLandOnTheBeatGridAndALoopWrapsTheLastNote) {

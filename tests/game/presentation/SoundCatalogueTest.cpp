@@ -65,6 +65,22 @@ TEST_F(SoundCatalogueTest, TheShippedSoundsAreAllThereAndLeaveHeadroom) {
     EXPECT_GE(music->length(), 10.0f) << "a loop long enough not to wear";
 }
 
+// The catalogue's clips are rendered when first used or a budget at a time: none given, none done.
+TEST_F(SoundCatalogueTest, SoundsAreRenderedOnFirstUseOrWithinABudget) {
+    SoundCatalogue::Clear();
+    ASSERT_TRUE(SoundCatalogue::Load());
+    const engine::AudioClipPtr jump = engine::ClipLibrary::Get("jump"), music = engine::ClipLibrary::Get("ingame");
+    ASSERT_TRUE(jump && music);
+    EXPECT_FALSE(jump->rendered());
+    EXPECT_GT(Peak(*jump), 0.1f);
+    EXPECT_TRUE(jump->rendered()) << "played, or read, it is rendered";
+    EXPECT_FALSE(SoundCatalogue::RenderSome(0));
+    EXPECT_FALSE(music->rendered());
+    EXPECT_TRUE(SoundCatalogue::RenderSome(1e9));
+    EXPECT_TRUE(music->rendered());
+    EXPECT_TRUE(SoundCatalogue::RenderSome(0)) << "nothing left";
+}
+
 TEST_F(SoundCatalogueTest, ABrokenSoundStopsTheCatalogueThereWithALine) {
     const std::string good = R"("beep": {"wave": "Sine", "from": 440, "seconds": 0.1, "peak": 0.5})";
     for (const std::string& bad : {

@@ -1,0 +1,70 @@
+#pragma once
+// The shipped game scene built headless as the frame benchmarks use it: simulation systems, muted audio, the
+// headless renderer (its visibility pass included), no data folder (nothing is written to disk).
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/audio/MutedAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/scene/Scene.h"
+#include "game/profile/LoadScene.h"
+#include "game/profile/SceneSetup.h"
+#include "game/run/Autopilot.h"
+#include "game/run/Game.h"
+#include "game/run/Running.h"
+
+namespace bench {
+
+struct GameWorld {
+    engine::Scene scene;
+    std::unique_ptr<engine::Application> app;
+    game::Game* game = nullptr;
+
+    GameWorld() {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+        engine::Scene::SetCurrent(&scene);
+        engine::Time::SetFixedStep(true);
+        engine::Time::Reset();
+        engine::Services::Reset();
+        engine::Input::Reset();
+        engine::Application::Devices devices;
+        engine::Application::UseSimulationSystems(devices);
+        devices.audio = std::make_unique<engine::MutedAudioDevice>();
+        devices.renderer = std::make_unique<engine::HeadlessRenderer>();
+        app = std::make_unique<engine::Application>(scene, std::move(devices));
+        game::WireHooks();
+        game::BuildGameScene();
+        game = game::Game::Instance();
+    }
+    ~GameWorld() {
+        scene.Clear();
+        engine::Physics::SetInstance(nullptr);
+        engine::Scene::SetCurrent(nullptr);
+        engine::Services::Reset();
+        engine::Input::Reset();
+        game::LoadScene::finished = false;
+    }
+    bool Running() const { return game->GetCharacterState() == static_cast<game::CharacterState*>(game->GetRunning()); }
+    /// Lets the autopilot play from the front screen (it starts every run itself).
+    void Autopilot(float misjudgeChance = 0.0f) {
+        game::LoadScene::finished = true;
+        engine::Input::SetSource(std::make_unique<game::Autopilot>(77, misjudgeChance));
+    }
+};
+
+inline double Percentile(std::vector<double>& v, double p) {
+    if (v.empty()) return 0;
+    const auto k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1));
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+    return v[k];
+}
+
+}  // namespace bench
