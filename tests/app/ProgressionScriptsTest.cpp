@@ -83,4 +83,37 @@ TEST(ProgressionScriptsTest, TheLoginBonusCycleAdvancesOneClaimADayAndWraps) {
     }
 }
 
+// The daily challenge over started days on a fixed clock: each day's word completed pays the next step of
+// the ladder and adds a check to the streak the challenge shows; a missed day starts it again.
+TEST(ProgressionScriptsTest, TheDailyChallengeShowsTheStreakOfWordsCompletedOnFollowingDays) {
+    tests::ScopedEnv zone("TZ", "Europe/Berlin");
+    tests::TempDir data;
+    tests::TempDir scripts;
+    struct Day {
+        const char* date;
+        std::string word;
+        const char* paid;
+        int checks;
+    };
+    for (const Day& d : {Day{"2027-01-04", "GO", "day 1 in a row: 250 coins", 1}, Day{"2027-01-05", "UP", "day 2 in a row: 500 coins", 2},
+                         Day{"2027-01-06", "ON", "day 3 in a row: 2 gems", 3}, Day{"2027-01-08", "IT", "day 1 in a row: 250 coins", 1}}) {
+        const std::string script = scripts / "streak.input";
+        std::ofstream(script) << "300 button DebugTutorialDone\n420 press CloseButton\n440 button DebugDailyWord:" << d.word
+                              << "\n441 button DebugDailyLetter:" << d.word[0] << "\n442 button DebugDailyLetter:" << d.word[1]
+                              << "\n500 open T_DPopup\n560 ui-dump\n580 quit\n";
+        const RunResult r = RunLanerunner("--headless --seed 1 --frames 600 --clock " + std::string(d.date) +
+                                          "T10:00:00 --data-dir " + data.Path() + " --input " + script);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find("Daily word: \"" + d.word + "\" complete, " + d.paid), std::string::npos) << d.date << "\n" << r.output;
+        const std::size_t dump = r.output.find("ui-dump:");
+        ASSERT_NE(dump, std::string::npos) << r.output;
+        int checks = 0;
+        for (std::size_t at = r.output.find("Check sprite \"check_on\"", dump); at != std::string::npos;
+             at = r.output.find("Check sprite \"check_on\"", at + 1))
+            ++checks;
+        EXPECT_EQ(checks, d.checks) << d.date << "\n" << r.output;
+        EXPECT_NE(r.output.find("DayLabel label \"Today\"", dump), std::string::npos) << d.date;
+    }
+}
+
 }  // namespace
