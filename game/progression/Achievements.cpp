@@ -82,7 +82,8 @@ bool Achievements::SaveFile() {
 
 std::vector<Achieves> Achievements::DrawWeeklyTasks(engine::Random& random) {
     std::vector<Achieves> drawn;
-    const int drawable = static_cast<int>(weeklyTasks.size()) - 1;
+    // Every entry can be drawn, the last one too.
+    const int drawable = static_cast<int>(weeklyTasks.size());
     // A catalogue of one type among its drawable entries could refuse for ever: the draws are bounded.
     for (int attempt = 0; drawable > 0 && drawn.size() < 3 && attempt < 1000; ++attempt) {
         const Achieves& pick = weeklyTasks[static_cast<std::size_t>(random.Range(0, drawable))];

@@ -151,8 +151,8 @@ TEST_F(BootTest, AnUnreadableAchievementsFileIsKeptAsideAndMadeAgain) {
     }
 }
 
-// Weekly tasks advance from the first run: a profile without them draws three at boot (never the
-// catalogue's last entry), and a later start keeps them with their progress and counting.
+// Weekly tasks advance from the first run: a profile without them draws three at boot (any entry of the
+// catalogue, the last one too), and a later start keeps them with their progress and counting.
 TEST_F(BootTest, AProfileWithoutWeeklyTasksDrawsThreeAndALaterStartKeepsThem) {
     std::string weekly = "{";
     for (const char* type : {"CollectCoins1", "Scores1", "PickUpShield1", "DieForFall1"})
@@ -163,12 +163,7 @@ TEST_F(BootTest, AProfileWithoutWeeklyTasksDrawsThreeAndALaterStartKeepsThem) {
     PlayerInfo* profile = &PlayerInfo::Instance();
     const std::vector<Achieves> drawn = profile->CurrentWeeklyTaks();
     ASSERT_EQ(drawn.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_NE(drawn[i].type, AchieveType::DieForFall1) << "the last entry is never drawn";
-        if (i > 0) {
-            EXPECT_NE(drawn[i].type, drawn[0].type);
-        }
-    }
+    for (std::size_t i = 1; i < 3; ++i) EXPECT_NE(drawn[i].type, drawn[0].type);
     EXPECT_EQ(engine::KeyValueStore::Instance().GetInt("initWeekly", 0), 1);
     AchievesManager::Instance().DidWeeklyTasks(drawn[0].type, 500);
     EXPECT_TRUE(profile->dirty()) << "weekly progress is saved with the profile";

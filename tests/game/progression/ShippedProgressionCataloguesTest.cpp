@@ -88,7 +88,7 @@ TEST_F(ShippedProgressionCataloguesTest, WeeklyTasksAreWeeklyTypesWithTheRightCo
         const Achieves& t = Achievements::weeklyTasks[i];
         EXPECT_GE(static_cast<int>(t.type), static_cast<int>(AchieveType::CollectGems1)) << EnumName(t.type);
         ExpectPlayable(t, std::string(EnumName(t.type)));
-        if (i + 1 < Achievements::weeklyTasks.size()) drawable.insert(t.type);  // the last entry is never drawn
+        drawable.insert(t.type);
     }
     EXPECT_GE(drawable.size(), 3u) << "three different tasks can be drawn";
 }

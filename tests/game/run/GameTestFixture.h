@@ -53,6 +53,9 @@ protected:
         engine::Services::Reset();
         // Today's login bonus counts as taken: its popup would cover the front screen of every run test.
         engine::KeyValueStore::Instance().SetInt("LastDailyDay", DateTime::Now().DayOfYear());
+        // No mystery-box tables unless the test wires them, whatever a test before left loaded.
+        RewardManager::pending = {};
+        Chest::_prizeTables.clear();
         BuildGameScene();
         game = Game::Instance();
         ASSERT_NE(game, nullptr);
