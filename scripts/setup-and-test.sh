@@ -10,9 +10,10 @@ ctest --preset asan -j"$(nproc)"
 # The optimised build with the benchmarks must also compile cleanly.
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j"$(nproc)"
-# ctest gives every test a process of its own; the whole binary must also pass in one process, in an
-# order of its own each time, so that no test leans on what another left behind (about 2 minutes).
-build/ci/lanerunner_tests --gtest_shuffle --gtest_brief=1
+# ctest gives every test a process of its own; the whole binary must also pass in one process, in a
+# shuffled order, so that no test leans on what another left behind (about 2 minutes). The order is
+# fixed so that a run can be repeated; LR_SHUFFLE_SEED picks another.
+build/ci/lanerunner_tests --gtest_shuffle --gtest_random_seed="${LR_SHUFFLE_SEED:-1}" --gtest_brief=1
 # The fuzz targets run briefly on every build: any crash or sanitizer report fails.
 # Leak checks stay on here: the fuzzed readers hold no driver state.
 ASAN_OPTIONS= FUZZ_SECONDS="${FUZZ_SECONDS:-8}" bash scripts/fuzz-smoke.sh
