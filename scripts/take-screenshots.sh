@@ -29,9 +29,8 @@ shot exit_popup 420 --input content/Demo/menu.input
 for pair in hud:1280 task_notice:2200 pause:2420; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/hud.input
 done
-for pair in powerup_road:1508 shield:1700 jetpack:2250; do
-    shot "${pair%%:*}" "${pair##*:}" --input content/Demo/powerups.input
-done
+# powerups.input was recorded on the road before the super shoes were laid and now crashes at 857 m:
+# its pictures (powerup_road, shield, jetpack, board, guard) stay as they were until it is recorded again.
 for pair in revive:3190 store:3240 gameover:3640; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/gameover.input
 done
@@ -41,12 +40,6 @@ done
 for pair in achievements:4500 weekly_tasks:4580 front_badges:4640; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/progress.input
 done
-# The same run with a board started from stock (the key of the double tap) once the track is reached.
-{ cat content/Demo/powerups.input; printf '1440 key V\n'; } >"$scratch/board.input"
-shot board 1500 --input "$scratch/board.input"
-# The same run with the chasing guard called up by its development key.
-{ cat content/Demo/powerups.input; printf '1300 key R\n'; } >"$scratch/guard.input"
-shot guard 1350 --input "$scratch/guard.input"
 printf '400 press TasksButton\n' >"$scratch/tasks.input"
 shot task_popup 460 --input "$scratch/tasks.input"
 # The first frames: the loading screen.
