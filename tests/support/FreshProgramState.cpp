@@ -1,8 +1,9 @@
 // Every test starts with what a fresh program starts with (the shared random generator's seed, the mask
-// drawn once per program, the physics layers' built-in names), so a test draws the same numbers whether it runs alone, after others or in
-// shuffled order.
+// drawn once per program, the physics layers' built-in names, the master volume), so a test draws the same
+// numbers and hears the same sound whether it runs alone, after others or in shuffled order.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Random.h"
 #include "engine/physics/LayerMask.h"
 #include "game/profile/Utils.h"
@@ -15,6 +16,8 @@ class FreshProgramStateEachTest : public ::testing::EmptyTestEventListener {
         engine::Random::InitState(engine::Random::kProgramSeed);
         game::Utils::randomNumber = -1;
         engine::LayerMask::ResetNames();
+        // The boot turns the master volume down until the sound setting is read; a test that boots leaves it so.
+        engine::AudioListener::volume = 1.0f;
     }
 };
 
