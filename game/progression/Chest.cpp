@@ -88,6 +88,8 @@ engine::Random& Chest::Dice() {
     return dice;
 }
 
+void Chest::SeedDice(std::uint32_t seed) { Dice().Seed(seed); }
+
 const Chest::PrizeEntry* Chest::RollFromPrizeEntry(Type type) {
     const auto index = static_cast<std::size_t>(type);
     if (index >= _prizeTables.size() || _prizeTables[index].empty()) return nullptr;

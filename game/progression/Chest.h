@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -62,6 +63,8 @@ public:
     /// The generator of the rolls (and of the rewards' ids): one of its own, seeded from the clock, so that
     /// a box taken in a run leaves the run's seeded draws as they were.
     static engine::Random& Dice();
+    /// Starts the prize rolls from a known seed (tests, and runs that must replay the same prizes).
+    static void SeedDice(std::uint32_t seed);
     /// The weighted pick: the first entry whose running weight reaches total weight x a uniform draw in
     /// [0, 1]; none for an empty or missing table.
     static const PrizeEntry* RollFromPrizeEntry(Type type);

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/LayerMask.h"
 #include "game/profile/Utils.h"
+#include "game/progression/Chest.h"
 
 namespace tests {
 namespace {
@@ -18,6 +19,8 @@ class FreshProgramStateEachTest : public ::testing::EmptyTestEventListener {
         engine::LayerMask::ResetNames();
         // The boot turns the master volume down until the sound setting is read; a test that boots leaves it so.
         engine::AudioListener::volume = 1.0f;
+        // The prize rolls are seeded from the clock in the game; a test rolls the same prizes every time.
+        game::Chest::SeedDice(engine::Random::kProgramSeed);
     }
 };
 
