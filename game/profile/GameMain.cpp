@@ -34,6 +34,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/profile/LoadScene.h"
 #include "game/profile/SceneSetup.h"
+#include "game/progression/Chest.h"
 #include "game/progression/DailyWord.h"
 #include "game/run/Autopilot.h"
 #include "game/run/Game.h"
@@ -200,6 +201,8 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
         engine::WallClock::StartAt(engine::WallClock::ParseLocal(options.clock));
         engine::Log::Info("Clock: starts at " + options.clock + " local time");
     }
+    // The prize rolls start from the clock at each start of the game, not where an earlier start left them.
+    Chest::SeedDice(static_cast<std::uint32_t>(engine::WallClock::UnixSeconds()));
     std::string dailyServer = options.dailyServer;
     if (dailyServer.empty())
         if (const char* env = std::getenv("LANERUNNER_DAILY_SERVER"); env && *env) {
@@ -256,6 +259,8 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     if (!options.headless && !windowed) engine::Log::Warning("No window could be opened: running headless");
     // The simulation steps by real frames in a window and by the fixed 1/60 s step headless.
     engine::Time::SetFixedStep(!windowed || options.fixedStep);
+    // Every start of the game begins at frame 0 and time 0, a second one in the same process too.
+    engine::Time::Reset();
     if (!windowed && frames == 0) frames = 600;
     engine::Input::SetSource(std::move(input));
 

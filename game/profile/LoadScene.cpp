@@ -15,7 +15,11 @@ namespace game {
 
 float LoadScene::BarValue(float p) { return p > 0.6f ? p * 0.5f + (p - 0.6f) * 3.0f : p * 0.5f; }
 
-void LoadScene::Awake() { slider = 0; }
+void LoadScene::Awake() {
+    slider = 0;
+    // A new boot (a second start of the game in one process): the front screen waits for this load again.
+    finished = false;
+}
 
 void LoadScene::LateUpdate() {
     // The sounds are rendered during the hold, a few milliseconds a frame, instead of all in the load.

@@ -21,7 +21,7 @@ public:
     static constexpr float kHoldSeconds = 6.0f;
 
     /// Set once the game scene is loaded and the hold is over (or at once when the game did not start in
-    /// the boot scene); never cleared while the application runs.
+    /// the boot scene); cleared by the next boot's loading screen.
     static inline bool finished = false;
 
     /// The bar's value: 0..1, above 1 shows a full bar.

@@ -113,6 +113,7 @@ private:
 
     static DailyWord* instance_;
     static std::string serverAddress_;
+    static bool noServerTold_;
     DateTime _lastRequestTime = DateTime::MinValue;
     engine::Connection screenChanged_;
 };

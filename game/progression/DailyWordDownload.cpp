@@ -17,6 +17,7 @@
 namespace game {
 
 std::string DailyWord::serverAddress_;
+bool DailyWord::noServerTold_ = false;
 
 namespace {
 
@@ -33,7 +34,11 @@ double Unit(engine::Random& r) { return static_cast<double>(r.NextU32()) / 42949
 
 }  // namespace
 
-void DailyWord::SetServerAddress(std::string address) { serverAddress_ = std::move(address); }
+void DailyWord::SetServerAddress(std::string address) {
+    serverAddress_ = std::move(address);
+    // Each start of the game says once that it has no server.
+    noServerTold_ = false;
+}
 const std::string& DailyWord::ServerAddress() { return serverAddress_; }
 
 void DailyWord::OnEnable() {
@@ -158,11 +163,10 @@ engine::Routine DailyWord::DownloadDailyRoutine() {
     const DateTime now = DateTime::UtcNow();
     if (now - _lastRequestTime <= kRequestPauseSeconds) co_return;
     if (serverAddress_.empty()) {
-        static bool told = false;
-        if (!told)
+        if (!noServerTold_)
             engine::Log::Info("Daily word: no daily-quest server is set (--daily-server, LANERUNNER_DAILY_SERVER): "
                               "no word is fetched");
-        told = true;
+        noServerTold_ = true;
         co_return;
     }
     _lastRequestTime = now;

@@ -17,6 +17,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -46,6 +47,11 @@ protected:
     void SetUp() override {
         // The profile is made on first use: keep it in a folder of the test's own.
         engine::Files::SetDataFolder(dataDir.Path());
+        // A physics world of the scene's own, as each start of the game makes: the process-wide default one
+        // would hand out the slots an earlier scene freed in another order, and trigger calls would come in
+        // another order.
+        world = std::make_unique<engine::Physics>();
+        engine::Physics::SetInstance(world.get());
         engine::Scene::SetCurrent(&scene);
         engine::Time::SetFixedStep(true);
         engine::Time::Reset();
@@ -62,6 +68,8 @@ protected:
     }
     void TearDown() override {
         scene.Clear();
+        engine::Physics::SetInstance(nullptr);
+        world.reset();
         // Templates a test registered (screens, popups) must not reach the next one; the pieces' come back
         // with the next scene.
         engine::Templates::Clear();
@@ -126,6 +134,7 @@ protected:
     /// Every frame starts with the obstacles of the laid track hidden (for tests about the road itself).
     bool clearTrack = false;
     tests::TempDir dataDir;
+    std::unique_ptr<engine::Physics> world;
     engine::Scene scene;
     engine::Application app{scene};
     Game* game = nullptr;
