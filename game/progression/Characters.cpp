@@ -1,5 +1,7 @@
 #include "game/progression/Characters.h"
 
+#include <map>
+
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "game/progression/CatalogueJson.h"
@@ -40,6 +42,9 @@ bool Characters::LoadFromText(std::string_view text) {
     characterData.clear();
     characterOrder.clear();
     bool complete = true;
+    // Every record read keeps its place in the shop's order, a refused one too (the shop skips it), so the
+    // others keep theirs.
+    std::map<CharacterType, int> placeOf;
     for (const auto& [key, value] : root->AsObject()) {
         const std::optional<CharacterType> type = EnumNames<CharacterType>::Parse(key);
         std::optional<Model> model = value.IsString() ? Model::Parse(value.AsString()) : std::nullopt;
@@ -49,17 +54,29 @@ bool Characters::LoadFromText(std::string_view text) {
             complete = false;
             break;
         }
-        characterData.insert_or_assign(*type, std::move(*model));
         characterOrder.push_back(CharacterType::slick);
+        placeOf.insert_or_assign(*type, model->order);
+        // A character sold for coins or gems at no price would be owned by everyone: it is left out
+        // (neither owned nor offered) until the catalogue is mended; the tokens in the profile stay.
+        const bool bought = model->unlockType == UnlockType::coins || model->unlockType == UnlockType::keys;
+        if (bought && model->Price <= 0) {
+            engine::Log::Error("Characters: record '" + key + "' of " + std::string(path()) + ": the field Price is " +
+                               std::to_string(model->Price) + ", but a character unlocked with " +
+                               std::string(EnumName(model->unlockType)) + " must cost more than 0; it is left out.");
+            complete = false;
+            characterData.erase(*type);
+            continue;
+        }
+        characterData.insert_or_assign(*type, std::move(*model));
     }
-    for (const auto& [type, model] : characterData) {
-        if (model.order < 0 || static_cast<std::size_t>(model.order) >= characterOrder.size()) {
-            engine::Log::Error("Characters: the order " + std::to_string(model.order) + " of '" +
+    for (const auto& [type, order] : placeOf) {
+        if (order < 0 || static_cast<std::size_t>(order) >= characterOrder.size()) {
+            engine::Log::Error("Characters: the order " + std::to_string(order) + " of '" +
                                std::string(EnumName(type)) + "' lies outside the catalogue.");
             complete = false;
             continue;
         }
-        characterOrder[static_cast<std::size_t>(model.order)] = type;
+        characterOrder[static_cast<std::size_t>(order)] = type;
     }
     if (!complete)
         CatalogueJson::Refused(path(), "kept " + std::to_string(characterData.size()) + " of " +

@@ -204,6 +204,43 @@ TEST_F(CatalogueLoaderTest, CharactersFillTheTableAndTheShopOrder) {
     EXPECT_TRUE(log.Has(LogLevel::Error, "outside the catalogue"));
 }
 
+// A character sold for coins or gems at no price would be everyone's for nothing: it is left out of the
+// table with a line naming the file, the record and the field; the others keep their places in the shop.
+TEST_F(CatalogueLoaderTest, ACharacterSoldAtNoPriceIsLeftOutWithALine) {
+    using CT = Characters::CharacterType;
+    struct Case {
+        const char* unlock;
+        int price;
+        bool refused;
+    };
+    for (const Case& c : {Case{"coins", 0, true}, Case{"keys", -30, true}, Case{"coins", -2147483647, true},
+                          Case{"keys", 1, false}, Case{"free", 0, false}, Case{"symbols", 0, false}}) {
+        const std::string record = "{\"modelName\":\"darcy_m\",\"Price\":" + std::to_string(c.price) +
+                                   ",\"unlockType\":\"" + c.unlock + "\",\"order\":1}";
+        Resources::AddText("Characters/data",
+                           "{\"slick\":" + Quote(R"({"unlockType":"free","order":0})") + ",\"darcy\":" + Quote(record) +
+                               ",\"tricky\":" + Quote(R"({"Price":8000,"unlockType":"coins","order":2})") + "}");
+        tests::LogCapture log;
+        const std::string label = std::string(c.unlock) + " at " + std::to_string(c.price);
+        EXPECT_EQ(Characters::LoadFile(), !c.refused) << label;
+        EXPECT_EQ(Characters::characterData.count(CT::darcy), c.refused ? 0u : 1u) << label;
+        EXPECT_EQ(Characters::characterData.count(CT::tricky), 1u) << label;
+        EXPECT_EQ(Characters::characterOrder, (std::vector<CT>{CT::slick, CT::darcy, CT::tricky}))
+            << label << ": nobody moves up into the place left";
+        EXPECT_EQ(log.Has(LogLevel::Error, "record 'darcy' of Characters/data: the field Price is " +
+                                               std::to_string(c.price)),
+                  c.refused)
+            << label;
+        EXPECT_EQ(log.Has(LogLevel::Error, "Characters/data: kept 2 of 3 records"), c.refused) << label;
+        Resources::ClearOverrides();
+    }
+    // The shipped characters all load.
+    Resources::SetContentRoot("");
+    tests::LogCapture log;
+    EXPECT_TRUE(Characters::LoadFile());
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
+}
+
 TEST_F(CatalogueLoaderTest, HelmetsAndThemesKeepFileOrderAndSlots) {
     Resources::AddText("Text/Helm", "{\"normal\":" + Quote(R"({"helmModelName":"board","price":0})") +
                                         ",\"bouncer\":" + Quote(R"({"price":1200,"unlockType":"Coins"})") + "}");
