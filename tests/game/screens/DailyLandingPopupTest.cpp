@@ -103,6 +103,24 @@ TEST_F(DailyLandingPopupTest, TheCycleAdvancesPastClaimedDaysClaimsOnceADayAndWr
     }
 }
 
+// The claim popup adds the bonus to a purse at the top without wrapping: day 1 pays 500 coins, day 2 two gems.
+TEST_F(DailyLandingPopupTest, AFullPurseStaysFullWhenTheBonusIsClaimed) {
+    constexpr int kTop = 2'147'483'647;
+    PlayerInfo& p = PlayerInfo::Instance();
+    p.SetAmountOfCoins(kTop - 499);
+    p.SetAmountOfKeys(kTop - 1);
+    Start();
+    ASSERT_EQ(ui->GetCurrentPopupName(), "DailyChallengePopup");
+    Claim();
+    EXPECT_EQ(p.amountOfCoins(), kTop);
+    At(2027, 1, 5, 10);
+    Start();
+    ASSERT_EQ(ui->GetCurrentPopupName(), "DailyChallengePopup");
+    Claim();
+    EXPECT_EQ(p.amountOfKeys(), kTop);
+    EXPECT_EQ(p.amountOfCoins(), kTop);
+}
+
 TEST_F(DailyLandingPopupTest, DaysAreLocalDaysOfTheYear) {
     engine::KeyValueStore& store = engine::KeyValueStore::Instance();
     store.SetInt("LastDailyDay", 45);

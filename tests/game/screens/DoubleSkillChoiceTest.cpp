@@ -2,6 +2,8 @@
 // run's HUD, and the skill's end belonging to the skill that started it.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -155,6 +157,48 @@ TEST_F(DoubleSkillChoiceTest, AnEarlierSkillsEndNeverEndsANewerOne) {
     Frames(6 * 60);
     EXPECT_FALSE(Hud().inSkillTime);
     EXPECT_FALSE(game->isDead) << "the runner lived through both";
+}
+
+// A purse at the top stays at the top whatever adds to it in a run: the coin and gem skills, and the
+// development keys (E: 10,000 coins, Q: 100 gems).
+TEST_F(DoubleSkillChoiceTest, AFullPurseStaysFullWhenASkillOrAKeyAddsToIt) {
+    constexpr int kTop = 2'147'483'647;
+    struct Case {
+        const char* name;
+        std::optional<DoubleSkillType> skill;
+        const char* key;
+        bool coins;
+        int start;
+    };
+    const Case cases[] = {
+        {"the coin skill", DoubleSkillType::GetGold, "", true, kTop - 10},
+        {"the gem skill", DoubleSkillType::AddGems, "", false, kTop},
+        {"the coin key", std::nullopt, "key E", true, kTop - 9999},
+        {"the gem key", std::nullopt, "key Q", false, kTop - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        dataDir.Empty();
+        SetUp();
+        PlayerInfo& profile = PlayerInfo::Instance();
+        StartAPilotedRun();
+        Frames(30);
+        if (c.coins)
+            profile.SetAmountOfCoins(c.start);
+        else
+            profile.SetAmountOfKeys(c.start);
+        if (c.skill) {
+            game->CurrentSkillType = *c.skill;
+            FireTheSkill();
+        } else {
+            engine::Input::SetSource(std::make_unique<engine::ScriptedInput>(*engine::ScriptedInput::Parse("")));
+            Give(c.key);
+            Frames(2);
+        }
+        EXPECT_EQ(c.coins ? profile.amountOfCoins() : profile.amountOfKeys(), kTop);
+        EXPECT_EQ(c.coins ? profile.amountOfKeys() : profile.amountOfCoins(), c.coins ? 5 : 0) << "the other purse";
+    }
 }
 
 }  // namespace
