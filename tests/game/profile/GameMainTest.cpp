@@ -22,6 +22,7 @@
 #include "game/progression/TasksData.h"
 #include "tests/game/profile/ProfileTest.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FirstDifference.h"
 #include "tests/support/TempDir.h"
 
 namespace game::testing {
@@ -96,12 +97,7 @@ TEST_F(GameMainReplayTest, ASecondAndAThirdStartInOneProcessPlayTheFirstLineForL
     const std::vector<std::string> first = Start();
     ASSERT_NE(first.back().find("deaths 1"), std::string::npos) << "the first start reaches no game over: " << first.back();
     for (int start = 2; start <= 3; ++start) {
-        const std::vector<std::string> again = Start();
-        // The first line that differs says where the starts parted.
-        const auto [a, b] = std::mismatch(first.begin(), first.end(), again.begin(), again.end());
-        EXPECT_TRUE(a == first.end() && b == again.end())
-            << "start " << start << " parts from the first at line " << (a - first.begin()) << ": \""
-            << (b == again.end() ? "(end)" : *b) << "\" instead of \"" << (a == first.end() ? "(end)" : *a) << "\"";
+        EXPECT_EQ(tests::FirstDifference(first, Start()), "") << "start " << start << " parts from the first";
     }
 }
 

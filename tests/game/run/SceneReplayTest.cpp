@@ -3,7 +3,6 @@
 // what the next one draws, lays or hits.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "game/profile/Utils.h"
 #include "game/run/GameStats.h"
 #include "tests/game/run/GameTestFixture.h"
+#include "tests/support/FirstDifference.h"
 
 namespace game {
 namespace {
@@ -52,12 +52,7 @@ TEST_F(SceneReplayTest, EachNewSceneReplaysTheFirstRunLineForLine) {
     ASSERT_GT(first.size(), 10u) << "the run logged almost nothing";
     for (int scene = 2; scene <= 3; ++scene) {
         SetUpAgain();
-        const std::vector<std::string> again = Play();
-        // The first line that differs says where the runs parted.
-        const auto [a, b] = std::mismatch(first.begin(), first.end(), again.begin(), again.end());
-        EXPECT_TRUE(a == first.end() && b == again.end())
-            << "scene " << scene << " parts from the first at line " << (a - first.begin()) << ": \""
-            << (b == again.end() ? "(end)" : *b) << "\" instead of \"" << (a == first.end() ? "(end)" : *a) << "\"";
+        EXPECT_EQ(tests::FirstDifference(first, Play()), "") << "scene " << scene << " parts from the first";
     }
 }
 

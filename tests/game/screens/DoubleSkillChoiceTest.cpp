@@ -31,6 +31,12 @@ protected:
         DoubleSkillData::_doubleSkills.clear();
     }
     IngameScreen& Hud() const { return *IngameScreen::instance; }
+    /// The scene set up again on an empty data folder.
+    void AsANewPlayer() {
+        TearDown();
+        dataDir.Empty();
+        SetUp();
+    }
     ChoicPowerUpPopUp* Popup() const { return ChoicPowerUpPopUp::instance; }
     void OpenThePopup() {
         ASSERT_TRUE(Until([&] { return OnTheFrontScreen(); }));
@@ -89,10 +95,8 @@ TEST_F(DoubleSkillChoiceTest, TheChosenCardSetsTheNextRunsSkillAndItsTime) {
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
         // Each case is a new player: the choice the last one saved is not theirs.
-        dataDir.Empty();
-        SetUp();
+        AsANewPlayer();
         PlayerInfo& profile = PlayerInfo::Instance();
         profile.SetTaskCompletedSum(c.taskSets);
         OpenThePopup();
@@ -178,9 +182,7 @@ TEST_F(DoubleSkillChoiceTest, AFullPurseStaysFullWhenASkillOrAKeyAddsToIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        dataDir.Empty();
-        SetUp();
+        AsANewPlayer();
         PlayerInfo& profile = PlayerInfo::Instance();
         StartAPilotedRun();
         Frames(30);
