@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/ads/AdNetwork.h"
+#include "engine/app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/net/HttpClient.h"
-#include "engine/app/StopSignals.h"
 #include "game/powerups/DoubleSkillData.h"
 #include "game/profile/GameMain.h"
 #include "game/profile/LoadScene.h"
@@ -95,7 +95,8 @@ private:
 
 TEST_F(GameMainReplayTest, ASecondAndAThirdStartInOneProcessPlayTheFirstLineForLine) {
     const std::vector<std::string> first = Start();
-    ASSERT_NE(first.back().find("deaths 1"), std::string::npos) << "the first start reaches no game over: " << first.back();
+    ASSERT_NE(first.back().find("deaths 1"), std::string::npos)
+        << "the first start reaches no game over: " << first.back();
     for (int start = 2; start <= 3; ++start) {
         EXPECT_EQ(tests::FirstDifference(first, Start()), "") << "start " << start << " parts from the first";
     }

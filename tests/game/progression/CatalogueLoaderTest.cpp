@@ -227,8 +227,8 @@ TEST_F(CatalogueLoaderTest, ACharacterSoldAtNoPriceIsLeftOutWithALine) {
         EXPECT_EQ(Characters::characterData.count(CT::tricky), 1u) << label;
         EXPECT_EQ(Characters::characterOrder, (std::vector<CT>{CT::slick, CT::darcy, CT::tricky}))
             << label << ": nobody moves up into the place left";
-        EXPECT_EQ(log.Has(LogLevel::Error, "record 'darcy' of Characters/data: the field Price is " +
-                                               std::to_string(c.price)),
+        EXPECT_EQ(log.Has(LogLevel::Error,
+                          "record 'darcy' of Characters/data: the field Price is " + std::to_string(c.price)),
                   c.refused)
             << label;
         EXPECT_EQ(log.Has(LogLevel::Error, "Characters/data: kept 2 of 3 records"), c.refused) << label;

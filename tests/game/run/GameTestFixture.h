@@ -25,6 +25,7 @@
 #include "game/profile/LoadScene.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/SceneSetup.h"
+#include "game/progression/Achievements.h"
 #include "game/progression/Chest.h"
 #include "game/progression/RewardManager.h"
 #include "game/progression/TasksData.h"
@@ -80,6 +81,10 @@ protected:
         engine::Time::SetTimeScale(1);
         RewardManager::pending = {};
         Chest::_prizeTables.clear();
+        // Achievements a scene's runs advanced must not count on in the next scene.
+        Achievements::achievementArray.clear();
+        Achievements::achievementIds.clear();
+        Achievements::weeklyTasks.clear();
     }
     /// Mystery boxes taken on the road are rolled from the shipped tables and wait in the profile, as
     /// the boot wires them.

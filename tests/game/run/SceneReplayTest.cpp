@@ -24,8 +24,9 @@ protected:
     /// the run came to.
     std::vector<std::string> Play() {
         std::vector<std::string> lines;
-        const engine::Log::Sink before = engine::Log::SetSink(
-            [&](engine::LogLevel level, std::string_view m) { lines.push_back(std::to_string(static_cast<int>(level)) + " " + std::string(m)); });
+        const engine::Log::Sink before = engine::Log::SetSink([&](engine::LogLevel level, std::string_view m) {
+            lines.push_back(std::to_string(static_cast<int>(level)) + " " + std::string(m));
+        });
         PlayerInfo::Instance().SetTutorialCompleted(true);
         track->tutorial = false;
         engine::Input::SetSource(std::make_unique<Autopilot>(9));
