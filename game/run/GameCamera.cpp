@@ -54,23 +54,24 @@ Game* TheGame() { return Game::Instance(); }
 /// start (the intro) or past its end is measured sideways only.
 engine::Vec3 KeepOverTheRoad(const Character* character, engine::Vec3 p) {
     if (!character || !character->currentTrackPiece) return p;
-    std::vector<glm::vec2> route;
-    for (const TrackPiece* piece : {character->currentTrackPiece->PreviousTrackPiece, character->currentTrackPiece}) {
-        if (!piece) continue;
-        for (const engine::Vec3& at : piece->PathInUse()) {
-            const glm::vec2 flat(at.x, at.z);
-            if (route.empty() || glm::length(flat - route.back()) > 1e-3f) route.push_back(flat);
-        }
-    }
-    if (route.size() < 2) return p;
+    const TrackPiece* current = character->currentTrackPiece;
+    const std::vector<engine::Vec3>* paths[2] = {current->PreviousTrackPiece ? &current->PreviousTrackPiece->PathInUse() : nullptr,
+                                                 &current->PathInUse()};
+    const std::size_t first = paths[0] ? paths[0]->size() : 0, count = first + paths[1]->size();
+    auto point = [&](std::size_t i) {
+        const engine::Vec3& at = i < first ? (*paths[0])[i] : (*paths[1])[i - first];
+        return glm::vec2(at.x, at.z);
+    };
     const glm::vec2 q(p.x, p.z);
     float best = std::numeric_limits<float>::max();
     glm::vec2 nearest(0.0f);
-    for (std::size_t i = 0; i + 1 < route.size(); ++i) {
-        const glm::vec2 a = route[i], ab = route[i + 1] - a;
-        float t = glm::dot(q - a, ab) / glm::dot(ab, ab);
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const glm::vec2 a = point(i), ab = point(i + 1) - a;
+        const float length2 = glm::dot(ab, ab);
+        if (length2 < 1e-6f) continue;
+        float t = glm::dot(q - a, ab) / length2;
         if (i > 0) t = std::max(t, 0.0f);
-        if (i + 2 < route.size()) t = std::min(t, 1.0f);
+        if (i + 2 < count) t = std::min(t, 1.0f);
         const glm::vec2 on = a + ab * t;
         const float d = glm::length(q - on);
         if (d < best) {
@@ -78,7 +79,7 @@ engine::Vec3 KeepOverTheRoad(const Character* character, engine::Vec3 p) {
             nearest = on;
         }
     }
-    if (!(best > kRoadSideReach)) return p;
+    if (!(best > kRoadSideReach) || best == std::numeric_limits<float>::max()) return p;
     const glm::vec2 pulled = nearest + (q - nearest) * (kRoadSideReach / best);
     return {pulled.x, p.y, pulled.y};
 }
