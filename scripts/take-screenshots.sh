@@ -24,13 +24,18 @@ for pair in runner_run:470 runner_jump:502 runner_roll:560 tutorial:600 spring_j
     shot "${pair%%:*}" "${pair##*:}" --input content/Demo/transition.input
 done
 shot coins 1550 --autopilot --seed 5
+shot camera_curve 1262 --seed 5 --input content/Demo/curve.input
 shot front 420
 shot exit_popup 420 --input content/Demo/menu.input
 for pair in hud:1280 task_notice:2200 pause:2420; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/hud.input
 done
-# powerups.input was recorded on the road before the super shoes were laid and now crashes at 857 m:
-# its pictures (powerup_road, shield, jetpack, board, guard) stay as they were until it is recorded again.
+for pair in tutorial_prompt:1000 board:1015 jetpack:1450 powerup_road:1815 shield:1960; do
+    shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/powerups.input
+done
+# The same run with the chasing guard called up by its development key.
+{ cat content/Demo/powerups.input; printf '900 key R\n'; } >"$scratch/guard.input"
+shot guard 960 --seed 1 --input "$scratch/guard.input"
 for pair in revive:3190 store:3240 gameover:3640; do
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/gameover.input
 done

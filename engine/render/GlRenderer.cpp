@@ -225,6 +225,7 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
     glCullFace(GL_BACK);
     stateShader = nullptr;
     for (auto& [shader, p] : programs) p.lastMaterial = 0;
+    boundTextures.clear();
     const auto split = static_cast<std::size_t>(firstBlended - items.begin());
     DrawItems(0, split);
     DrawItems(split, items.size());

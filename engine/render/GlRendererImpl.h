@@ -103,6 +103,8 @@ struct GlRenderer::Impl {
     Mat4 viewProj{1.0f};
     Vec3 cameraPos{0.0f}, lightDir{0, 1, 0}, lightColor{0.0f}, ambient{0.0f};
     const Shader* stateShader = nullptr;
+    /// The texture bound to each unit by the scene's materials; cleared where other drawing may bind.
+    std::vector<unsigned> boundTextures;
 
     unsigned overlayProgram = 0, overlayVao = 0, overlayVbo = 0;
     int overlayScreen = -1, overlayAlphaOnly = -1;

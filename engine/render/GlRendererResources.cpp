@@ -198,15 +198,24 @@ GlRenderer::Impl::Program& GlRenderer::Impl::ProgramFor(const Shader& shader) {
 }
 
 void GlRenderer::Impl::LoadMaterial(Program& p, const Material& m) {
+    // Texture units are shared by every program, uniforms are not: a program's material may be the one
+    // it last loaded while another program has since bound its own textures to the same units.
+    for (const Program::Slot& s : p.slots) {
+        if (s.type != GL_SAMPLER_2D) continue;
+        const auto unit = static_cast<std::size_t>(s.unit);
+        if (boundTextures.size() <= unit) boundTextures.resize(unit + 1, 0);
+        auto t = m.LookupTexture(s.name);
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(s.unit));
+        // A first upload binds the texture to the active unit itself.
+        const unsigned name = TextureName(t ? *t : *Texture::White());
+        if (boundTextures[unit] != name) glBindTexture(GL_TEXTURE_2D, name);
+        boundTextures[unit] = name;
+    }
+    glActiveTexture(GL_TEXTURE0);
     if (p.lastMaterial == m.id()) return;
     p.lastMaterial = m.id();
     for (const Program::Slot& s : p.slots) {
-        if (s.type == GL_SAMPLER_2D) {
-            auto t = m.LookupTexture(s.name);
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(s.unit));
-            glBindTexture(GL_TEXTURE_2D, TextureName(t ? *t : *Texture::White()));
-            continue;
-        }
+        if (s.type == GL_SAMPLER_2D) continue;
         std::optional<Vec4> own = m.Lookup(s.name);
         const Vec4* global = own ? nullptr : Shader::FindGlobal(s.name);
         const Vec4 v = own ? *own : global ? *global : Vec4(0.0f);
@@ -227,7 +236,6 @@ void GlRenderer::Impl::LoadMaterial(Program& p, const Material& m) {
                 break;
         }
     }
-    glActiveTexture(GL_TEXTURE0);
 }
 
 GlRenderer::Impl::MeshBuffers* GlRenderer::Impl::Buffers(const Mesh& mesh) {

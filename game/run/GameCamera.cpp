@@ -1,8 +1,12 @@
 #include "game/run/GameCamera.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -38,7 +42,47 @@ constexpr float kLookFarSpeed = 10;
 constexpr float kLookNearSpeed = 25;
 constexpr float kLookFarSquared = 10;
 
+/// How far to the side of the route the camera may stand: over the outer lane, well inside the hedges
+/// (52 out). Following the runner in the outer lane keeps it within 30; on a curve the camera, trailing
+/// the runner's heading, would swing out over the hedge and the scenery beyond.
+constexpr float kRoadSideReach = 36;
+
 Game* TheGame() { return Game::Instance(); }
+
+/// `p` pulled in sideways to within `kRoadSideReach` of the route in use of the runner's piece and the
+/// piece before it; its height stays. The route's two ends run on as lines: a camera behind the route's
+/// start (the intro) or past its end is measured sideways only.
+engine::Vec3 KeepOverTheRoad(const Character* character, engine::Vec3 p) {
+    if (!character || !character->currentTrackPiece) return p;
+    const TrackPiece* current = character->currentTrackPiece;
+    const std::vector<engine::Vec3>* paths[2] = {current->PreviousTrackPiece ? &current->PreviousTrackPiece->PathInUse() : nullptr,
+                                                 &current->PathInUse()};
+    const std::size_t first = paths[0] ? paths[0]->size() : 0, count = first + paths[1]->size();
+    auto point = [&](std::size_t i) {
+        const engine::Vec3& at = i < first ? (*paths[0])[i] : (*paths[1])[i - first];
+        return glm::vec2(at.x, at.z);
+    };
+    const glm::vec2 q(p.x, p.z);
+    float best = std::numeric_limits<float>::max();
+    glm::vec2 nearest(0.0f);
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const glm::vec2 a = point(i), ab = point(i + 1) - a;
+        const float length2 = glm::dot(ab, ab);
+        if (length2 < 1e-6f) continue;
+        float t = glm::dot(q - a, ab) / length2;
+        if (i > 0) t = std::max(t, 0.0f);
+        if (i + 2 < count) t = std::min(t, 1.0f);
+        const glm::vec2 on = a + ab * t;
+        const float d = glm::length(q - on);
+        if (d < best) {
+            best = d;
+            nearest = on;
+        }
+    }
+    if (!(best > kRoadSideReach) || best == std::numeric_limits<float>::max()) return p;
+    const glm::vec2 pulled = nearest + (q - nearest) * (kRoadSideReach / best);
+    return {pulled.x, p.y, pulled.y};
+}
 
 float LaneSpacing() {
     Track* t = Track::Instance();
@@ -258,7 +302,7 @@ void GameCamera::OnLateUpdate(bool reset) {
             if (newflow) target = FollowMath::Lerp(target, newflow->position(), dt * kFollowSpeed);
             // The shake rides on top of the smoothed position and never feeds back into it.
             const engine::Vec3 settled = transform().position() - shakeOffset_;
-            const engine::Vec3 placed = FollowMath::Lerp(settled, target, dt * kFollowSpeed);
+            const engine::Vec3 placed = KeepOverTheRoad(character_, FollowMath::Lerp(settled, target, dt * kFollowSpeed));
             StepShake(dt);
             transform().SetPosition(placed + shakeOffset_);
         }

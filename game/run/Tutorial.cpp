@@ -45,7 +45,7 @@ void Tutorial::OnTriggerExit(engine::Collider& other) {
     if (displayText) {
         const std::string& prompt = !keysText.empty() && engine::Input::keyboardInUse() ? keysText : text;
         engine::Log::Info("Tutorial: " + prompt);
-        if (UISliderInController* slides = UISliderInController::Instance()) slides->QueueMessage(prompt);
+        if (UISliderInController* slides = UISliderInController::Instance()) slides->ShowMessageNow(prompt);
     }
     if (displayMesh) {
         StartRoutine(ShowMesh(), "ShowMesh");

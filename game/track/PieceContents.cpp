@@ -50,14 +50,18 @@ void PieceTemplates::MakeParts(const std::vector<Part>& parts, engine::Transform
         engine::GameObject& o = scene.CreateObject(part.name, &parent);
         o.tag = part.tag;
         o.SetLayer(part.layer);
-        o.transform().SetLocalPosition(part.center);
         o.transform().SetLocalEulerAngles(part.euler);
         o.transform().SetLocalScale(part.size);
+        o.transform().SetLocalPosition(part.center - o.transform().localRotation() * Vec3(0, part.sink, 0));
         if (part.material >= 0) {
             auto& r = o.AddComponent<engine::MeshRenderer>(engine::Primitives::Get(part.mesh));
             r.SetSharedMaterial(materials[static_cast<std::size_t>(part.material)]);
         }
-        if (part.collider) o.AddComponent<engine::BoxCollider>().SetTrigger(part.trigger);
+        if (part.collider) {
+            auto& c = o.AddComponent<engine::BoxCollider>();
+            c.SetTrigger(part.trigger);
+            if (part.sink != 0) c.SetCenter({0, part.sink / part.size.y, 0});
+        }
     }
 }
 

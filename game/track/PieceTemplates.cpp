@@ -102,10 +102,18 @@ constexpr float kFallReach = 600;
 
 const engine::Vec4 kHaze{0.74f, 0.82f, 0.90f, 1.0f};
 
-PieceTemplates::Part GroundBox(E env, int lane, Vec3 center, Vec3 size, float yaw = 0, float pitch = 0) {
+/// Where boxes of the road overlap (the seams of a curve, the start of a fork) their tops share a plane:
+/// the middle lane is drawn this much lower than the outer ones, and a fork's second branch lower still
+/// than the first, so the surface that shows is always the same one. Small against a lane, large against
+/// the depth buffer's step at the far end of the view.
+constexpr float kMiddleLaneSink = 0.12f;
+constexpr float kBranchSink = 0.3f;
+
+PieceTemplates::Part GroundBox(E env, int lane, Vec3 center, Vec3 size, float yaw = 0, float pitch = 0, float sink = 0) {
     PieceTemplates::Part p = Box("Ground", Mat(env, lane == 1 ? GroundAlt : Ground), center, size, yaw, pitch);
     p.tag = "Ground";
     p.collider = true;
+    p.sink = sink + (lane == 1 ? kMiddleLaneSink : 0.0f);
     return p;
 }
 
@@ -160,7 +168,7 @@ Vec3 ArcPoint(int dir, float theta, float o, float z0 = 0) {
     return {static_cast<float>(dir) * (PieceTemplates::kCurveRadius - r * std::cos(theta)), 0, z0 + r * std::sin(theta)};
 }
 
-void AddArc(PieceTemplates::Layout& l, E env, int dir, bool innerWall, bool outerWall) {
+void AddArc(PieceTemplates::Layout& l, E env, int dir, bool innerWall, bool outerWall, float sink = 0) {
     constexpr int kSteps = 6;
     const float step = std::numbers::pi_v<float> / 2 / kSteps;
     for (int i = 0; i < kSteps; ++i) {
@@ -172,7 +180,7 @@ void AddArc(PieceTemplates::Layout& l, E env, int dir, bool innerWall, bool oute
             const float chord = 2 * (r + PieceTemplates::kLaneSpacing / 2) * std::sin(step / 2) + 1.0f;
             Vec3 c = ArcPoint(dir, tm, o);
             c.y = -kGroundThickness / 2;
-            l.parts.push_back(GroundBox(env, lane, c, {PieceTemplates::kLaneSpacing, kGroundThickness, chord}, yaw));
+            l.parts.push_back(GroundBox(env, lane, c, {PieceTemplates::kLaneSpacing, kGroundThickness, chord}, yaw, 0, sink));
         }
         for (int side : {-1, 1}) {
             const bool inner = side == dir;
@@ -293,7 +301,7 @@ PieceTemplates::Layout PieceTemplates::BuildLayout(const Row& row) {
         case S::Junction: {
             // A fork: the main route curves left, the alternate one right; straight on there is no road.
             AddArc(l, env, -1, true, false);
-            AddArc(l, env, 1, true, false);
+            AddArc(l, env, 1, true, false, kBranchSink);
             l.parts.push_back(FallVolume("FallCliff", {0, kFallTop - 20, 150}, {40, 40, 70}));
             l.path = ArcPath(-1);
             l.alternatePath = ArcPath(1);

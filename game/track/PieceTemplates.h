@@ -66,6 +66,10 @@ public:
         bool trigger;
         int layer;
         engine::PrimitiveType mesh = engine::PrimitiveType::Cube;
+        /// How far the drawn box lies below its collider, along the box's up: road surfaces that
+        /// overlap lie in one plane, and each of them is drawn a little lower than the one that should
+        /// show, so they never fight over the same depth. The runner stands on the collider.
+        float sink = 0;
     };
     /// An authored path location: local position and yaw (degrees).
     struct Location {

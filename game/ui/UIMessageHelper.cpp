@@ -24,6 +24,10 @@ void UIMessageHelper::ShowMessage(const std::string& message, bool bigText) {
     label_->SetText(message);
     label_->SetColor(shownColor);
     label_->SetFontSize(bigText ? 60 : 40);
+    // A message still on screen (perhaps half squashed) gives way: its time starts again for this one.
+    StopRoutine("FadeOut");
+    if (!shownScale_) shownScale_ = transform().localScale();
+    transform().SetLocalScale(*shownScale_);
     StartRoutine(FadeOut(), "FadeOut");
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -21,6 +22,7 @@ public:
     /// Takes its label and listens to the notice controller's centre messages.
     void Awake() override;
 
+    /// Shows the message with a full time of its own; one still on screen gives way to it.
     void ShowMessage(const std::string& message, bool bigText);
     /// Hides the label; the message's time still runs, so the queue goes on.
     void DisableShowLabel();
@@ -34,6 +36,8 @@ private:
     engine::Routine FadeOut();
     engine::UILabel* label_ = nullptr;
     bool wasPermanentlyHidden_ = false;
+    /// The scale to come back to, taken when the first message shows (the squash away changes it).
+    std::optional<engine::Vec3> shownScale_;
     engine::Connection shown_;
 };
 

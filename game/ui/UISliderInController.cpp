@@ -196,6 +196,12 @@ void UISliderInController::QueueMessage(const std::string& message) {
     if (!slideInActive_) ShowSlideIn();
 }
 
+void UISliderInController::ShowMessageNow(const std::string& message) {
+    queueMessage_.clear();
+    messageIsShowing_ = true;
+    OnMessageShown.Raise(message);
+}
+
 void UISliderInController::ShowNextMessage() {
     if (queueMessage_.empty()) return;
     const std::string message = std::move(queueMessage_.front());

@@ -102,6 +102,9 @@ public:
     void QueueSlideIn(SlideIn slideIn);
     /// Queues a centre message.
     void QueueMessage(const std::string& message);
+    /// Shows a centre message at once in place of the one on screen, dropping those that wait: a
+    /// prompt about the place the runner has reached (a tutorial hint) is no use once he is past it.
+    void ShowMessageNow(const std::string& message);
     void OnTaskCompleted(const std::string& message);
     /// Reports the reached set, then queues the set notice.
     void OnTaskSetCompleted();

@@ -103,6 +103,37 @@ TEST_F(GlRendererTest, TransparentGeometryBlendsOverOpaqueWhateverTheCreationOrd
     EXPECT_TRUE(tests::PixelNear(Frame(), width / 2, height / 2, {255, 128, 128}, 4));
 }
 
+TEST_F(GlRendererTest, SoftGlowsKeepTheirRoundFalloffWhenAnotherProgramDrawsBetweenThem) {
+    // Two glows on one material, back to front with a transparent card of another program between them:
+    // the near glow must sample its own soft dot again, not the card's texture left on the shared unit.
+    auto glowLook = std::make_shared<engine::Material>("Particles/Additive");
+    glowLook->SetColor(Vec4(1, 0, 0, 1));
+    auto quad = [&](const char* name, std::shared_ptr<engine::Material> m, Vec3 at, float size) -> engine::GameObject& {
+        auto& o = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Quad, name, std::move(m));
+        o.transform().SetPosition(at);
+        o.transform().SetLocalScale(Vec3(size));
+        return o;
+    };
+    quad("far glow", glowLook, Vec3(-0.8f, 1.2f, 6), 1);
+    auto card = std::make_shared<engine::Material>("Unlit/Transparent");
+    card->SetColor(Vec4(0, 1, 0, 0.5f));
+    quad("card", card, Vec3(0.8f, 1.2f, 5), 1);
+    quad("near glow", glowLook, Vec3(0, -1, 4), 1.5f);
+
+    const engine::Image img = Frame();
+    auto pixel = [&](Vec3 world) {
+        const Vec3 p = camera->WorldToScreenPoint(world);
+        return std::pair{static_cast<int>(p.x), height - 1 - static_cast<int>(p.y)};
+    };
+    const auto [cx, cy] = pixel(Vec3(0, -1, 4));
+    EXPECT_GT(img.At(cx, cy)[0], 200) << "the glow's middle is bright";
+    // Inside the quad's corners the dot has faded out: the clear colour shows.
+    for (Vec3 corner : {Vec3(0.68f, -0.32f, 4), Vec3(-0.68f, -1.68f, 4)}) {
+        const auto [x, y] = pixel(corner);
+        EXPECT_TRUE(tests::PixelNear(img, x, y, blue, 6)) << "corner at " << x << ", " << y;
+    }
+}
+
 TEST_F(GlRendererTest, ShaderUniformsTakeTheMaterialsValueThenTheGlobalOne) {
     engine::ShaderDesc d;
     d.name = "Test/GlobalTint";

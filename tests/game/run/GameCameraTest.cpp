@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/anim/Animation.h"
@@ -146,6 +148,48 @@ TEST_F(GameCameraTest, PieceOffsetsBendTheFramingAlongThePathLocations) {
         character->transform().SetPosition({0, 0, 0});
         camera->OnLateUpdate(false);
         EXPECT_NEAR(camera->currentPositionOffset.y, c.height, 1e-3f) << c.runnerZ;
+    }
+}
+
+// Trailing the runner's heading, the camera would swing out over the hedge on the outside of a curve.
+TEST_F(GameCameraTest, ThroughACurveTheCameraStaysOverTheRoadBetweenItsHedges) {
+    for (int turn : {-1, 1}) {
+        TrackPiece& before = Straight(-600, 0);
+        std::vector<engine::Vec3> arc;
+        for (int deg = 0; deg <= 90; deg += 5) {
+            const float a = glm::radians(static_cast<float>(deg));
+            arc.push_back({static_cast<float>(turn) * 100 * (1 - std::cos(a)), 0, 100 * std::sin(a)});
+        }
+        Kind kind;
+        (turn < 0 ? kind.left : kind.right) = true;
+        TrackPiece& curve = Piece(arc, kind, &before);
+        TrackPiece& after = Piece({arc.back(), arc.back() + engine::Vec3(turn * 1500.0f, 0, 0)}, {}, &curve);
+        character->Restart();
+        character->transform().SetPosition({0, 0.1f, -500});
+        Settle();
+        Start(before);
+        camera->StartReset();
+        Step(60);
+        float widest = 0;
+        for (int i = 0; i < 150; ++i) {
+            Step();
+            const engine::Vec3 c = CameraPosition();
+            float side = std::numeric_limits<float>::max();
+            for (const TrackPiece* piece : {&before, &curve, &after}) {
+                const auto& path = piece->GeneratedPath;
+                for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+                    const glm::vec2 a(path[k].x, path[k].z), ab = glm::vec2(path[k + 1].x, path[k + 1].z) - a;
+                    const float t = std::clamp(glm::dot(glm::vec2(c.x, c.z) - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+                    side = std::min(side, glm::length(glm::vec2(c.x, c.z) - (a + ab * t)));
+                }
+            }
+            widest = std::max(widest, side);
+        }
+        EXPECT_LE(widest, 36.01f) << "turn " << turn << ": the hedges stand 52 to the side";
+        EXPECT_EQ(character->currentTrackPiece, &after) << turn;
+        EXPECT_GT(glm::dot(camera->transform().forward(), glm::normalize(camera->NewObjFocus->position() - CameraPosition())),
+                  0.9999f) << "it still looks at its focus";
+        road = &after;
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <glm/geometric.hpp>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
@@ -32,9 +34,17 @@ protected:
     /// The first collider straight below a point that is no obstacle (triggers included when asked), or
     /// none.
     static const engine::Collider* Below(const Vec3& p, bool triggers = false) {
+        const engine::RaycastHit* hit = HitBelow(p, triggers);
+        return hit ? hit->collider : nullptr;
+    }
+    static const engine::RaycastHit* HitBelow(const Vec3& p, bool triggers = false) {
+        static engine::RaycastHit found;
         for (const engine::RaycastHit& hit :
              engine::Physics::RaycastAll(p + Vec3(0, 10, 0), {0, -1, 0}, 60, engine::LayerMask::kAllLayers, triggers))
-            if (!hit.collider->GetComponentInParent<FlagObject>()) return hit.collider;
+            if (!hit.collider->GetComponentInParent<FlagObject>()) {
+                found = hit;
+                return &found;
+            }
         return nullptr;
     }
 };
@@ -102,14 +112,88 @@ TEST_F(PieceTemplatesTest, EveryLaneOfEveryRouteRunsOnGroundTaggedGround) {
                 const Vec3 right = glm::normalize(glm::cross(Vec3(0, 1, 0), forward));
                 for (float t : {0.1f, 0.5f, 0.9f})
                     for (float lane : {-30.0f, 0.0f, 30.0f}) {
-                        const engine::Collider* c = Below(a + (b - a) * t + right * lane);
-                        ASSERT_NE(c, nullptr) << PieceTypeName(row.type) << " section " << i << " lane " << lane;
+                        const Vec3 at = a + (b - a) * t + right * lane;
+                        const engine::RaycastHit* hit = HitBelow(at);
+                        ASSERT_NE(hit, nullptr) << PieceTypeName(row.type) << " section " << i << " lane " << lane;
+                        const engine::Collider* c = hit->collider;
                         EXPECT_EQ(c->gameObject().tag, "Ground") << PieceTypeName(row.type);
                         EXPECT_EQ(c->gameObject().layer(), 0);
+                        // The runner stands on the route's own height, whichever lane is drawn lower.
+                        if (a.y == b.y) {
+                            EXPECT_NEAR(hit->point.y, at.y, 1e-3f) << PieceTypeName(row.type) << " section " << i << " lane " << lane;
+                        }
                     }
             }
         piece.transform().SetPosition({0, -10000, 0});
     }
+}
+
+// Boxes of the road overlap at the seams of a curve, where a curve meets a straight and where the two
+// branches of a fork leave together: two surfaces of different colours drawn in one plane flicker in
+// stripes as the camera moves. Wherever they overlap, one is drawn clearly below the other.
+TEST_F(PieceTemplatesTest, OverlappingRoadSurfacesOfDifferentColoursAreNeverDrawnInOnePlane) {
+    struct Footprint {
+        const PieceTemplates::Part* part;
+        float x, z, halfX, halfZ, yaw;  // yaw in radians
+        float drawnTop;
+    };
+    auto footprint = [](const PieceTemplates::Part& p, float shiftZ) {
+        const float yaw = glm::radians(p.euler.y);
+        return Footprint{&p, p.center.x, p.center.z + shiftZ, p.size.x / 2, p.size.z / 2, yaw, p.center.y + p.size.y / 2 - p.sink};
+    };
+    // Separating axes of two rectangles turned about y; edges that only touch do not overlap.
+    auto overlap = [](const Footprint& a, const Footprint& b) {
+        const std::array<std::pair<float, float>, 4> axes{{{std::cos(a.yaw), -std::sin(a.yaw)}, {std::sin(a.yaw), std::cos(a.yaw)},
+                                                           {std::cos(b.yaw), -std::sin(b.yaw)}, {std::sin(b.yaw), std::cos(b.yaw)}}};
+        auto radius = [](const Footprint& f, std::pair<float, float> u) {
+            return std::abs(f.halfX * (std::cos(f.yaw) * u.first - std::sin(f.yaw) * u.second)) +
+                   std::abs(f.halfZ * (std::sin(f.yaw) * u.first + std::cos(f.yaw) * u.second));
+        };
+        for (auto u : axes) {
+            const float gap = std::abs((b.x - a.x) * u.first + (b.z - a.z) * u.second);
+            if (gap >= radius(a, u) + radius(b, u) - 0.05f) return false;
+        }
+        return true;
+    };
+    auto straightOf = [](EnvType env) {
+        for (const PieceTemplates::Row& r : PieceTemplates::Rows())
+            if (r.shape == S::Straight && r.env == env) return PieceTemplates::BuildLayout(r);
+        return PieceTemplates::Layout{};
+    };
+    int overlaps = 0;
+    for (const PieceTemplates::Row& row : PieceTemplates::Rows()) {
+        const PieceTemplates::Layout l = PieceTemplates::BuildLayout(row);
+        // The piece, with a straight of its environment laid before it.
+        const PieceTemplates::Layout straight = straightOf(row.fromEnv);
+        std::vector<Footprint> ground;
+        for (const PieceTemplates::Part& p : l.parts)
+            if (p.tag == "Ground" && p.euler.x == 0) ground.push_back(footprint(p, 0));
+        for (const PieceTemplates::Part& p : straight.parts)
+            if (p.tag == "Ground") ground.push_back(footprint(p, -straight.length));
+        for (std::size_t i = 0; i < ground.size(); ++i)
+            for (std::size_t j = i + 1; j < ground.size(); ++j) {
+                const Footprint &a = ground[i], &b = ground[j];
+                if (a.part->material == b.part->material || !overlap(a, b)) continue;
+                ++overlaps;
+                EXPECT_GE(std::abs(a.drawnTop - b.drawnTop), 0.1f)
+                    << PieceTypeName(row.type) << ": " << a.part->name << " at " << a.x << ", " << a.z << " and "
+                    << b.part->name << " at " << b.x << ", " << b.z;
+            }
+    }
+    EXPECT_GT(overlaps, 0) << "the curves and forks overlap their boxes";
+
+    // Built, the fork's second branch is drawn lower than the first while its top stays where the runner runs.
+    TrackPiece& fork = *AddPieces(PieceType::ZForestJunction).front();
+    fork.transform().SetPosition({0, 0, 0});
+    std::vector<engine::BoxCollider*> boxes;
+    fork.gameObject().GetComponentsInChildren(boxes, true);
+    float lowest = 0;
+    for (const engine::BoxCollider* box : boxes) {
+        if (box->gameObject().tag != "Ground") continue;
+        EXPECT_NEAR(box->bounds().max.y, 0.0f, 1e-3f) << "the solid top of the road";
+        lowest = std::min(lowest, box->gameObject().GetComponent<engine::MeshRenderer>()->bounds().max.y);
+    }
+    EXPECT_LT(lowest, -0.2f);
 }
 
 TEST_F(PieceTemplatesTest, TurnsTurnByNinetyDegreesAndStraightOnPastACornerOrAForkLiesAFall) {

@@ -34,6 +34,33 @@ TEST_F(UIMessageHelperTest, QueuedMessagesShowOneAfterAnotherAboutTwoPointSevenS
     EXPECT_NEAR(seen[2].second - seen[1].second, 162, 3);
 }
 
+// A tutorial prompt belongs to the place the runner reaches: one queued behind others would show long
+// after he passed it.
+TEST_F(UIMessageHelperTest, AMessageShownNowTakesThePlaceOfTheOneOnScreenAndOfThoseWaiting) {
+    UISliderInController* slider = UISliderInController::Instance();
+    ASSERT_NE(slider, nullptr);
+    Frames(1);
+    const engine::Vec3 fullScale = ui->messageHelper->transform().localScale();
+    for (const char* m : {"one", "two", "three"}) slider->QueueMessage(m);
+    // Each case: when "now" comes, in frames after "one" showed (126: "one" is being squashed away).
+    for (int after : {30, 126}) {
+        Frames(after);
+        slider->ShowMessageNow("now");
+        EXPECT_EQ(Shown(), "now") << after;
+        EXPECT_EQ(ui->messageHelper->transform().localScale(), fullScale) << "shown whole, " << after;
+        int shownFor = 0;
+        for (int frame = 0; frame < 60 * 9; ++frame) {
+            const std::string text = Shown();
+            EXPECT_TRUE(text.empty() || text == "now") << text << " came back, " << after;
+            if (text == "now") ++shownFor;
+            Frames(1);
+        }
+        EXPECT_NEAR(shownFor, 162, 4) << "its own full time, " << after;
+        EXPECT_TRUE(slider->queue().empty());
+        slider->QueueMessage("one");
+    }
+}
+
 TEST_F(UIMessageHelperTest, APopupHidesTheMessageForGood) {
     UIMessageHelper& helper = *ui->messageHelper;
     ui->PushScreen("FrontUI");
