@@ -21,11 +21,12 @@ public:
         Visibility,      // culling, drawing (none headless)
         MovedBounds,     // part of visibility: world bounds of the renderers whose transforms moved
         EndOfFrame,
+        Saves,           // part of whichever section wrote them: saves written to disk
         kCount
     };
     static constexpr std::array<const char*, kCount> kNames = {
         "input", "scripts", "routines", "physics", "animation", "particles", "late_scripts",
-        "audio", "visibility", "moved_bounds", "end_of_frame"};
+        "audio", "visibility", "moved_bounds", "end_of_frame", "saves"};
 
     static void Enable(bool on) { enabled_ = on; }
     static bool enabled() { return enabled_; }
