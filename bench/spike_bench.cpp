@@ -1,5 +1,6 @@
 // The frames that do more than a running frame: the boot and the game scene's load, and in the game a
-// death, the game over, a revive, a run's start from the menu (to its first running frame) and a piece lay.
+// death (`dying`: the frames after it with the revive offer up), the game over, a revive, a run's start from
+// the menu (to its first running frame) and a piece lay.
 // Each frame's cost is its simulation (the headless renderer's visibility pass included); the time spent
 // writing saves to disk is left out of it and reported on its own (`saves_*`). Targets: no death, game-over,
 // revive, run-start or piece-lay frame over 1 ms; the load at most 100 ms of work beyond its hold (headless,
@@ -72,7 +73,7 @@ void BM_BootAndSceneLoad(benchmark::State& state) {
 }
 
 struct Spikes {
-    std::vector<double> death, gameOver, revive, runStart, pieceLay, running;
+    std::vector<double> death, dying, gameOver, revive, runStart, pieceLay, running;
     /// Time spent writing saves, in the frames that wrote one (not counted in their frame's cost).
     std::vector<double> saves;
     /// The engine systems' share of the costliest game-over frame.
@@ -87,6 +88,7 @@ struct Spikes {
             state.counters[std::string(name) + "_median_us"] = bench::Percentile(v, 0.5);
         };
         put("death", death);
+        put("dying", dying);
         put("game_over", gameOver);
         put("revive", revive);
         put("run_start", runStart);
@@ -138,6 +140,9 @@ void BM_RunSpikes(benchmark::State& state) {
                     game::Revive::Instance()->SendRevive();
                     reviveFrames = 600;
                 }
+            } else if (wasDead && g.isDead && g.IsInGame.Value()) {
+                // The revive offer, until the game over.
+                spikes.dying.push_back(us);
             } else if (wasInGame && !g.IsInGame.Value()) {
                 if (spikes.gameOver.empty() || us > *std::max_element(spikes.gameOver.begin(), spikes.gameOver.end()))
                     for (int s = 0; s < engine::FrameProfiler::kCount; ++s)

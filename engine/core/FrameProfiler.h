@@ -21,7 +21,7 @@ public:
         Visibility,      // culling, drawing (none headless)
         MovedBounds,     // part of visibility: world bounds of the renderers whose transforms moved
         EndOfFrame,
-        Saves,           // part of whichever section wrote them: saves written to disk
+        Saves,           // part of whichever section made them: the profile, achievements and settings saved
         kCount
     };
     static constexpr std::array<const char*, kCount> kNames = {
@@ -33,14 +33,20 @@ public:
     static void Reset() { seconds_ = {}; }
     static double seconds(Section s) { return seconds_[s]; }
 
-    /// Adds the time from its creation to its end to the section (nothing while disabled).
+    /// Adds the time from its creation to its end to the section (nothing while disabled). Within a scope
+    /// of the same section it adds nothing: the outer one counts that time already.
     class Scope {
     public:
         explicit Scope(Section s) : section_(s) {
-            if (enabled_) start_ = std::chrono::steady_clock::now();
+            if (enabled_ && !open_[s]) {
+                open_[s] = true;
+                start_ = std::chrono::steady_clock::now();
+            }
         }
         ~Scope() {
-            if (enabled_ && start_.time_since_epoch().count() != 0)
+            if (start_.time_since_epoch().count() == 0) return;
+            open_[section_] = false;
+            if (enabled_)
                 seconds_[section_] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
         }
         Scope(const Scope&) = delete;
@@ -54,6 +60,7 @@ public:
 private:
     inline static bool enabled_ = false;
     inline static std::array<double, kCount> seconds_{};
+    inline static std::array<bool, kCount> open_{};
 };
 
 }  // namespace engine
