@@ -1,10 +1,15 @@
 #pragma once
 // The shipped game scene built headless as the frame benchmarks use it: simulation systems, muted audio, the
-// headless renderer (its visibility pass included), no data folder (nothing is written to disk).
+// headless renderer (its visibility pass included), and a fresh data folder of its own in the temp folder
+// (removed at the end), so that no run reads or writes the user's profile and every run starts alike.
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/audio/MutedAudioDevice.h"
@@ -12,6 +17,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
@@ -24,12 +30,16 @@
 namespace bench {
 
 struct GameWorld {
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("game_world." + std::to_string(::getpid()));
     engine::Scene scene;
     std::unique_ptr<engine::Application> app;
     game::Game* game = nullptr;
 
     GameWorld() {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+        std::filesystem::remove_all(data);
+        engine::Files::SetDataFolder(data.string());
         engine::Scene::SetCurrent(&scene);
         engine::Time::SetFixedStep(true);
         engine::Time::Reset();
@@ -51,6 +61,9 @@ struct GameWorld {
         engine::Services::Reset();
         engine::Input::Reset();
         game::LoadScene::finished = false;
+        engine::Files::SetDataFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
     }
     bool Running() const { return game->GetCharacterState() == static_cast<game::CharacterState*>(game->GetRunning()); }
     /// Lets the autopilot play from the front screen (it starts every run itself).

@@ -1,8 +1,10 @@
 // The frames that do more than a running frame: the boot and the game scene's load, and in the game a
-// death, the game over, a revive, a run's start from the menu and a piece lay. Each frame's cost is its
-// simulation (the headless renderer's visibility pass included; no data folder, so nothing is written to
-// disk). Targets: no death, game-over, revive or run-start frame over 1 ms; the load at most 100 ms of work
-// beyond its hold (headless, the hold costs only its frames).
+// death (`dying`: the frames after it with the revive offer up), the game over, a revive, a run's start from
+// the menu (to its first running frame) and a piece lay.
+// Each frame's cost is its simulation (the headless renderer's visibility pass included); the time spent
+// writing saves to disk is left out of it and reported on its own (`saves_*`). Targets: no death, game-over,
+// revive, run-start or piece-lay frame over 1 ms; the load at most 100 ms of work beyond its hold (headless,
+// the hold costs only its frames).
 // `load_ms`: boot to the end of the loading screen's hold; `before_hold_ms`: boot to the game scene loaded.
 // Run: build/<dir>/bench_spike_bench   (the load is measured first: the process's first catalogue load)
 #include <benchmark/benchmark.h>
@@ -71,7 +73,9 @@ void BM_BootAndSceneLoad(benchmark::State& state) {
 }
 
 struct Spikes {
-    std::vector<double> death, gameOver, revive, runStart, pieceLay, running;
+    std::vector<double> death, dying, gameOver, revive, runStart, pieceLay, running;
+    /// Time spent writing saves, in the frames that wrote one (not counted in their frame's cost).
+    std::vector<double> saves;
     /// The engine systems' share of the costliest game-over frame.
     std::array<double, engine::FrameProfiler::kCount> worstGameOver{};
     void Report(benchmark::State& state) {
@@ -84,11 +88,13 @@ struct Spikes {
             state.counters[std::string(name) + "_median_us"] = bench::Percentile(v, 0.5);
         };
         put("death", death);
+        put("dying", dying);
         put("game_over", gameOver);
         put("revive", revive);
         put("run_start", runStart);
         put("piece_lay", pieceLay);
         put("running", running);
+        put("saves", saves);
     }
 };
 
@@ -117,8 +123,12 @@ void BM_RunSpikes(benchmark::State& state) {
             engine::FrameProfiler::Enable(true);
             const Clock::time_point t0 = Clock::now();
             world.app->RunFrame();
-            const double us = Micros(t0, Clock::now());
+            // Saves are left out: the profile is written at the end of the frame that asked for it, and the
+            // disk's time is not the simulation's.
+            const double saveUs = engine::FrameProfiler::seconds(engine::FrameProfiler::Saves) * 1e6;
+            const double us = Micros(t0, Clock::now()) - saveUs;
             engine::FrameProfiler::Enable(false);
+            if (saveUs > 0) spikes.saves.push_back(saveUs);
             const bool laid = wasLaying || Laying(*g.track);
             if (reviveFrames > 0) {
                 spikes.revive.push_back(us);
@@ -130,13 +140,17 @@ void BM_RunSpikes(benchmark::State& state) {
                     game::Revive::Instance()->SendRevive();
                     reviveFrames = 600;
                 }
+            } else if (wasDead && g.isDead && g.IsInGame.Value()) {
+                // The revive offer, until the game over.
+                spikes.dying.push_back(us);
             } else if (wasInGame && !g.IsInGame.Value()) {
                 if (spikes.gameOver.empty() || us > *std::max_element(spikes.gameOver.begin(), spikes.gameOver.end()))
                     for (int s = 0; s < engine::FrameProfiler::kCount; ++s)
                         spikes.worstGameOver[static_cast<std::size_t>(s)] =
                             engine::FrameProfiler::seconds(static_cast<engine::FrameProfiler::Section>(s));
                 spikes.gameOver.push_back(us);
-            } else if (!wasInGame && g.IsInGame.Value()) {
+            } else if (g.IsInGame.Value() && !g.isDead && (!wasInGame || !wasRunning)) {
+                // From the tap that starts the run through its intro to the first running frame.
                 spikes.runStart.push_back(us);
             } else if (wasRunning && world.Running()) {
                 (laid ? spikes.pieceLay : spikes.running).push_back(us);

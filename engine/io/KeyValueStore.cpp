@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 
@@ -164,6 +165,7 @@ void SqliteKeyValueStore::DeleteAll() {
 bool SqliteKeyValueStore::Save() {
     if (!db_) return false;
     if (pending_.empty() && !clearAll_) return true;
+    FrameProfiler::Scope saving(FrameProfiler::Saves);
     if (WritePending()) {
         pending_.clear();
         clearAll_ = false;

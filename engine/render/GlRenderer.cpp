@@ -194,7 +194,7 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
             if (buffers->counts[static_cast<std::size_t>(sub)] == 0) continue;
             Program& p = ProgramFor(m->shader());
             if (p.failed) continue;
-            items.push_back({mesh, buffers, sub, m, &p, &e.localToWorld, depth, m->renderQueue()});
+            items.push_back({mesh, buffers, sub, m, &p, &r->transform().localToWorldMatrix(), depth, m->renderQueue()});
         }
     }
     auto firstBlended =

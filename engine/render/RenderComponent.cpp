@@ -35,6 +35,9 @@ void RenderComponent::Awake() {
     if (spaceSlot_ == kNoSlot) RenderSpace::Instance().Add(*this);
 }
 
+void RenderComponent::OnEnable() { GeometryChanged(); }
+void RenderComponent::OnDisable() { GeometryChanged(); }
+
 void RenderComponent::OnDestroy() {
     if (spaceSlot_ != kNoSlot) RenderSpace::Instance().Remove(*this);
 }

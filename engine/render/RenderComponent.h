@@ -65,6 +65,9 @@ public:
 
     /// Joins the render space (where the visibility pass looks for it).
     void Awake() override;
+    /// The render space keeps only active and enabled renderers in its cells: it hears of each change.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 protected:

@@ -78,6 +78,7 @@ void RenderSpace::SweepEmptyCells() {
             cells_[it->second].coord[1] = -0x7FFFFFFF;
             freeCells_.push_back(it->second);
             it = cellOf_.erase(it);
+            ++cellSetVersion_;
         } else {
             ++it;
         }
@@ -100,6 +101,12 @@ void RenderSpace::Update() {
         if (!e.renderer || !e.queued) continue;
         e.queued = false;
         RenderComponent& r = *e.renderer;
+        if (!r.isActiveAndEnabled()) {
+            // Nothing could see it: it waits outside the cells, unread, until it is enabled again (which
+            // queues it). Inactive parts of the scene (parked track, unused variants) cost no visit.
+            Unplace(slot);
+            continue;
+        }
         // Reading the matrix makes it current, so the transform reports its next change.
         const Bounds b = r.BoundsFor(r.transform().localToWorldMatrix());
         if (e.cell != kNoCell && !r.DynamicBounds()) {
@@ -122,6 +129,25 @@ void RenderSpace::Update() {
     }
     queued_.clear();
     if (emptyCells_ > kMaxEmptyCells) SweepEmptyCells();
+}
+
+const std::vector<std::uint32_t>& RenderSpace::CellsIn(const int lo[3], const int hi[3]) {
+    const auto same = [&](const RangeCells& r) {
+        return r.version == cellSetVersion_ && std::equal(lo, lo + 3, r.lo) && std::equal(hi, hi + 3, r.hi);
+    };
+    for (RangeCells& r : ranges_)
+        if (same(r)) return r.cells;
+    RangeCells& r = ranges_[nextRange_];
+    nextRange_ = (nextRange_ + 1) % ranges_.size();
+    std::copy(lo, lo + 3, r.lo);
+    std::copy(hi, hi + 3, r.hi);
+    r.version = cellSetVersion_;
+    r.cells.clear();
+    for (int x = lo[0]; x <= hi[0]; ++x)
+        for (int y = lo[1]; y <= hi[1]; ++y)
+            for (int z = lo[2]; z <= hi[2]; ++z)
+                if (const auto it = cellOf_.find(Key(x, y, z)); it != cellOf_.end()) r.cells.push_back(it->second);
+    return r.cells;
 }
 
 void RenderSpace::RemoveMemberAt(std::uint32_t cell, std::size_t at) {
@@ -162,6 +188,7 @@ void RenderSpace::Place(std::uint32_t slot, const Bounds& bounds) {
                     cells_[index].coord[1] = y;
                     cells_[index].coord[2] = z;
                     it = cellOf_.emplace(key, index).first;
+                    ++cellSetVersion_;
                 }
                 std::vector<std::uint32_t>& members = cells_[it->second].members;
                 if (single) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -10,9 +11,9 @@ namespace engine {
 class RenderComponent;
 class Transform;
 
-/// Where every renderer is: world bounds kept in a uniform grid of cells, brought up to date only for the
-/// renderers that changed (their transform's world pose went stale, they were enabled, disabled or given
-/// other geometry). The visibility pass asks it for the renderers near a camera's view volume, so its cost
+/// Where every active and enabled renderer is: world bounds kept in a uniform grid of cells, brought up to
+/// date only for the renderers that changed (their transform's world pose went stale, they were enabled,
+/// disabled or given other geometry); the others wait outside the cells. The visibility pass asks it for the renderers near a camera's view volume, so its cost
 /// follows what moves and what is near, not the size of the scene. Renderers whose bounds change by
 /// themselves (particles) are kept apart and tested every time.
 class RenderSpace {
@@ -70,6 +71,11 @@ private:
     void SweepEmptyCells();
     template <class See>
     void SeeMembers(const std::vector<std::uint32_t>& members, See& see);
+    /// The listed cells within a range of cell coordinates, in x, then y, then z order. A camera's range
+    /// changes only as it crosses a cell edge, so the answer is kept while the range and the set of listed
+    /// cells stay the same: most cells of a range are empty space, and looking each up every frame was
+    /// most of a query's cost.
+    const std::vector<std::uint32_t>& CellsIn(const int lo[3], const int hi[3]);
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_;
@@ -82,6 +88,16 @@ private:
     std::vector<RenderComponent*> visible_;
     std::uint64_t stamp_ = 0;
     std::size_t emptyCells_ = 0;
+    /// Counts the changes to the set of listed cells (`cellOf_`).
+    std::uint64_t cellSetVersion_ = 0;
+    struct RangeCells {
+        int lo[3] = {0, 0, 0}, hi[3] = {-1, -1, -1};
+        std::uint64_t version = ~std::uint64_t{0};
+        std::vector<std::uint32_t> cells;
+    };
+    /// A few ranges (one per camera), the oldest replaced first.
+    std::array<RangeCells, 4> ranges_;
+    std::size_t nextRange_ = 0;
 };
 
 }  // namespace engine
@@ -104,19 +120,13 @@ void RenderSpace::Query(const Bounds& box, Visit&& visit) {
             visit(*e.renderer, e.bounds);
         }
     };
-    for (std::uint32_t slot : always_) see(slot);
+    SeeMembers(always_, see);
     const auto cell = [](float v) { return static_cast<int>(std::floor(v / kCellSize)); };
     const int lo[3] = {cell(box.min.x), cell(box.min.y), cell(box.min.z)};
     const int hi[3] = {cell(box.max.x), cell(box.max.y), cell(box.max.z)};
     const long long span = static_cast<long long>(hi[0] - lo[0] + 1) * (hi[1] - lo[1] + 1) * (hi[2] - lo[2] + 1);
     if (span > 0 && span <= static_cast<long long>(cells_.size())) {
-        for (int x = lo[0]; x <= hi[0]; ++x)
-            for (int y = lo[1]; y <= hi[1]; ++y)
-                for (int z = lo[2]; z <= hi[2]; ++z) {
-                    const auto it = cellOf_.find(Key(x, y, z));
-                    if (it == cellOf_.end()) continue;
-                    SeeMembers(cells_[it->second].members, see);
-                }
+        for (std::uint32_t c : CellsIn(lo, hi)) SeeMembers(cells_[c].members, see);
         return;
     }
     for (const Cell& c : cells_) {

@@ -76,7 +76,7 @@ void VisibilitySystem::Step(Scene& scene) {
             if (seenStep_[slot] != step_) {
                 seenStep_[slot] = step_;
                 entryOf_[slot] = static_cast<std::uint32_t>(entries_.size());
-                entries_.push_back({&r, r.transform().localToWorldMatrix(), b});
+                entries_.push_back({&r, b});
             }
             views_[i].visible.push_back(entryOf_[slot]);
         });

@@ -21,9 +21,10 @@ class Scene;
 /// cells its view volume reaches, so a frame costs what moves and what is near, not the size of the scene.
 class VisibilitySystem {
 public:
+    /// A renderer seen, with its world bounds. Its pose is the transform's (read where it is drawn: a frame
+    /// without drawing, headless, never reads it).
     struct Entry {
         RenderComponent* renderer;
-        Mat4 localToWorld;
         Bounds bounds;
     };
     struct View {
@@ -34,7 +35,7 @@ public:
     void Step(Scene& scene);
     /// The scene's cameras of the last step in drawing order (depth, then creation).
     const std::vector<View>& views() const { return views_; }
-    /// The drawable renderers of the last step with their pose and world bounds.
+    /// The drawable renderers of the last step with their world bounds.
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:

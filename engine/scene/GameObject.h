@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class RenderComponent;
 class Scene;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
@@ -63,14 +64,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (!c->destroyed_)
+            if (!c->destroyed_ && MayBe<T>(*c))
                 if (auto* p = dynamic_cast<T*>(c.get())) return p;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
-            if (!c->destroyed_)
+            if (!c->destroyed_ && MayBe<T>(*c))
                 if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
     }
     /// This object first, then its descendants depth first; inactive objects only when asked.
@@ -115,6 +116,17 @@ private:
     friend class Transform;
     friend class Scene;
     friend class Component;
+    /// Whether the component can be a `T`: renderers and colliders carry a flag, so a search for one of
+    /// them passes the other components by without a type check.
+    template <class T>
+    static bool MayBe(const Component& c) {
+        if constexpr (std::is_base_of_v<Collider, T>)
+            return c.isCollider();
+        else if constexpr (std::is_base_of_v<RenderComponent, T>)
+            return c.isRenderer();
+        else
+            return true;
+    }
     void Attach(std::unique_ptr<Component> c);
     void OnParentChanged();
     void RefreshActive(bool parentActive);

@@ -100,7 +100,18 @@ void UICamera::OnDisable() {
     if (Camera* c = camera(); c && c->pass == this) c->pass = nullptr;
 }
 
-Camera* UICamera::camera() const { return GetComponent<Camera>(); }
+Camera* UICamera::camera() const {
+    // Every anchor asks each frame: the one found is kept while it is still a living camera of this object
+    // (looked up among the living ones first, so a destroyed and freed one is never read).
+    if (camera_) {
+        const std::vector<Camera*>& all = Camera::All();
+        if (std::find(all.begin(), all.end(), camera_) != all.end() && !camera_->destroyed() &&
+            &camera_->gameObject() == &gameObject())
+            return camera_;
+    }
+    camera_ = GetComponent<Camera>();
+    return camera_;
+}
 
 Mat4 UICamera::WorldToPixels() const {
     const Camera* cam = camera();

@@ -76,6 +76,8 @@ public:
 
 private:
     void ProcessInput();
+    /// The object's camera as last found (checked against the living cameras before it is used).
+    mutable Camera* camera_ = nullptr;
 };
 
 }  // namespace engine

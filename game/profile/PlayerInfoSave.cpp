@@ -3,6 +3,7 @@
 #include <exception>
 #include <span>
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "game/profile/BinaryReader.h"
@@ -278,6 +279,7 @@ std::string PlayerInfo::BuildPayload() const {
 }
 
 void PlayerInfo::Save() {
+    engine::FrameProfiler::Scope saving(engine::FrameProfiler::Saves);
     if (savesWithheld_) {
         // Said once at the load; every later save would only repeat it.
         return;

@@ -1,5 +1,6 @@
 #include "game/profile/ProfileSaver.h"
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Services.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/progression/Achievements.h"
@@ -8,8 +9,10 @@ namespace game {
 
 void FlushRequestedSaves() {
     // Saving never makes a profile just to write it.
-    if (PlayerInfo* profile = engine::Services::Find<PlayerInfo>(); profile && profile->FlushRequestedSave())
-        Achievements::SaveFile();
+    PlayerInfo* profile = engine::Services::Find<PlayerInfo>();
+    if (!profile || !profile->saveRequested()) return;
+    engine::FrameProfiler::Scope writing(engine::FrameProfiler::Saves);
+    if (profile->FlushRequestedSave()) Achievements::SaveFile();
 }
 
 void ProfileSaver::LateUpdate() { FlushRequestedSaves(); }

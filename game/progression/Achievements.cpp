@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
@@ -64,6 +65,7 @@ bool Achievements::CreatFile() {
 }
 
 bool Achievements::SaveFile() {
+    engine::FrameProfiler::Scope saving(engine::FrameProfiler::Saves);
     // Nothing loaded (no catalogue, or a file that could not be read): an empty file would only be
     // taken for a corrupt one at the next start.
     if (achievementArray.empty()) return false;

@@ -14,7 +14,7 @@ namespace game {
 NotificationSystem* NotificationSystem::instance_ = nullptr;
 
 NotificationSystem& NotificationSystem::Instance() {
-    if (!instance_) instance_ = engine::Scene::Current().FindObjectOfType<NotificationSystem>();
+    if (!instance_ && alive_ > 0) instance_ = engine::Scene::Current().FindObjectOfType<NotificationSystem>();
     if (!instance_)
         instance_ = &engine::Scene::Current().CreateObject("NotificationSystem").AddComponent<NotificationSystem>();
     return *instance_;

@@ -14,6 +14,8 @@ class UIBaseScreen;
 /// (both kept in the key-value store) and a completed achievement (in memory).
 class NotificationSystem final : public engine::Component {
 public:
+    NotificationSystem() { ++alive_; }
+    ~NotificationSystem() override { --alive_; }
     /// The scene's component, or a new scene object "NotificationSystem" carrying one.
     static NotificationSystem& Instance();
 
@@ -54,6 +56,9 @@ private:
     bool achieveCompleted_ = false;
     engine::Connection taskSetComplete_;
     static NotificationSystem* instance_;
+    /// Components of this kind in existence: with none, there is nothing to look for in the scene (a walk
+    /// over every object, which cost milliseconds in the first game over).
+    inline static int alive_ = 0;
 };
 
 }  // namespace game

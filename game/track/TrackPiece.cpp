@@ -217,7 +217,7 @@ void TrackPiece::UpdateRenders() {
         const engine::Bounds world = r->bounds();
         const engine::Vec3 size = glm::abs(turn * world.size());
         opaqueRendersDic.push_back(
-            {r, engine::Bounds::FromCenterSize(transform().InverseTransformPoint(world.center()), size), true});
+            {r, engine::Bounds::FromCenterSize(transform().InverseTransformPoint(world.center()), size), true, {}});
     }
     for (TrackRenderer& r : opaqueRendersDic) r.UpdateMaterials(false);
 }
@@ -227,7 +227,21 @@ void TrackPiece::TrackRenderer::UpdateMaterials(bool isOpaque) {
     UsingOpaque = isOpaque;
     const Track* t = Track::Instance();
     if (!t) return;
-    SetMaterials(isOpaque ? t->TrackMaterials : t->TrackFadeMaterials, render);
+    const std::vector<std::shared_ptr<engine::Material>>& materials = isOpaque ? t->TrackMaterials : t->TrackFadeMaterials;
+    // As `SetMaterials`, with each partner looked up once: a piece swaps looks at every lay and drop.
+    if (!render || render->sharedMaterials().empty()) return;
+    const std::size_t n = render->sharedMaterials().size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::shared_ptr<engine::Material>& current = render->sharedMaterials()[i];
+        const auto known = std::find_if(partners.begin(), partners.end(), [&](const Partner& p) {
+            return p.from == current && p.list == materials.data() && p.listSize == materials.size();
+        });
+        std::shared_ptr<engine::Material> partner =
+            known != partners.end() ? known->to
+                                    : partners.emplace_back(current, materials.data(), materials.size(),
+                                                            GetMaterial(current, materials)).to;
+        if (partner) render->SetSharedMaterialAt(i, std::move(partner));
+    }
 }
 
 void TrackPiece::TrackRenderer::SetMaterials(const std::vector<std::shared_ptr<engine::Material>>& materials,

@@ -50,6 +50,15 @@ public:
 
         /// Only when the state changes: installs the track's opaque or fading materials.
         void UpdateMaterials(bool isOpaque);
+        /// The partners found so far (`GetMaterial` compares names): a material, the list searched (its
+        /// storage and length) and what was found in it.
+        struct Partner {
+            std::shared_ptr<engine::Material> from;
+            const void* list;
+            std::size_t listSize;
+            std::shared_ptr<engine::Material> to;
+        };
+        std::vector<Partner> partners;
         /// Replaces each of the renderer's materials that has a partner in `materials` (see `GetMaterial`).
         static void SetMaterials(const std::vector<std::shared_ptr<engine::Material>>& materials,
                                  engine::RenderComponent* renderer);

@@ -113,6 +113,44 @@ TEST_F(VisibilitySystemTest, EverythingThatHidesARendererCountsAsUnseen) {
     }
 }
 
+// A hidden renderer waits outside the render space: moved while hidden, it is found where it is when it
+// shows again, and renderers below a hidden one follow their parent's moves.
+TEST_F(VisibilitySystemTest, RenderersMovedWhileHiddenAreFoundWhereTheyShowAgain) {
+    auto* r = box->GetComponent<engine::MeshRenderer>();
+    engine::GameObject& holder = scene.CreateObject("holder");
+    box->transform().SetParent(&holder.transform(), false);
+    struct Case {
+        const char* what;
+        std::function<void(bool)> hide;
+    };
+    for (const Case& c : {Case{"renderer disabled", [&](bool h) { r->SetEnabled(!h); }},
+                          Case{"object inactive", [&](bool h) { box->SetActive(!h); }},
+                          Case{"parent inactive", [&](bool h) { holder.SetActive(!h); }}}) {
+        ASSERT_EQ(Frame(), "V") << c.what;
+        c.hide(true);
+        EXPECT_EQ(Frame(), "I") << c.what;
+        holder.transform().SetPosition(Vec3(30, 0, 0));  // out of the view while hidden
+        EXPECT_EQ(Frame(), "") << c.what;
+        c.hide(false);
+        EXPECT_EQ(Frame(), "") << c.what;
+        holder.transform().SetPosition(Vec3(0, 0, 0));
+        EXPECT_EQ(Frame(), "V") << c.what;
+        holder.transform().SetPosition(Vec3(30, 0, 0));
+        EXPECT_EQ(Frame(), "I") << c.what;
+        holder.transform().SetPosition(Vec3(0, 0, 0));
+    }
+    // The parent's own renderer disabled: the child still follows every move of the parent.
+    auto& parentRenderer = holder.AddComponent<engine::MeshRenderer>(r->mesh());
+    parentRenderer.SetEnabled(false);
+    ASSERT_EQ(Frame(), "V");
+    for (int i = 0; i < 2; ++i) {
+        holder.transform().SetPosition(Vec3(30, 0, 0));
+        EXPECT_EQ(Frame(), "I") << i;
+        holder.transform().SetPosition(Vec3(0, 0, 0));
+        EXPECT_EQ(Frame(), "V") << i;
+    }
+}
+
 TEST_F(VisibilitySystemTest, OnlyTheDrawnScenesCamerasCount) {
     EXPECT_EQ(Frame(), "V");
     engine::Scene other;

@@ -137,4 +137,19 @@ TEST_F(UICameraTest, TheRootSizesItsOwnCamerasToItsHeight) {
     EXPECT_FLOAT_EQ(other.orthographicSize, 7);
 }
 
+// The interface camera keeps the camera it found on its object, and finds the next one once that one is
+// destroyed, or none while its object has none.
+TEST_F(UICameraTest, TheCameraOfItsObjectIsFollowedThroughAReplacement) {
+    ASSERT_EQ(uiCamera->camera(), camera);
+    scene.Destroy(*camera);
+    scene.FlushDestroyed();
+    EXPECT_EQ(uiCamera->camera(), nullptr);
+    engine::Camera& next = cameraObject->AddComponent<engine::Camera>();
+    EXPECT_EQ(uiCamera->camera(), &next);
+    scene.CreateObject("Spare").AddComponent<engine::Camera>();
+    scene.Destroy(next);
+    scene.FlushDestroyed();
+    EXPECT_EQ(uiCamera->camera(), nullptr) << "a camera of another object is not this one's";
+}
+
 }  // namespace

@@ -210,6 +210,15 @@ TEST_F(TrackPieceTest, RenderersTurnOpaqueOnceTheCameraIsNearAndStayThen) {
     EXPECT_EQ(fading(), left) << "switched ones stay opaque";
     p.Deactivate();
     EXPECT_EQ(fading(), all) << "dropped: fading again";
+    // Laid again, as every piece is many times a run: each renderer swaps to the same partners again.
+    p.transform().SetPosition({0, 0, 0});
+    p.Activate();
+    p.SetEnabled(true);
+    camera.SetPosition({0, 50, -300});
+    p.LateUpdate();
+    EXPECT_EQ(fading(), left) << "laid again";
+    for (const TrackPiece::TrackRenderer& r : p.opaqueRendersDic)
+        EXPECT_EQ(r.render->sharedMaterial()->name.ends_with("_fadeout"), !r.UsingOpaque);
 }
 
 TEST_F(TrackPieceTest, InvincibleObjectsFollowTheSprintFromThePieceOnAlongBothRoutes) {
