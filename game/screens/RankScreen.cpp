@@ -76,6 +76,10 @@ void RankScreen::Show() {
     if (result == PullListResult::Success && !(pullListTime + kReuseSeconds < now) && !badges.NewHighScore()) {
         ShowBoard();
         badges.SetNewHighScore(false);
+        if (ui) {
+            const std::string top = ui->GetTopScreenName();
+            badges.SetNotificationIconsForThisPage(top, ui->GetScreenFromCache(top), false);
+        }
         return;
     }
     result = PullListResult::None;

@@ -161,7 +161,12 @@ TEST_F(RankScreenTest, ValuesOfAnEntryAreCheckedAndTheWeeklyBestRises) {
     EXPECT_EQ(kept[1].coutryCode, "");
     EXPECT_EQ(kept[2].playerName, "") << "no \"i\": no name";
     EXPECT_EQ(LabelText("HighScoreView/MyRank/MyRankCell/Rank"), "200+");
-    EXPECT_EQ(LabelText("HighScoreView/MyRank/MyRankCell/Name"), "[b]Me[/b]") << "markup is shown, not applied";
+    EXPECT_EQ(PlayerInfo::Instance().topRunData().playerName, "[b]Me[/b]");
+    for (const char* name : {"HighScoreView/MyRank/MyRankCell/Name", "HighScoreView/List/Table/TopRunCell/Name"}) {
+        const engine::GameObject* o = FindShown(name);
+        ASSERT_NE(o, nullptr) << name;
+        EXPECT_FALSE(o->GetComponent<engine::UILabel>()->supportEncoding()) << name << ": markup shown, not applied";
+    }
     EXPECT_EQ(PlayerInfo::Instance().weeklyHighestScore(), 900);
 }
 
