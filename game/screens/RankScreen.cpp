@@ -18,6 +18,7 @@
 #include "game/screens/TopRunScrollView.h"
 #include "game/services/DateManager.h"
 #include "game/services/TopRunReply.h"
+#include "game/ui/BackBtn.h"
 #include "game/ui/UIScreenController.h"
 
 namespace game {
@@ -223,7 +224,9 @@ void RankLoadingPopup::Hide() {
 }
 
 void RankLoadingPopup::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::Escape) || engine::Input::GetKeyDown(engine::Key::Home)) OnPress(true);
+    UIScreenController* ui = UIScreenController::Instance();
+    const bool back = engine::Input::GetKeyDown(engine::Key::Escape) && ui && (!backKey || ui->ClaimBackKey(*backKey));
+    if (back || engine::Input::GetKeyDown(engine::Key::Home)) OnPress(true);
 }
 
 void RankLoadingPopup::OnPress(bool pressed) {

@@ -14,6 +14,7 @@ class UIToggle;
 
 namespace game {
 
+class BackBtn;
 class MyMedalView;
 class TopRunScrollView;
 
@@ -69,6 +70,9 @@ public:
     engine::GameObject* bgBtn = nullptr;
     engine::UILabel* tipLbl = nullptr;
     engine::TweenAlpha* ta = nullptr;
+    /// The popup's back key, switched off: it only claims the frame's back press for the popup, so the
+    /// screen below does not take the same press.
+    BackBtn* backKey = nullptr;
 
     void Init() override;
     void Show() override;

@@ -198,6 +198,10 @@ GameObject& Loading(Transform* parent) {
     fade.duration = 0.6f;
     popup->tipLbl = &tip;
     popup->ta = &fade;
+    BackBtn& back = root.AddComponent<BackBtn>();
+    back.screenChangeType = BackBtn::ScreenChangeType::ClosePopup;
+    back.SetEnabled(false);
+    popup->backKey = &back;
     tip.gameObject().SetActive(false);
     return root;
 }

@@ -200,5 +200,14 @@ TEST_F(RankScreenTest, TappingTheLoadingPopupClosesItAndSilencesTheScreen) {
     EXPECT_EQ(ShownChildren("TopRunCell"), 1) << "the board still fills";
 }
 
+TEST_F(RankScreenTest, TheBackKeyClosesOnlyTheLoadingPopup) {
+    RankScreen& screen = Open();
+    Play("3 back\n");
+    Frames(5);
+    EXPECT_FALSE(Showing(RankLoadingPopup::screenName));
+    EXPECT_TRUE(Showing(RankScreen::screenName)) << "the same press does not leave the screen too";
+    EXPECT_TRUE(screen.cancleShow);
+}
+
 }  // namespace
 }  // namespace game
