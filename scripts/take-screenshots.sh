@@ -62,6 +62,9 @@ for pair in shop_characters:480 shop_theme:580 shop_boards:780 shop_upgrades:880
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/shops.input
 done
 shot shop_unlock 640 --seed 1 --input content/Demo/shop_unlock.input
+for pair in leaderboard_loading:460 leaderboard:2210 leaderboard_medals:2262 settings:2380 settings_rename:2450; do
+    shot "${pair%%:*}" "${pair##*:}" --input content/Demo/leaderboard.input
+done
 # The daily word from the local daily-quest server (the word GO on a fixed Monday in Berlin): its first
 # letter ahead in the coin line.
 printf 'GO\n' >"$scratch/words.txt"

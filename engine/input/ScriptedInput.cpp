@@ -85,6 +85,12 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
             if (!(ls >> c.name)) return fail("press needs a widget name");
         } else if (v == "open") {
             if (!(ls >> c.name)) return fail("open needs a screen or popup name");
+        } else if (v == "type") {
+            // The rest of the line, blanks inside and around included, is the text typed.
+            std::getline(ls, c.name);
+            if (!c.name.empty() && c.name.back() == '\r') c.name.pop_back();
+            if (!c.name.empty() && c.name.front() == ' ') c.name.erase(0, 1);
+            if (c.name.empty()) return fail("type needs a text");
         } else if (v == "back") {
             c.verb = "key";
             c.key = Key::Escape;
@@ -146,6 +152,7 @@ void ScriptedInput::Poll(InputFrame& f) {
     f.widgetPresses.clear();
     f.screenOpens.clear();
     f.uiDump = false;
+    f.typedText.clear();
     for (Key k : releaseNext_) f.held[static_cast<std::size_t>(k)] = false;
     releaseNext_.clear();
 
@@ -214,6 +221,8 @@ void ScriptedInput::Poll(InputFrame& f) {
             f.widgetPresses.push_back(c.name);
         } else if (c.verb == "open") {
             f.screenOpens.push_back(c.name);
+        } else if (c.verb == "type") {
+            f.typedText += c.name;
         } else if (c.verb == "ui-dump") {
             f.uiDump = true;
         } else if (c.verb == "quit") {

@@ -21,6 +21,7 @@ namespace engine {
 ///   button NAME          presses the interface button of that name (its message goes to the UI)
 ///   press NAME           clicks the widget of that name, as a click at its centre would
 ///   open NAME            opens the screen or popup of that name, as a button leading there would
+///   type TEXT            types TEXT (the rest of the line after one blank) into the selected text field
 ///   ui-dump              logs every visible widget
 ///   quit                 asks the application to quit
 class ScriptedInput final : public InputSource {

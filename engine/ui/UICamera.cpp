@@ -225,6 +225,8 @@ bool UICamera::PressByName(std::string_view name) {
         Log::Info("UI: press " + std::string(name));
         S().lastEvent = centre;
         Notify(id, [](UIEventReceiver& r) { r.OnPress(true); });
+        // As a pointer going down there does: a pressed text field takes the typing that follows.
+        Select(id);
         Notify(id, [](UIEventReceiver& r) { r.OnPress(false); });
         Notify(id, [](UIEventReceiver& r) { r.OnClick(); });
         return true;

@@ -479,7 +479,7 @@ public:
     void TopRunDataHasChanged();
     /// The last leaderboard list received.
     const TopRunListAdapter& pendingTopRun() const { return pendingTopRun_; }
-    /// Replaces the list (dirty); names and country codes are cleaned of "," and ";".
+    /// Replaces the list (dirty); the stored form escapes "," and ";" in names and country codes.
     void SetPendingTopRun(TopRunListAdapter list);
 
     // ======================================================================== prompt flags

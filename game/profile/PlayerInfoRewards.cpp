@@ -62,10 +62,6 @@ void PlayerInfo::TopRunDataHasChanged() {
 }
 
 void PlayerInfo::SetPendingTopRun(TopRunListAdapter list) {
-    for (TopRun& row : list.list()) {
-        row.playerName = Globals::CleanFieldText(row.playerName);
-        row.coutryCode = Globals::CleanFieldText(row.coutryCode);
-    }
     pendingTopRun_ = std::move(list);
     dirty_ = true;
 }

@@ -191,12 +191,7 @@ PlayerInfo::KeyDictionary PlayerInfo::BuildKeyDictionary() const {
     putBool(Key::HasFirstMBKey, hasReceivedFirstMBKey_);
     putBool(Key::HasFirstSMBKey, hasReceivedFirstSMBKey_);
     putBool(Key::TutorialCompleted, tutorialCompleted_);
-    put(Key::PendingTopRunList, joined(pendingTopRun_.list(), [](const TopRun& row) {
-            TopRun clean = row;
-            clean.playerName = Globals::CleanFieldText(row.playerName);
-            clean.coutryCode = Globals::CleanFieldText(row.coutryCode);
-            return clean.ToString();
-        }));
+    put(Key::PendingTopRunList, pendingTopRun_.ToString());
     put(Key::TopRunData, topRunData_.ToJson());
     putBool(Key::DoubleCoins, hasDoubleCoins_);
     putInt(Key::NumberOfRunsSinceLastGuideline, runsSinceLastGuideline_);

@@ -116,7 +116,6 @@ public:
         bool isObject_ = false;
     };
 
-private:
     /// Decodes the well-formed UTF-8 sequence at text[i] into cp and answers its length; 0 when none starts
     /// there (a stray byte, an overlong form, a surrogate or a code above U+10FFFF).
     static std::size_t DecodeUtf8(std::string_view text, std::size_t i, std::uint32_t& cp);

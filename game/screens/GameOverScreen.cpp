@@ -23,6 +23,7 @@
 #include "game/screens/MainScreen.h"
 #include "game/screens/NotificationSystem.h"
 #include "game/screens/RewardVideoRequest.h"
+#include "game/screens/SettingsPopup.h"
 #include "game/services/FreeRewardManager.h"
 #include "game/services/QelmoSdkListener.h"
 #include "game/ui/UIScreenController.h"
@@ -90,6 +91,7 @@ void GameOverScreen::OnDisable() { adEvent_.Reset(); }
 
 void GameOverScreen::Show() {
     UIBaseScreen::Show();
+    SettingsPopup::IsInGameOver = true;
     if (UISliderInController* slider = UISliderInController::Instance()) slider->SetStop(true);
     if (foot) foot->transform().SetLocalPosition({0, footOutPosY, 0});
     if (highScoreTag) highScoreTag->SetActive(false);
@@ -97,6 +99,7 @@ void GameOverScreen::Show() {
 
 void GameOverScreen::Hide() {
     UIBaseScreen::Hide();
+    SettingsPopup::IsInGameOver = false;
     if (UISliderInController* slider = UISliderInController::Instance()) slider->SetStop(false);
     QelmoSdk::Instance().CloseBanner();
 }

@@ -9,6 +9,7 @@
 #include "game/progression/TasksManager.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
+#include "game/screens/SettingsPopup.h"
 #include "game/services/QelmoSdk.h"
 #include "game/ui/GlobalColors.h"
 #include "game/ui/UIButtonOverlayOff.h"
@@ -74,6 +75,7 @@ void PauseScreen::Awake() {
 
 void PauseScreen::Show() {
     UIBaseScreen::Show();
+    SettingsPopup::IsInPause = true;
     if (Game* game = Game::Instance()) {
         game->TriggerPause(true, false);
         if (Character* runner = Character::Instance()) {
@@ -87,7 +89,10 @@ void PauseScreen::Show() {
     RefreshContents();
 }
 
-void PauseScreen::OnDisable() { QelmoSdk::Instance().CloseBanner(); }
+void PauseScreen::OnDisable() {
+    SettingsPopup::IsInPause = false;
+    QelmoSdk::Instance().CloseBanner();
+}
 
 void PauseScreen::RefreshContents() {
     if (!rows.Refresh(*this)) return;

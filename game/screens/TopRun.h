@@ -14,7 +14,8 @@ struct TopRun {
     /// Reads name,rank,score,country. Fewer than four pieces leave the row unchanged; a rank or score
     /// that is not an integer raises `RecordParseError`.
     void PopulateFromString(std::string_view text);
-    /// name,rank,score,country.
+    /// name,rank,score,country; "%", "," and ";" in the name and the country are written "%25", "%2C"
+    /// and "%3B", so that any name reads back as it was.
     std::string ToString() const;
 };
 

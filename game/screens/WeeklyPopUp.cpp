@@ -85,7 +85,11 @@ void WeeklyPopUp::OnEnable() {
 }
 
 void WeeklyPopUp::LateUpdate() {
-    if (timeLbl) timeLbl->SetText(DateManager::TopRunRemainTimeToString());
+    if (!timeLbl) return;
+    std::string left = DateManager::TopRunRemainTimeToString();
+    // Without the leaderboard's clock, the time until these tasks are drawn again: the local week's end.
+    if (left.empty()) left = DateManager::RemainTimeToString(DateManager::CalcRemainTimeToWeekend(DateTime::Now(), false));
+    timeLbl->SetText(left);
 }
 
 void WeeklyPopUp::CheckWeeklyTaskComplete() {

@@ -30,7 +30,7 @@ public:
 
     /// Draws the week's tasks when they are due, then the states and texts.
     void OnEnable() override;
-    /// The time left in the week.
+    /// The time left in the leaderboard week; before its server time has come, in the local week.
     void LateUpdate() override;
 
     /// Asks for a rewarded video (reward id 6); once it has been watched, the open tasks are drawn again.

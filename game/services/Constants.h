@@ -11,6 +11,8 @@ struct Constants {
     static constexpr std::string_view LeaderBoardsTag = "Highscore";
     /// Last list position requested.
     static constexpr int topIndex = 19;
+    /// The product's id at the leaderboard (nothing sends it yet).
+    static constexpr std::string_view pid = "4021";
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/ui/CelebrationTemplates.h"
 #include "game/ui/DeathScreenTemplates.h"
 #include "game/ui/ProgressionTemplates.h"
+#include "game/ui/RankTemplates.h"
 #include "game/ui/RunScreenTemplates.h"
 #include "game/ui/ShopTemplates.h"
 #include "game/ui/UIBuild.h"
@@ -64,6 +65,23 @@ GameObject& FrontScreen(Transform* parent) {
     Sprite(best, "Trophy", {"trophy", {-128, 0}, {42, 42}, 2});
     screen->highScoreLabel = &Label(best, "HighScoreLabel", {"", {22, 0}, {250, 42}, 28, 3, Vec4(1.0f),
                                                               engine::FontFace::Bold, engine::TextAlign::Center, 0.6f});
+
+    // Either side of the best score: the settings (name, flag, sound) and the weekly leaderboard, which
+    // opens as a screen by its own click (change-screen buttons do not lead there).
+    ButtonSpec side;
+    side.size = {62, 62};
+    side.type = UIButtonOverlayOff::ButtonType::Tertiary;
+    side.icon = "gear";
+    side.position = {-208, 0};
+    ButtonParts settings = Button(best, "SettingsButton", side, {});
+    auto& openSettings = settings.object->AddComponent<UIButtonChangeScreen>();
+    openSettings.screenChangeType = UIButtonChangeScreen::ScreenChangeType::QueuePopup;
+    openSettings.ScreenNameToOpen = "SettingsPopup";
+    side.icon = "icon_gold";
+    side.position = {208, 0};
+    Button(best, "RankButton", side, [] {
+        if (UIScreenController* ui = UIScreenController::Instance()) ui->PushScreen("RankScreen");
+    });
 
     // Above the runner, who stands near the bottom edge in the menu and rummages there.
     Transform& start = Anchored(t, "Start", UIAnchor::Side::Center, {0, -4}).transform();
@@ -302,6 +320,7 @@ void ScreenTemplates::RegisterAll() {
     RegisterDeathTemplates();
     RegisterShopTemplates();
     RegisterCelebrationTemplates();
+    RegisterRankTemplates();
 }
 
 }  // namespace game

@@ -111,6 +111,7 @@ void BuildSlideIns(GameObject& uiRoot, UISliderInController& controller) {
 
     auto& tip = ViewObject<UISlideInTopRunTip>(a, "TopRunTipSlide");
     tip._tipLabel = &IconAndText(tip.transform(), "trophy");
+    tip._tipLabel->SetSupportEncoding(false);  // leaderboard notices carry the server's own text
     controller.topRunTipSlide = &tip;
 
     auto& achievement = ViewObject<UISlideInAchievement>(a, "AchieveTipSlide");

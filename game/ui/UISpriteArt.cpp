@@ -122,6 +122,42 @@ Image Trophy(Vec4 gold = Rgb(255, 196, 36), Vec4 dark = Rgb(190, 130, 10)) {
     return img;
 }
 
+/// A medal on a ribbon, in the tier's metal.
+Image Medal(Vec4 metal, Vec4 dark) {
+    Image img = Blank(64, 64);
+    ImagePainter p(img);
+    p.FillPolygon({{18, 2}, {30, 2}, {36, 28}, {26, 30}}, Rgb(200, 50, 60));
+    p.FillPolygon({{46, 2}, {34, 2}, {28, 28}, {38, 30}}, Rgb(40, 90, 190));
+    p.FillCircle({32, 42}, 20, dark);
+    p.FillCircle({32, 41}, 17, metal);
+    p.FillRing({32, 41}, 13, 11, dark);
+    p.FillCircle({25, 34}, 4, Vec4(1, 1, 1, 0.55f));
+    return img;
+}
+
+/// A plain flag on its pole, for a player whose country is not known.
+Image NoFlag() {
+    Image img = Blank(64, 48);
+    ImagePainter p(img);
+    p.FillRoundedRect({6, 2}, {10, 46}, 1, Rgb(90, 96, 120));
+    p.FillRoundedRect({10, 4}, {60, 32}, 3, Rgb(226, 232, 246));
+    p.FillRoundedRect({10, 18}, {60, 32}, 3, Rgb(196, 204, 222));
+    return img;
+}
+
+/// A cog wheel.
+Image Gear() {
+    Image img = Blank(64, 64);
+    ImagePainter p(img);
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * pi / 4;
+        const Vec2 c(32 + std::cos(a) * 23, 32 + std::sin(a) * 23);
+        p.FillCircle(c, 7, Vec4(1.0f));
+    }
+    p.FillRing({32, 32}, 23, 9, Vec4(1.0f));
+    return img;
+}
+
 Image Play() {
     Image img = Blank(64, 64);
     ImagePainter(img).FillPolygon({{16, 8}, {58, 32}, {16, 56}}, Vec4(1.0f));
@@ -212,6 +248,11 @@ std::shared_ptr<engine::UIAtlas> Build() {
     b.Add("key", Key());
     b.Add("gem", Gem());
     b.Add("trophy", Trophy());
+    b.Add("icon_gold", Medal(Rgb(255, 204, 40), Rgb(190, 130, 10)));
+    b.Add("icon_silver", Medal(Rgb(220, 226, 236), Rgb(130, 140, 160)));
+    b.Add("icon_bronze", Medal(Rgb(222, 146, 84), Rgb(150, 86, 40)));
+    b.Add("NOTSET@2x", NoFlag());
+    b.Add("gear", Gear());
     b.Add("play", Play());
     b.Add("back", Back());
     b.Add("close", Close());

@@ -196,6 +196,7 @@ TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"5 open", "open needs a screen or popup name"},
         {"5 open FrontUI now", "unexpected now"},
         {"5 ui-dump all", "unexpected all"},
+        {"5 type", "type needs a text"},
         {"99999999999 quit", "expected a frame number"},
         // Frames near the integer limit would overflow where a command spans frames, or in the run after it.
         {"2147483647 swipe up", "frames go up to 1000000000"},
@@ -236,6 +237,17 @@ TEST_F(ScriptedInputTest, WidgetPressesOpensAndTheWidgetListLastOneFrame) {
     EXPECT_TRUE(Input::scriptedUiDump());
     Poll();
     EXPECT_FALSE(Input::scriptedUiDump());
+}
+
+TEST_F(ScriptedInputTest, TypedTextKeepsItsBlanksAndLastsOneFrame) {
+    Play("2 type  Neo  Runner \r\n2 type !\n");
+    Poll();
+    EXPECT_EQ(Input::typedText(), "");
+    Poll();
+    // One blank separates the command from its text; the others are typed.
+    EXPECT_EQ(Input::typedText(), " Neo  Runner !");
+    Poll();
+    EXPECT_EQ(Input::typedText(), "");
 }
 
 TEST_F(ScriptedInputTest, LoadsFromAFile) {

@@ -90,6 +90,7 @@ TEST_F(ProfileSaveTest, FullyPopulatedProfileComesBackValueForValue) {
     ASSERT_EQ(loaded.pendingTopRun().list().size(), 2u);
     EXPECT_EQ(loaded.pendingTopRun().list()[1].highestScore, 4000);
     EXPECT_EQ(loaded.pendingTopRun().list()[1].coutryCode, "SE");
+    EXPECT_EQ(loaded.pendingTopRun().list()[1].playerName, "Bo, the; second") << "kept escaped, read back as it was";
 }
 
 // What a setter takes, the save holds: a value whose written form the reader would drop (taking other

@@ -21,6 +21,25 @@ TEST(TopRunTest, EntryTextRoundTripsAndShortTextKeepsTheRow) {
     EXPECT_EQ(row.ToString(), "Player482317,3,12000,DE") << "three pieces leave the row unchanged";
 }
 
+TEST(TopRunTest, NamesAndCountriesWithTheSeparatorsReadBackAsTheyWere) {
+    TopRun row;
+    row.playerName = "A,b;c 100%";
+    row.rank = 7;
+    row.highestScore = 900;
+    row.coutryCode = "D;E";
+    TopRunListAdapter list({row, row});
+    EXPECT_EQ(list.ToString(), "A%2Cb%3Bc 100%25,7,900,D%3BE;A%2Cb%3Bc 100%25,7,900,D%3BE");
+    TopRunListAdapter back;
+    back.PopulateFromString(list.ToString());
+    ASSERT_EQ(back.list().size(), 2u);
+    EXPECT_EQ(back.list()[1].playerName, "A,b;c 100%");
+    EXPECT_EQ(back.list()[1].coutryCode, "D;E");
+    EXPECT_EQ(back.list()[1].rank, 7);
+    // A "%" that starts no escape, as older saves may hold, is read as it stands.
+    row.PopulateFromString("50%off %2,1,2,DE");
+    EXPECT_EQ(row.playerName, "50%off %2");
+}
+
 TEST(TopRunTest, NonIntegerRankOrScoreRaises) {
     for (const char* text : {"a,one,5,DE", "a,1,5.5,DE", "a,,5,DE"}) {
         TopRun row;

@@ -16,6 +16,7 @@
 #include "game/progression/Chest.h"
 #include "game/progression/RewardManager.h"
 #include "game/screens/WeeklyPopUp.h"
+#include "game/services/DateManager.h"
 #include "tests/game/ui/InterfaceFixture.h"
 
 namespace game {
@@ -168,6 +169,26 @@ TEST_F(WeeklyPopUpTest, TheRefreshNeedsAVideoWatchedToItsEnd) {
     EXPECT_EQ(Tasks()[0].complete, 2) << "claimed and reached tasks stay";
     EXPECT_EQ(Tasks()[1].complete, 1);
     EXPECT_EQ(Tasks()[2].currentGoal, 0.0f) << "the open one is drawn again";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Before the leaderboard's clock has come the popup counts down the local week its tasks are drawn for;
+// after, the leaderboard's week.
+TEST_F(WeeklyPopUpTest, TheTimeLeftIsTheLocalWeeksUntilTheServerTimeComes) {
+    DateManager::Reset();
+    WeeklyPopUp& popup = Open();
+    Frames(1);
+    EXPECT_EQ(popup.timeLbl->text(), "108:0:0LEFT") << "Wednesday noon: four and a half days to Monday";
+    DateManager::serverTime = 1799269013;  // Wednesday 6 January 2027 20:56:53 UTC
+    DateManager::time = 0;
+    Frames(1);
+    EXPECT_EQ(popup.timeLbl->text().substr(0, 5), "99:3:") << popup.timeLbl->text();
+    DateManager::Reset();
 }
 
 }  // namespace

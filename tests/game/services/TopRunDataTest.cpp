@@ -44,4 +44,15 @@ TEST(TopRunDataTest, JsonRoundTripsAndPartialJsonKeepsOtherFields) {
     EXPECT_EQ(e.country, "FR");
 }
 
+TEST(TopRunDataTest, Base95DigitsAndFourCharacterTails) {
+    struct Case {
+        int number;
+        const char* digits;
+    };
+    for (const Case& c : {Case{0, " "}, Case{94, "~"}, Case{95, " !"}, Case{95 * 95 + 3, "# !"}})
+        EXPECT_EQ(TopRunData::_10ChangeTo95(c.number), c.digits) << c.number;
+    EXPECT_EQ(TopRunData::GetLast4("ab"), "ab!!");
+    EXPECT_EQ(TopRunData::GetLast4("abcdef"), "abcd");
+}
+
 }  // namespace
