@@ -20,7 +20,9 @@
 #include "engine/ui/UISprings.h"
 #include "engine/ui/UIWidget.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/progression/AchievesManager.h"
 #include "game/progression/CharacterThemes.h"
+#include "game/progression/Chest.h"
 #include "game/progression/Characters.h"
 #include "game/progression/PurchaseHandler.h"
 #include "game/progression/RewardManager.h"
@@ -122,7 +124,11 @@ protected:
         CharacterScreen::ResetStatics();
         UpgradeScreen::ResetStatics();
         SaveMeManager::ResetAll();
+        // What `PlayerInfo::ConnectServices` wired for the purchase test.
         RewardManager::pending = {};
+        AchievesManager::currentWeeklyTasks = {};
+        AchievesManager::weeklyTasksChanged = {};
+        Chest::rewardOfFirstOpen = {};
     }
     CharacterScreen* Characters() {
         ui->PushScreen("CharacterScreen");
