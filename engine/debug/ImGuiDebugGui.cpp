@@ -1,6 +1,7 @@
 #include "engine/debug/ImGuiDebugGui.h"
 
 #include <algorithm>
+#include <array>
 
 #include <SDL.h>
 
@@ -73,6 +74,9 @@ void ImGuiDebugGui::BeginFrame() {
 }
 
 void ImGuiDebugGui::EndFrame() {
+    // Read inside the canvas, which covers the whole window: only a widget counts, not the canvas.
+    onWidget_ = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
+    typing_ = ImGui::GetIO().WantTextInput;
     ImGui::End();
     // At the left a little above the middle: clear of the counters along the top edge, of the power-up
     // slots and buttons lower down and of the state line the game writes along the bottom.
@@ -124,6 +128,26 @@ void ImGuiDebugGui::Label(std::string_view text, float x, float y) {
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
 }
 
+bool ImGuiDebugGui::TextField(std::string_view id, std::string& text, float x, float y, float w) {
+    if (!visible_ || !inFrame_) return false;
+    std::array<char, 128> buffer{};
+    text.copy(buffer.data(), std::min(text.size(), buffer.size() - 1));
+    const std::string key = "##" + std::string(id);
+    ImGui::SetCursorScreenPos(ImVec2(x, y));
+    ImGui::SetNextItemWidth(w);
+    if (!ImGui::InputText(key.c_str(), buffer.data(), buffer.size())) return false;
+    text = buffer.data();
+    return true;
+}
+
+bool ImGuiDebugGui::Slider(std::string_view id, float& value, float min, float max, float x, float y, float w) {
+    if (!visible_ || !inFrame_) return false;
+    const std::string key = "##" + std::string(id);
+    ImGui::SetCursorScreenPos(ImVec2(x, y));
+    ImGui::SetNextItemWidth(w);
+    return ImGui::SliderFloat(key.c_str(), &value, min, max, "%.0f");
+}
+
 #else  // built without Dear ImGui
 
 std::unique_ptr<ImGuiDebugGui> ImGuiDebugGui::Create(SDL_Window*, void*) {
@@ -136,6 +160,8 @@ void ImGuiDebugGui::EndFrame() {}
 void ImGuiDebugGui::Draw() {}
 bool ImGuiDebugGui::Button(std::string_view, float, float, float, float, const Vec4&) { return false; }
 void ImGuiDebugGui::Label(std::string_view, float, float) {}
+bool ImGuiDebugGui::TextField(std::string_view, std::string&, float, float, float) { return false; }
+bool ImGuiDebugGui::Slider(std::string_view, float&, float, float, float, float, float) { return false; }
 
 #endif
 

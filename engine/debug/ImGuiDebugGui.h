@@ -28,7 +28,11 @@ public:
 
     bool Button(std::string_view label, float x, float y, float w, float h, const Vec4& colour) override;
     void Label(std::string_view text, float x, float y) override;
+    bool TextField(std::string_view id, std::string& text, float x, float y, float w) override;
+    bool Slider(std::string_view id, float& value, float min, float max, float x, float y, float w) override;
     bool visible() const override { return visible_; }
+    bool WantsPointer() const override { return visible_ && onWidget_; }
+    bool WantsKeyboard() const override { return visible_ && typing_; }
     void SetVisible(bool on) { visible_ = on; }
 
     void Draw();
@@ -45,6 +49,8 @@ private:
     float AverageFrameMs() const;
 
     bool visible_ = false;
+    /// As the frame last drawn left them.
+    bool onWidget_ = false, typing_ = false;
     bool inFrame_ = false;
     std::array<float, 60> frameMs_{};
     std::size_t frames_ = 0;

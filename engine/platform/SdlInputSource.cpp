@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/debug/DebugGui.h"
 #include "engine/platform/SdlEventPump.h"
 
 namespace engine {
@@ -99,6 +100,8 @@ void SdlInputSource::OnEvent(const SDL_Event& e) {
         case SDL_KEYUP: {
             const Key k = KeyFromSdl(e.key.keysym.sym);
             if (k == Key::None || e.key.repeat) break;
+            // Typed into a debug text field; a key let go there still ends a hold.
+            if (e.type == SDL_KEYDOWN && DebugGui::Instance().WantsKeyboard()) break;
             const auto i = static_cast<std::size_t>(k);
             held_[i] = e.type == SDL_KEYDOWN;
             if (held_[i]) tapped_[i] = true;
@@ -110,6 +113,8 @@ void SdlInputSource::OnEvent(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouse_ = MouseToPixels(e.button.windowID, e.button.x, e.button.y);
             if ((e.type == SDL_MOUSEBUTTONDOWN) == mouseDown_) break;
+            // A press on a debug widget is the widget's.
+            if (e.type == SDL_MOUSEBUTTONDOWN && DebugGui::Instance().WantsPointer()) break;
             mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
             pointerEvents_.push_back({mouseDown_ ? PointerKind::Down : PointerKind::Up, mouseSource, mouse_});
             break;

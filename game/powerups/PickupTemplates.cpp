@@ -17,6 +17,7 @@
 #include "game/powerups/Pickups.h"
 #include "game/powerups/SpringJump.h"
 #include "game/powerups/SuperShoes.h"
+#include "game/profile/InitMaterials.h"
 #include "game/profile/Layers.h"
 #include "game/track/Glow.h"
 #include "game/track/TrackObject.h"
@@ -237,6 +238,10 @@ std::shared_ptr<engine::Mesh> PickupTemplates::TextMesh(std::string_view text) {
     return mesh;
 }
 
+std::shared_ptr<engine::Material> PickupTemplates::GoldGlow() {
+    return Look("GoldGlow", "Particles/Additive", {1.0f, 0.80f, 0.25f, 0.8f});
+}
+
 engine::GameObject* PickupTemplates::Build(PropType kind, engine::Transform* parent) {
     return Build(kind, KindOf(kind), parent);
 }
@@ -272,8 +277,10 @@ engine::GameObject* PickupTemplates::Build(PropType kind, const Kind& k, engine:
     halo.transform().SetLocalScale(Vec3(34.0f));
     Vec4 haloColour = k.colour;
     haloColour.a = 0.8f;
+    const bool box = kind == PropType::chest;
     halo.AddComponent<engine::MeshRenderer>(engine::Primitives::Get(engine::PrimitiveType::Quad))
-        .SetSharedMaterial(Look(std::string(k.name) + "Glow", "Particles/Additive", haloColour));
+        .SetSharedMaterial(box ? GoldGlow() : Look(std::string(k.name) + "Glow", "Particles/Additive", haloColour));
+    if (box) root.AddComponent<InitMaterials>();
     Glow& glow = halo.AddComponent<Glow>();
 
     IPickup* pickup = nullptr;

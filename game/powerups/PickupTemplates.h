@@ -6,6 +6,7 @@
 #include "game/powerups/PropType.h"
 
 namespace engine {
+class Material;
 class GameObject;
 class Mesh;
 class Transform;
@@ -47,6 +48,9 @@ public:
     /// Text raised into blocks from the bold face, about 1 unit tall, centred, facing along z (a block
     /// without the font).
     static std::shared_ptr<engine::Mesh> TextMesh(std::string_view text);
+    /// The gold glow behind the mystery boxes: the scene's asset set-up tunes it, and each box's halo
+    /// takes the scene's copy of it.
+    static std::shared_ptr<engine::Material> GoldGlow();
 
 private:
     static engine::GameObject* Build(PropType kind, const Kind& look, engine::Transform* parent, bool superChest = false);

@@ -9,6 +9,10 @@ void AddAnimationEvent::Start() {
     auto* animation = GetComponent<engine::Animation>();
     if (!animation) return;
     if (std::shared_ptr<engine::AnimationClip> open = animation->GetClip("Open")) {
+        // Every box made from one template shares its clips: the event is added once, or each box made
+        // before would play the burst once more.
+        for (const engine::AnimationEvent& e : open->events())
+            if (e.functionName == "OpenBoxEffect" && e.time == effectPlayTime) return;
         engine::AnimationEvent e;
         e.time = effectPlayTime;
         e.functionName = "OpenBoxEffect";

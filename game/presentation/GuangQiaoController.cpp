@@ -40,14 +40,20 @@ void GuangQiaoController::Register() {
         engine::GameObject& root = scene.CreateObject("GuangQiao", parent);
         engine::GameObject& glow = scene.CreateObject("Glow", &root.transform());
         glow.SetLayer(engine::LayerMask::NameToLayer("TransparentFX"));
-        auto light = std::make_shared<engine::Material>("Unlit/Additive", "SideRunHint");
-        light->SetColor({0.35f, 0.85f, 1.0f, 0.8f});
+        // Blended, not added: on the light sand an added glow would wash out to white.
+        auto light = std::make_shared<engine::Material>("Unlit/Transparent", "SideRunHint");
+        light->SetColor({0.15f, 0.70f, 1.0f, 0.85f});
         for (int i = 0; i < 3; ++i) {
-            engine::GameObject& chevron = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube,
-                                                                           "Chevron" + std::to_string(i), light,
-                                                                           &glow.transform());
-            chevron.transform().SetLocalPosition({0, 0.5f, 14.0f * static_cast<float>(i)});
-            chevron.transform().SetLocalScale({16, 0.4f, 4});
+            // Arrows pointing along the road: two arms meeting ahead.
+            for (int side : {-1, 1}) {
+                engine::GameObject& arm = engine::Primitives::CreateObject(
+                    scene, engine::PrimitiveType::Cube, "Chevron" + std::to_string(i), light, &glow.transform());
+                arm.transform().SetLocalPosition({static_cast<float>(side) * 5.0f, 0.5f, 14.0f * static_cast<float>(i)});
+                arm.transform().SetLocalEulerAngles({0, static_cast<float>(side) * -40.0f, 0});
+                arm.transform().SetLocalScale({3, 0.4f, 14});
+                // Its own colour near and far: the piece's fade leaves it alone.
+                arm.tag = "DontChangeMat";
+            }
         }
         auto pulse = std::make_shared<engine::AnimationClip>("pulse");
         pulse->wrapMode = engine::WrapMode::Loop;

@@ -41,6 +41,7 @@
 #include "game/run/GameStats.h"
 #include "game/powerups/Pickups.h"
 #include "game/run/Revive.h"
+#include "game/ui/AnimationToolsOverlay.h"
 #include "game/ui/StateLabel.h"
 #include "game/ui/UIScreenController.h"
 
@@ -285,6 +286,7 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
         engine::GameObject& label = scene.CreateObject("StateLabel");
         scene.DontDestroyOnLoad(label);
         label.AddComponent<StateLabel>();
+        label.AddComponent<AnimationToolsOverlay>();
     }
 
     int runsStarted = 0, deaths = 0;

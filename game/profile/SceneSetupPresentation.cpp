@@ -6,6 +6,7 @@
 #include "engine/render/ParticleRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/powerups/PickupTemplates.h"
 #include "game/presentation/CameraCulling.h"
 #include "game/presentation/CharacterClips.h"
 #include "game/presentation/CharacterEffectsTemplate.h"
@@ -18,6 +19,7 @@
 #include "game/presentation/SpeedStripes.h"
 #include "game/profile/InitAssets.h"
 #include "game/profile/SceneSetup.h"
+#include "game/profile/SerializedLightmapSetting.h"
 
 namespace game {
 
@@ -79,9 +81,12 @@ void BuildSceneLooks(engine::Scene& scene, engine::GameObject& camera) {
     // transparent effects.
     engine::GameObject& assets = scene.CreateObject("InitAssets");
     auto& init = assets.AddComponent<InitAssets>();
-    init.glowGold = std::make_shared<engine::Material>("Particles/Additive", "GlowGold");
-    init.glowGoldColor = {1.0f, 0.82f, 0.25f, 1};
+    init.glowGold = PickupTemplates::GoldGlow();
+    init.glowGoldColor = {1.0f, 0.82f, 0.25f, 0.85f};
     init.glowGoldFalloff = 320;
+    // The scene's stored lighting: no baked lightmaps ship (nothing here bakes them), so it installs
+    // none and sets the plain mode, which clears any left by the scene before.
+    assets.AddComponent<SerializedLightmapSetting>();
 }
 
 }  // namespace game

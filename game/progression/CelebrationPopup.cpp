@@ -14,6 +14,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "game/presentation/AnimationCtrl.h"
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/SoundManager.h"
 #include "game/profile/PlayerInfo.h"
@@ -170,6 +171,7 @@ void CelebrationPopup::StartIdleAnim(engine::GameObject* box) {
     if (tapToStartLabel) {
         tapToStartLabel->SetText(Strings::Get(LanguageKey::CELEBRATION_POPUP_OPEN));
         tapToStartLabel->SetAlpha(1);
+        tapToStartEnterPending = true;
     }
     PlayClip(box, "Idle");
 }
@@ -178,6 +180,7 @@ void CelebrationPopup::OnPressed() {
     if (_isFingerPressed) return;
     _isFingerPressed = true;
     stopIdleAnim = true;
+    if (tapToStartAnim) tapToStartAnim->PlaySelectAni();
     PlayClip(_celebrationRewardContainer, "Open");
 }
 
@@ -191,6 +194,14 @@ void CelebrationPopup::OnReleased() {
 }
 
 void CelebrationPopup::Update() {
+    if (tapToStartAnim) {
+        if (tapToStartEnterPending) {
+            tapToStartEnterPending = false;
+            tapToStartAnim->PlayEnterAni();
+        } else if (tapToStartAnim->state() == AnimationCtrl::AniState::enter && !tapToStartAnim->IsInAnimation()) {
+            tapToStartAnim->PlayIdleAni();
+        }
+    }
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
     if (openButton && openButton->activeSelf()) {
         OnPressed();
@@ -282,6 +293,7 @@ void CelebrationPopup::InitTapToStart() {
     Utility::SetLayerRecursively(*tapToStartGo, overlay->gameObject().layer());
     tapToStartGo->transform().SetLocalPosition(_continueLabelPosition);
     tapToStartLabel = tapToStartGo->GetComponentInChildren<engine::UILabel>(true);
+    tapToStartAnim = tapToStartGo->GetComponent<AnimationCtrl>();
     if (tapToStartLabel) tapToStartLabel->SetAlpha(0);
     if (auto* panel = tapToStartGo->GetComponent<engine::UIPanel>())
         panel->SetDepth((_backgroundPanel ? _backgroundPanel->depth() : 0) + 1);
@@ -336,6 +348,7 @@ engine::Routine CelebrationPopup::ShowReward(int index) {
         if (tapToStartLabel) {
             tapToStartLabel->SetText(Strings::Get(LanguageKey::CELEBRATION_POPUP_CONTINUE));
             AnimateAlpha(tapToStartLabel, 0.5f, 1);
+            tapToStartEnterPending = true;
         }
         isWaitingForInput = true;
     };
@@ -393,6 +406,8 @@ void CelebrationPopup::FinishOpening() {
     _celebrationRewardContainer = nullptr;
     DestroyObject(tapToStartGo);
     tapToStartLabel = nullptr;
+    tapToStartAnim = nullptr;
+    tapToStartEnterPending = false;
     if (continueButton) continueButton->SetActive(true);
     if (openButton) openButton->SetActive(false);
     int pending = 0;

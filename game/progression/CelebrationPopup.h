@@ -24,6 +24,8 @@ class UIWidget;
 
 namespace game {
 
+class AnimationCtrl;
+
 class CelebrationPopupLabelTemplate;
 class NewHighScoreHandler;
 class SuperChestEffect;
@@ -82,6 +84,10 @@ public:
     engine::GameObject* _celebrationRewardContainer = nullptr;
     engine::GameObject* tapToStartGo = nullptr;
     engine::UILabel* tapToStartLabel = nullptr;
+    /// The prompt's clips; its pop-in is asked for on the frame after the prompt shows, once the
+    /// controller has started.
+    AnimationCtrl* tapToStartAnim = nullptr;
+    bool tapToStartEnterPending = false;
     NewHighScoreHandler* _currentNewHighScoreHandler = nullptr;
     float _timeScaleBeforeCelebrationPopup = 1;
     /// The prize object and its text of the reward on show.

@@ -17,6 +17,8 @@
 #include "engine/render/ParticleRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "game/presentation/GuangQiaoController.h"
 #include "game/profile/Layers.h"
 #include "game/run/OnTriggerObject.h"
 #include "game/track/Activators.h"
@@ -457,8 +459,33 @@ Group CheckPointAt(float z, int lane) {
     return g;
 }
 
+/// A side-run stretch along the whole straight: its entry counts one side run (after the tutorial) and
+/// hands the runner straight back to the road's collisions; its glowing chevrons show until the player
+/// has run a few such stretches; its end closes the stretch. It holds nothing in the way of the layouts.
+Group SideRunStretch(EnvType env, float length) {
+    Group g = Holder("SideRun", Vec3(0.0f));
+    const float w = 2 * PieceTemplates::kRoadHalfWidth;
+    g.parts.push_back(Volume("runSideCollider", "", {0, 30, 4}, {w, 60, 4}, true, 0));
+    g.parts.push_back(Volume("runSideFall", "", {0, 30, 9}, {w, 60, 2}, true, 0));
+    g.parts.push_back(Volume("exitrunside", "", {0, 30, length - 4}, {w, 60, 2}, true, 0));
+    // A band on each wall marks the stretch from afar.
+    for (int side : {-1, 1})
+        g.parts.push_back(Box("SideRunBand", Mat(env, Stripe), {side * 51.4f, 10, length / 2}, {1, 4, length - 8}));
+    Group hint = Holder("SideRunHint", {0, 0, 16});
+    hint.dress = [](engine::GameObject& o) {
+        GuangQiaoController::Register();
+        // Across the whole road, so that coins and obstacles in one lane never hide it.
+        if (engine::GameObject* glow = engine::Templates::Instantiate(GuangQiaoController::kTemplate, &o.transform()))
+            glow->transform().SetLocalScale({3.5f, 1, 1.6f});
+    };
+    g.children.push_back(std::move(hint));
+    return g;
+}
+
 Group Dressing(EnvType env, float length) {
-    return ByStretch("Dressing", {Gears(length), Beacons(length), Chimney(env, length), Signals(env, length)});
+    // The fifth choice only comes up in the stretches of world whose entry in the hold's table is 4.
+    return ByStretch("Dressing", {Gears(length), Beacons(length), Chimney(env, length), Signals(env, length),
+                                  SideRunStretch(env, length)});
 }
 
 void MarkTunnel(Group& covered, float z0, float z1, int tunnelId) {

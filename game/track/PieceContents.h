@@ -36,7 +36,8 @@ Group OneOfTargets(std::string name, std::vector<Group> children, std::vector<in
 Group ByStretch(std::string name, std::vector<Group> children);
 /// A checkpoint object (a child, so that a lane selector or mirror above it moves its lane).
 Group CheckPointAt(float z, int lane);
-/// The roadside dressing of a straight: gears, beacons, a smoking chimney, signals, or nothing, by stretch.
+/// The roadside dressing of a straight: gears, beacons, a smoking chimney, signals, a side-run stretch, or
+/// nothing, by stretch.
 Group Dressing(EnvType env, float length);
 /// A covered stretch with a tunnel's marker and the lane its revive checkpoint takes (`TunnelActivator`).
 void MarkTunnel(Group& covered, float z0, float z1, int tunnelId);

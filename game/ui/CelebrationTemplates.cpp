@@ -3,12 +3,15 @@
 // popups' texts.
 #include "game/ui/CelebrationTemplates.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +21,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "game/presentation/AddAnimationEvent.h"
+#include "game/presentation/AnimationCtrl.h"
+#include "game/presentation/NewAnimatonActive.h"
+#include "game/presentation/PaticlesHelper.h"
 #include "game/presentation/SuperChestEffect.h"
 #include "game/profile/Layers.h"
 #include "game/profile/Utility.h"
@@ -25,6 +32,7 @@
 #include "game/progression/CelebrationPopup.h"
 #include "game/ui/CelebrationBackground.h"
 #include "game/ui/UIBuild.h"
+#include "game/ui/UICameraScreenClipping.h"
 #include "game/ui/UIScreenController.h"
 
 namespace game {
@@ -133,6 +141,28 @@ GameObject& MysteryBox(Transform* parent) {
     clips.playAutomatically = false;
     clips.AddClip(idle, "Idle");
     clips.AddClip(open, "Open");
+    // The burst of gold as the lid flies off: one shot of sparks from the crate's middle, started by the
+    // "Open" clip's event when the lid is at its highest.
+    GameObject& burst = Root3D(&root.transform(), "OpenBurst");
+    GameObject& sparks = Root3D(&burst.transform(), "Sparks");
+    sparks.transform().SetLocalPosition({0, 22, 0});
+    auto& ps = sparks.AddComponent<engine::ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.looping = false;
+    ps.duration = 1.0f;
+    ps.emission.rateOverTime = 0.0f;
+    ps.emission.bursts = {{0.0f, 40}};
+    ps.shape.shapeType = engine::ParticleSystemShapeType::Sphere;
+    ps.shape.radius = 4;
+    ps.startLifetime = engine::MinMaxCurve(0.6f, 1.0f);
+    ps.startSpeed = engine::MinMaxCurve(40.0f, 80.0f);
+    ps.startSize = engine::MinMaxCurve(4.0f, 7.0f);
+    ps.startColor = {1.0f, 0.85f, 0.35f, 1};
+    ps.maxParticles = 64;
+    sparks.AddComponent<engine::ParticleRenderer>().SetSharedMaterial(Paint("BoxBurst", {1.0f, 0.85f, 0.35f, 1}, "Particles/Additive"));
+    auto& event = root.AddComponent<AddAnimationEvent>();
+    event.openBoxEffect = &burst.AddComponent<PaticlesHelper>();
+    event.effectPlayTime = 0.35f;
     return root;
 }
 
@@ -200,11 +230,38 @@ GameObject& RewardLabel(Transform* parent) {
     return root;
 }
 
+/// The prompt under the box: it pops in when it shows, then breathes until tapped, and gives a little
+/// squash when the box is pressed.
 GameObject& TapToStart(Transform* parent) {
     GameObject& root = Child(parent, "TapToStart");
     Panel(root, 40);
     Label(root.transform(), "TapLabel", {"", {0, 0}, {420, 50}, 34, 2, Vec4(1.0f), engine::FontFace::Bold,
                                          engine::TextAlign::Center, 0.9f});
+    static const std::array<std::shared_ptr<engine::AnimationClip>, 3> clips = [] {
+        auto enter = std::make_shared<engine::AnimationClip>("TapEnter");
+        enter->wrapMode = engine::WrapMode::ClampForever;
+        enter->AddScaleKey("TapLabel", 0, {0.6f, 0.6f, 1});
+        enter->AddScaleKey("TapLabel", 0.25f, {1.12f, 1.12f, 1});
+        enter->AddScaleKey("TapLabel", 0.4f, {1, 1, 1});
+        auto idle = std::make_shared<engine::AnimationClip>("TapIdle");
+        idle->wrapMode = engine::WrapMode::Loop;
+        idle->AddScaleKey("TapLabel", 0, {1, 1, 1});
+        idle->AddScaleKey("TapLabel", 0.7f, {1.06f, 1.06f, 1});
+        idle->AddScaleKey("TapLabel", 1.4f, {1, 1, 1});
+        auto select = std::make_shared<engine::AnimationClip>("TapSelect");
+        select->wrapMode = engine::WrapMode::ClampForever;
+        select->AddScaleKey("TapLabel", 0, {1, 1, 1});
+        select->AddScaleKey("TapLabel", 0.08f, {0.9f, 0.9f, 1});
+        select->AddScaleKey("TapLabel", 0.2f, {1, 1, 1});
+        return std::array{enter, idle, select};
+    }();
+    auto& player = root.AddComponent<engine::Animation>();
+    player.playAutomatically = false;
+    for (const auto& c : clips) player.AddClip(c, c->name);
+    auto& ctrl = root.AddComponent<AnimationCtrl>();
+    ctrl.enterName = "TapEnter";
+    ctrl.idleName = "TapIdle";
+    ctrl.selectName = "TapSelect";
     return root;
 }
 
@@ -242,6 +299,20 @@ GameObject& Sparkle(Transform* parent) {
     GameObject& root = Root3D(parent, "Sparkle");
     Box(root.transform(), "Star", Paint("Sparkle", {1.0f, 0.85f, 0.45f, 0.9f}, "Unlit/Additive"), {0, 0, 0}, {22, 22, 1},
         {0, 0, 45});
+    // Each star twinkles, starting a moment after the backdrop shows.
+    static const auto twinkle = [] {
+        auto c = std::make_shared<engine::AnimationClip>("Twinkle");
+        c->wrapMode = engine::WrapMode::Loop;
+        c->AddScaleKey("Star", 0, {22, 22, 1});
+        c->AddScaleKey("Star", 0.5f, {30, 30, 1});
+        c->AddScaleKey("Star", 1.0f, {22, 22, 1});
+        return c;
+    }();
+    auto& player = root.AddComponent<engine::Animation>();
+    player.playAutomatically = false;
+    player.clip = twinkle;
+    player.AddClip(twinkle, "Twinkle");
+    root.AddComponent<NewAnimatonActive>();
     return root;
 }
 
@@ -313,6 +384,7 @@ GameObject& Popup(Transform* parent) {
     GameObject& root = ScreenRoot(parent, "CelebrationPopup", Layers::Instance()._2DOVERLAY, 30, popup);
     Transform& t = root.transform();
     popup->_backgroundPanel = root.GetComponent<engine::UIPanel>();
+    root.AddComponent<UICelebrateController>();
     // Turned a little, so the box shows its lid and a side; the prize a little larger than the box's
     // slot, and the prompt below the unlock's text.
     popup->_boxRotation = {14, 205, 0};

@@ -25,6 +25,7 @@
 #include "game/ui/RunScreenTemplates.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UICameraScreenClipping.h"
+#include "game/ui/UIDailyTimer.h"
 
 namespace game {
 namespace {
@@ -151,6 +152,13 @@ void DailyChallengePanel(Transform& parent, DailyChallengeScreen*& out) {
     screen.comeBackLabel = &Label(active.transform(), "ComeBack", {"", {0, 0}, {380, 60}, 22, 5, ink,
                                                                    engine::FontFace::Regular, engine::TextAlign::Center, 0, 2});
     screen.challengeActive = &active;
+
+    // How long today's word still runs, or, once it is done, when the next one comes.
+    GameObject& timer = Node(t, "Timer", {0, -262});
+    Label(timer.transform(), "Caption", {"Word ends in", {0, 18}, {380, 34}, 22, 5, muted})
+        .gameObject()
+        .AddComponent<UIDailyTimerLabel>();
+    Label(timer.transform(), "TimeLeft", {"", {0, -18}, {380, 40}, 30, 5, ink}).gameObject().AddComponent<UIDailyTimer>();
 
     GameObject& done = Node(t, "Completed", {0, -160});
     Label(done.transform(), "Done", {"Word complete!", {0, 14}, {380, 44}, 34, 6, green});

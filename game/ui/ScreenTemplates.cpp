@@ -7,6 +7,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "game/profile/Layers.h"
 #include "game/profile/Strings.h"
 #include "game/screens/ChoicPowerUpPopUp.h"
@@ -24,6 +25,7 @@
 #include "game/ui/ShopTemplates.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIScreenController.h"
+#include "game/ui/UIShadowHelper.h"
 
 namespace game {
 namespace {
@@ -37,6 +39,17 @@ using namespace uibuild;
 
 const Vec4 gold = Rgb(255, 226, 110);
 
+/// A dark copy of an icon a little below it, so the icon reads over any part of the scene behind the bar.
+void IconShadow(engine::UISprite& icon) {
+    auto& helper = icon.gameObject().AddComponent<UISpriteShadowHelper>();
+    const engine::Vec3 at = icon.transform().localPosition();
+    helper.shadow = &Sprite(*icon.transform().parent(), icon.gameObject().name + "Shadow",
+                            {icon.spriteName().c_str(), {at.x + 2, at.y - 3},
+                             {static_cast<float>(icon.width()), static_cast<float>(icon.height())}, icon.depth() - 1});
+    helper.shadowOffset = {2, -3, 0};
+    helper.shadowColor = Vec4(0, 0, 0, 0.45f);
+}
+
 GameObject& FrontScreen(Transform* parent) {
     MainScreen* screen = nullptr;
     GameObject& root = ScreenRoot(parent, "FrontUI", Layers::Instance()._2DGUI, 2, screen);
@@ -47,16 +60,24 @@ GameObject& FrontScreen(Transform* parent) {
     // The wallet along the top edge.
     Transform& top = Anchored(t, "TopBar", UIAnchor::Side::Top).transform();
     Sprite(top, "Bar", {"white", {0, -36}, {4000, 72}, 0, Vec4(0.05f, 0.07f, 0.12f, 0.6f)});
-    Sprite(top, "CoinIcon", {"coin", {-196, -36}, {46, 46}, 2});
+    IconShadow(Sprite(top, "CoinIcon", {"coin", {-196, -36}, {46, 46}, 2}));
     screen->coinsLabel = &Label(top, "CoinsLabel", {"0", {-98, -36}, {140, 44}, 32, 3, gold, engine::FontFace::Bold,
                                                     engine::TextAlign::Left, 0.6f});
-    Sprite(top, "KeyIcon", {"gem", {40, -36}, {46, 46}, 2});
+    IconShadow(Sprite(top, "KeyIcon", {"gem", {40, -36}, {46, 46}, 2}));
     screen->keysLabel = &Label(top, "KeysLabel", {"0", {138, -36}, {140, 44}, 32, 3, Rgb(150, 225, 255),
                                                   engine::FontFace::Bold, engine::TextAlign::Left, 0.6f});
 
     Transform& title = Anchored(t, "Title", UIAnchor::Side::Top, {0, -128}).transform();
-    Label(title, "TitleLabel", {"LANE RUNNER", {0, 0}, {460, 80}, 62, 5, gold, engine::FontFace::Bold,
-                                engine::TextAlign::Center, 0.8f});
+    {
+        // The title stands out from the picture on a deep shadow of its own under the label's soft one.
+        engine::UILabel& front = Label(title, "TitleLabel", {"LANE RUNNER", {0, 0}, {460, 80}, 62, 5, gold,
+                                                             engine::FontFace::Bold, engine::TextAlign::Center, 0.8f});
+        auto& shadow = front.gameObject().AddComponent<UITextShadowHelper>();
+        shadow.shadow = &Label(title, "TitleDepth", {"", {0, -5}, {460, 80}, 62, 4, Vec4(0.0f)});
+        shadow.shadowOffset = {0, -5, 0};
+        shadow.frontColor = gold;
+        shadow.shadowColor = Rgb(120, 64, 10, 0.9f);
+    }
     screen->taglineLabel = &Label(title, "Tagline", {"Run, jump, roll and turn!", {0, -54}, {440, 36}, 24, 5, Vec4(1.0f),
                                                      engine::FontFace::Bold, engine::TextAlign::Center, 0.8f});
 

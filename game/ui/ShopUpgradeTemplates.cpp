@@ -12,6 +12,7 @@
 #include "game/profile/Layers.h"
 #include "game/profile/Strings.h"
 #include "game/screens/UpgradeScreen.h"
+#include "game/ui/ScreenHeightScaler.h"
 #include "game/ui/ShopTemplates.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UISpriteArt.h"
@@ -107,6 +108,10 @@ GameObject& UpgradeShop(Transform* parent) {
     screen->selectedFooterButton = 3;
     shopbuild::Title(t, "Upgrades");
     screen->walletAnchor = &shopbuild::WalletAnchor(t);
+    // The rows stand on a card from the footer up to the top edge, however tall the screen is.
+    auto& resizer = root.AddComponent<UIWidgetResizer>();
+    resizer._anchorBackground = &Sprite(t, "ListCard", {"panel", {0, UIWidgetResizer::_pixelsOutsideTheBackground / 2.0f},
+                                                        {462, 636}, 0, Rgb(70, 100, 170, 0.2f), engine::UISpriteType::Sliced});
     GameObject& scroll = Node(t, "List", {0, 0});
     engine::UIPanel& panel = Panel(scroll, 6);
     panel.SetClipping(engine::UIClipping::SoftClip);

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/debug/DebugGui.h"
 #include "engine/platform/SdlInputSource.h"
 
 namespace {
@@ -168,6 +169,45 @@ TEST_F(SdlInputSourceTest, KeysMapHeldAndQuickPressesAndCloseAsksToQuit) {
 
     Window(SDL_WINDOWEVENT_CLOSE);
     EXPECT_TRUE(Poll().quitRequested);
+}
+
+// While the debug GUI has the pointer on a widget or a text field taking keys, those presses are its
+// own: the game sees no touch and no key for them, and a key let go or a pointer that was already down
+// still ends.
+TEST_F(SdlInputSourceTest, PressesOnTheDebugWidgetsAreNotTheGames) {
+    class Wanting final : public engine::DebugGui {
+    public:
+        bool pointer = true, keys = true;
+        bool Button(std::string_view, float, float, float, float, const engine::Vec4&) override { return false; }
+        void Label(std::string_view, float, float) override {}
+        bool TextField(std::string_view, std::string&, float, float, float) override { return false; }
+        bool Slider(std::string_view, float&, float, float, float, float, float) override { return false; }
+        bool visible() const override { return true; }
+        bool WantsPointer() const override { return pointer; }
+        bool WantsKeyboard() const override { return keys; }
+    };
+    auto owned = std::make_unique<Wanting>();
+    Wanting& gui = *owned;
+    engine::DebugGui::Install(std::move(owned));
+    Button(true, 10, 10);
+    KeyEvent(true, SDLK_s);
+    Poll();
+    EXPECT_TRUE(frame.touches.empty());
+    EXPECT_FALSE(Held(Key::S));
+    Button(false, 10, 10);
+    EXPECT_TRUE(Poll().touches.empty());
+
+    gui.pointer = gui.keys = false;
+    Button(true, 20, 20);
+    KeyEvent(true, SDLK_s);
+    EXPECT_EQ(Poll().touches.size(), 1u);
+    EXPECT_TRUE(Held(Key::S));
+    gui.pointer = gui.keys = true;
+    Button(false, 20, 20);
+    KeyEvent(false, SDLK_s);
+    EXPECT_EQ(Poll().touches.at(0).phase, TouchPhase::Ended);
+    EXPECT_FALSE(Held(Key::S));
+    engine::DebugGui::Install(nullptr);
 }
 
 }  // namespace

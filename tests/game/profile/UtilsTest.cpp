@@ -174,6 +174,8 @@ public:
         return false;
     }
     void Label(std::string_view, float, float) override {}
+    bool TextField(std::string_view, std::string&, float, float, float) override { return false; }
+    bool Slider(std::string_view, float&, float, float, float, float, float) override { return false; }
     bool visible() const override { return true; }
 
 private:

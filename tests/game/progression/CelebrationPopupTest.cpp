@@ -3,17 +3,24 @@
 // model, the time scale, the banking after the last close, and the popup's tweens and texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Services.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleUpdater.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "game/presentation/AnimationCtrl.h"
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/SuperChestEffect.h"
 #include "game/profile/PlayerInfo.h"
@@ -28,6 +35,7 @@
 #include "game/progression/Upgrades.h"
 #include "game/run/GameStats.h"
 #include "game/screens/GameOverScreen.h"
+#include "game/ui/UICameraScreenClipping.h"
 #include "game/ui/UIModelController.h"
 #include "tests/game/ui/InterfaceFixture.h"
 
@@ -336,6 +344,49 @@ TEST_F(CelebrationPopupTest, TheSuperBoxEffectFadesItsGlowInAndOut) {
         EXPECT_GE(stripe->alpha(), 0.3f);
         EXPECT_LE(stripe->alpha(), 0.9f);
     }
+}
+
+// The box throws its burst of sparks as the lid flies, once per opening: every box made from the
+// template shares its "Open" clip, so the clip carries the burst's event only once however many boxes
+// were made. The prompt pops in, then breathes; pressing the box squashes it.
+TEST_F(CelebrationPopupTest, EachBoxBurstsAsItsLidFliesAndThePromptPopsInThenBreathes) {
+    CelebrationPopup& c = OpenWithABox();
+    EXPECT_EQ(UICelebrateController::Instance, c.GetComponent<UICelebrateController>());
+    ASSERT_NE(c.tapToStartAnim, nullptr);
+    Frames(2);
+    EXPECT_EQ(c.tapToStartAnim->state(), AnimationCtrl::AniState::enter);
+    EXPECT_TRUE(c.tapToStartAnim->IsInAnimation());
+    Frames(30);
+    EXPECT_EQ(c.tapToStartAnim->state(), AnimationCtrl::AniState::idle) << "the pop-in hands over to the breathing";
+
+    // More boxes from the same template, as later batches make them.
+    for (int i = 0; i < 2; ++i) engine::Templates::Instantiate(c.boxTemplate, &c.transform());
+    Frames(2);
+    engine::GameObject& box = *c._celebrationRewardContainer;
+    const auto& events = box.GetComponent<engine::Animation>()->GetClip("Open")->events();
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.functionName == "OpenBoxEffect"; }), 1);
+
+    engine::Transform* sparksAt = box.transform().Find("OpenBurst/Sparks");
+    ASSERT_NE(sparksAt, nullptr);
+    auto* sparks = sparksAt->gameObject().GetComponent<engine::ParticleSystem>();
+    EXPECT_FALSE(sparks->isPlaying());
+    c.OnPressed();
+    EXPECT_EQ(c.tapToStartAnim->state(), AnimationCtrl::AniState::selected);
+    // This interface has no clip or particle stepping of its own: the game's are stepped here.
+    engine::AnimationSystem clips;
+    engine::ParticleUpdater particles;
+    auto step = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            Frames(1);
+            clips.Step(scene, engine::Time::deltaTime());
+            particles.Step(scene, engine::Time::deltaTime());
+        }
+    };
+    step(15);
+    EXPECT_TRUE(sparks->particles().empty()) << "not before the lid is up";
+    step(10);
+    EXPECT_TRUE(sparks->isPlaying());
+    EXPECT_EQ(sparks->particles().size(), 40u) << "one burst";
 }
 
 // Pushed again while it shows, the popup must not take its own time scale for the one to restore.

@@ -138,5 +138,28 @@ TEST_F(DailyChallengeScreenTest, LaterDaysOfTheStreak) {
     }
 }
 
+// Under the streak: how long today's word still runs, captioned as such while it is open and as the wait
+// for the next one once it is done (the caption is read each time the panel shows).
+TEST_F(DailyChallengeScreenTest, TheCountdownAndItsCaptionFollowTheWord) {
+    engine::WallClock::SetFixed(engine::WallClock::FromCivil({2027, 3, 1, 9, 0, 0, 0}, 0));
+    PlayerInfo& p = PlayerInfo::Instance();
+    p.InitDailyWord("GO", 2 * 3600 + 5 * 60 + 7);
+    DailyChallengeScreen& s = *Open().dailyChallenge;
+    Frames(2);
+    engine::Transform* timer = s.transform().Find("Timer");
+    ASSERT_NE(timer, nullptr);
+    auto* caption = timer->Find("Caption")->gameObject().GetComponent<engine::UILabel>();
+    auto* left = timer->Find("TimeLeft")->gameObject().GetComponent<engine::UILabel>();
+    EXPECT_EQ(caption->textValue(), "Word ends in");
+    EXPECT_TRUE(left->textValue().ends_with("02:05:07")) << left->textValue();
+
+    Collect("GO");
+    ui->ClosePopupByName("T_DPopup");
+    Frames(2);
+    Open();
+    Frames(2);
+    EXPECT_EQ(caption->textValue(), "Next Challenge in");
+}
+
 }  // namespace
 }  // namespace game

@@ -15,10 +15,14 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprings.h"
+#include "engine/ui/UIWidget.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/progression/AchievesManager.h"
 #include "game/progression/CharacterThemes.h"
+#include "game/progression/Chest.h"
 #include "game/progression/Characters.h"
 #include "game/progression/PurchaseHandler.h"
 #include "game/progression/RewardManager.h"
@@ -120,7 +124,11 @@ protected:
         CharacterScreen::ResetStatics();
         UpgradeScreen::ResetStatics();
         SaveMeManager::ResetAll();
+        // What `PlayerInfo::ConnectServices` wired for the purchase test.
         RewardManager::pending = {};
+        AchievesManager::currentWeeklyTasks = {};
+        AchievesManager::weeklyTasksChanged = {};
+        Chest::rewardOfFirstOpen = {};
     }
     CharacterScreen* Characters() {
         ui->PushScreen("CharacterScreen");
@@ -273,6 +281,26 @@ TEST_F(ShopsTest, WithEveryUpgradePastTheWatchableTiersNothingIsOffered) {
     EXPECT_FALSE(shop->canWatch());
     EXPECT_EQ(shop->currentWatchType(), PropType::_notset);
     for (auto& [type, row] : shop->upgradeHelpers) EXPECT_FALSE(row->watchShown()) << PropTypeName(type);
+}
+
+// The rows stand on a card from the footer to the top edge: each time the shop shows, the card is as
+// high as the interface less the footer's 84 units, also after the window got taller.
+TEST_F(ShopsTest, TheUpgradeListsCardReachesFromTheFooterToTheTop) {
+    auto cardHeight = [&] {
+        ui->PushScreen("UpgradesUI_shop");
+        Frames(1);
+        engine::Transform* card = ui->GetScreenFromCache("UpgradesUI_shop")->transform().Find("ListCard");
+        const int h = card ? card->gameObject().GetComponent<engine::UIWidget>()->height() : -1;
+        ui->PushScreen("FrontUI");
+        Frames(1);
+        return h;
+    };
+    ASSERT_NE(ui->root, nullptr);
+    EXPECT_EQ(cardHeight(), ui->root->manualHeight - 84);
+    engine::Screen::SetSize(720, 1280);
+    Frames(2);
+    ASSERT_EQ(ui->root->manualHeight, 853);
+    EXPECT_EQ(cardHeight(), 853 - 84);
 }
 
 // The free tier waits for the video's end: asked for and closed early it pays nothing.

@@ -5,7 +5,9 @@
 #include <map>
 
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "game/presentation/GuangQiaoController.h"
 #include "game/track/SelectorOffset.h"
 #include "game/track/SpawnPool.h"
 #include "game/track/TrackObjectTemplates.h"
@@ -106,6 +108,50 @@ TEST_F(RandomizerTest, LaysOfARealPieceVaryTheirGroupsWithTheDrawsProbabilities)
     for (const auto& [k, n] : rowCount) EXPECT_NEAR(n, kLays / 4, kLays / 12) << "target " << k;
     ASSERT_EQ(laneCount.size(), 3u);
     for (int x : {-30, 0, 30}) EXPECT_NEAR(laneCount[x], kLays / 3, kLays / 9) << "lane x " << x;
+}
+
+// The side-run stretch is the straights' dressing's fifth choice, carried by the stretches of world whose
+// hold entry is 4, with its volumes in the order the run core reads them and its hint.
+TEST_F(RandomizerTest, StraightsOfTheSideRunStretchesOfWorldCarryTheirVolumesInOrder) {
+    const int savedStart = RandomizerHold::startIndex;
+    RandomizerHold::startIndex = 0;
+    TrackPiece& piece = *AddPieces(PieceType::ZRockStaight).front();
+    engine::Transform* dressing = piece.transform().Find("Dressing");
+    ASSERT_NE(dressing, nullptr);
+    auto* hold = dressing->gameObject().GetComponent<RandomizerHold>();
+    ASSERT_NE(hold, nullptr);
+    ASSERT_EQ(hold->children.size(), 5u);
+    engine::GameObject& stretch = *hold->children.back();
+    EXPECT_EQ(stretch.name, "SideRun");
+
+    struct Case {
+        float z;
+        bool sideRun;
+    };
+    // Table entries by band of 3000: 0, 1, 2, 3, 0, 4, 5, 1, 0, 2, 4 ...
+    for (const Case& c : {Case{15000, true}, Case{30500, true}, Case{7500, false}, Case{18000, false}}) {
+        piece.transform().SetPosition({0, 0, c.z});
+        std::vector<engine::GameObject*> kept;
+        hold->PerformRandomizer(kept);
+        EXPECT_EQ(!kept.empty() && kept[0] == &stretch, c.sideRun) << c.z;
+    }
+
+    // Entered, counted and handed back to the road's collisions at once; closed at the piece's end.
+    auto zOf = [&](const char* name) {
+        engine::Transform* t = stretch.transform().Find(name);
+        EXPECT_NE(t, nullptr) << name;
+        if (!t) return -1.0f;
+        auto* box = t->gameObject().GetComponent<engine::BoxCollider>();
+        EXPECT_TRUE(box && box->isTrigger()) << name;
+        return t->localPosition().z;
+    };
+    const float enter = zOf("runSideCollider"), back = zOf("runSideFall"), exit = zOf("exitrunside");
+    EXPECT_LT(enter, back);
+    EXPECT_LT(back - enter, 8) << "the capsule is off for a step at most";
+    EXPECT_GT(exit, 140);
+    EXPECT_LT(exit, piece.zSize);
+    EXPECT_NE(stretch.GetComponentInChildren<GuangQiaoController>(true), nullptr) << "the hint";
+    RandomizerHold::startIndex = savedStart;
 }
 
 }  // namespace
