@@ -493,7 +493,8 @@ struct Judge {
             for (const Autopilot::Seen& r : ahead)
                 if (Overlaps(r, x) && r.z1 + kReach > z && r.z0 < s.z1 && NeedOf(r, x) == Need::Roll) return false;
             const float top = s.top - y + kFlightMargin;
-            auto h = [&](float t) { return t <= 0 || t >= airtime ? -1.0f : v0 * t - 0.5f * g * t * t; };
+            // From a roof the flight goes on below the height it started at.
+            auto h = [&](float t) { return t <= 0 || (t >= airtime && y <= 1) ? -1.0f : v0 * t - 0.5f * g * t * t; };
             if (h(std::max(t1, 1e-3f)) < top || h(t2) < top) return false;
         }
         return true;
@@ -675,9 +676,13 @@ void Autopilot::DecideRunning(int frame, Game& game) {
         if (n == Judge::Need::Roll && !nextRoll) nextRoll = &s;
         if (!nextBar && judge.canRoll && judge.OverheadBar(s, x)) nextBar = &s;
     }
-    if (nextJump && grounded && !runner.isInsideUnderpass && (nextJump->z0 - z) / v < airtime) {
+    // At the end of a roof with a low obstacle beyond: a jump off its edge carries over it, where a drop
+    // would land too close to jump again.
+    const Seen* roof = grounded ? judge.WalkAt(z, x) : nullptr;
+    const bool roofEnds = roof && roof->z1 - z < 2.5f * v / 60 && nextJump && nextJump->z0 > roof->z1;
+    if (nextJump && grounded && !runner.isInsideUnderpass && ((nextJump->z0 - z) / v < airtime || roofEnds)) {
         const float tMid = ((nextJump->z0 + nextJump->z1) * 0.5f - z) / v;
-        if (judge.Clears(0, x, *nextJump) && (tMid <= peak || !judge.Clears(1.0f / 60.0f, x, *nextJump)) &&
+        if (judge.Clears(0, x, *nextJump) && (tMid <= peak || roofEnds || !judge.Clears(1.0f / 60.0f, x, *nextJump)) &&
             judged(*nextJump)) {
             if (!Press(frame, Key::Up)) return;
             // The back of the last low obstacle this flight passes over.
