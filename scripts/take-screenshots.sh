@@ -23,7 +23,7 @@ for pair in runner_run:470 runner_jump:502 runner_roll:560 tutorial:600 spring_j
     sky_before:2880 transition:3015 sky_after:3070; do
     shot "${pair%%:*}" "${pair##*:}" --input content/Demo/transition.input
 done
-shot coins 1550 --autopilot --seed 5
+shot coins 1550 --autopilot --seed 2
 shot front 420
 shot exit_popup 420 --input content/Demo/menu.input
 for pair in hud:1280 task_notice:2200 pause:2420; do
