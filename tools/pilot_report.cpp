@@ -27,6 +27,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/profile/GameMain.h"
+#include "game/powerups/Tramcar.h"
 #include "game/run/Autopilot.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
@@ -94,8 +95,9 @@ void PlaySeed(int seed, const Options& o, int fd) {
     if (o.deaths)
         engine::Log::SetSink([seed](engine::LogLevel, std::string_view message) {
             if (message.starts_with("Death: "))
-                std::fprintf(stderr, "seed %d frame %lld: %.*s\n", seed, static_cast<long long>(engine::Time::frameCount()),
-                             static_cast<int>(message.size()), message.data());
+                std::fprintf(stderr, "seed %d frame %lld: %.*s%s\n", seed, static_cast<long long>(engine::Time::frameCount()),
+                             static_cast<int>(message.size()), message.data(),
+                             game::Tramcar::IsActive() ? " (in the mine cart)" : "");
         });
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("pilot_report." + std::to_string(::getpid()));
