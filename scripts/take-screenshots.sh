@@ -23,7 +23,7 @@ for pair in runner_run:470 runner_jump:502 runner_roll:560 tutorial:600 spring_j
     sky_before:2880 transition:3015 sky_after:3070; do
     shot "${pair%%:*}" "${pair##*:}" --input content/Demo/transition.input
 done
-shot coins 1550 --autopilot --seed 5
+shot coins 1550 --autopilot --seed 2
 shot camera_curve 1262 --seed 5 --input content/Demo/curve.input
 shot side_run 2524 --autopilot --seed 21
 shot front 420

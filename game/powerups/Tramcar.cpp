@@ -89,6 +89,12 @@ void Tramcar::SetTramcarActive(engine::Transform& spot) {
 void Tramcar::Reset() {
     isActive = false;
     active = false;
+    // A ride dropped on its way to the cart (a new run or the menu resets the power-ups) gives the input
+    // back: otherwise the player could never jump, roll or steer again.
+    if (holdsInput_) {
+        holdsInput_ = false;
+        if (Game* game = Game::Instance()) game->HandlePause(false);
+    }
 }
 
 engine::Routine Tramcar::Begin() {
@@ -100,6 +106,7 @@ engine::Routine Tramcar::Begin() {
     Game* game = Game::Instance();
     Character* runner = Character::Instance();
     if (game) game->HandlePause(true);
+    holdsInput_ = game != nullptr;
     // The player cannot jump, roll or steer on the way to the cart: nothing may stand in that way.
     if (Track* track = Track::Instance(); track && runner && currentTramcar)
         track->LayEmptyPieces(runner->z, glm::distance(currentTramcar->position(), runner->transform().position()) + 20);
@@ -154,6 +161,7 @@ engine::Routine Tramcar::Begin() {
 
     // Boarding.
     if (game) game->HandlePause(false);
+    holdsInput_ = false;
     CharacterModel* model = worn::Model();
     if (currentTramcar && model && model->BoneTramcar()) {
         currentTramcar->gameObject().SetActive(true);

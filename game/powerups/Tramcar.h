@@ -54,6 +54,8 @@ public:
 private:
     void Exit(Character* runner);
     static Tramcar* instance_;
+    /// The ride has switched the player's input off on the way to the cart.
+    bool holdsInput_ = false;
 };
 
 /// A cart trigger on the track: the first one touched starts a ride, the next one touched ends it. When

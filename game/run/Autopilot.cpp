@@ -46,6 +46,10 @@ constexpr float kLanes[3] = {-30, 0, 30};
 constexpr float kJumpableTop = 14;
 constexpr float kRollableBottom = 27;
 constexpr float kRunnerHeight = 52;
+/// The time a jump needs to rise over a low obstacle.
+constexpr float kJumpLead = 0.2f;
+/// Room kept above an obstacle that a flight or a fall under way is foreseen to pass over.
+constexpr float kFlightMargin = 4;
 /// Tilt given while steering.
 constexpr float kTilt = 0.5f;
 /// How close the steering offset must come to its target.
@@ -85,7 +89,7 @@ std::pair<float, float> Project(const std::vector<engine::Vec3>& line, const eng
 bool Overlaps(const Autopilot::Seen& s, float x) { return x > s.x0 - kReach && x < s.x1 + kReach; }
 
 /// Still there: not switched off, not hidden far below the road (a cleared obstacle).
-bool Live(const Autopilot::Seen& s) { return s.collider->isActiveAndEnabled() && s.collider->bounds().max.y > -1000; }
+bool Live(const Autopilot::Seen& s) { return s.live; }
 
 }  // namespace
 
@@ -105,11 +109,14 @@ void Autopilot::Give(int frame, const std::string& command) {
     if (onCommand) onCommand(line);
 }
 
-void Autopilot::Press(int frame, const char* key) {
-    // A key must come up between two presses to count again.
-    if (frame - lastKeyFrame_ < 2) return;
-    lastKeyFrame_ = frame;
-    Give(frame, std::string("key ") + key);
+bool Autopilot::Press(int frame, Key key) {
+    // A key is held for its frame: it must come up before it counts again (other keys may follow at once).
+    static constexpr const char* kCommands[] = {"key Up", "key Down", "key Left", "key Right", "key F12"};
+    int& last = lastKeyFrame_[static_cast<std::size_t>(key)];
+    if (frame - last < 2) return false;
+    last = frame;
+    Give(frame, kCommands[static_cast<std::size_t>(key)]);
+    return true;
 }
 
 void Autopilot::Steer(int frame, float tilt) {
@@ -141,7 +148,7 @@ void Autopilot::BeginRun(int frame, const std::string& command) {
 }
 
 void Autopilot::Decide(int frame) {
-    Game* game = engine::Scene::Current().FindObjectOfType<Game>();
+    Game* game = Game::Instance();
     if (!game) return;
     // A new scene or track: everything seen belongs to the old one.
     if (&engine::Scene::Current() != scene_ || game->track != track_) {
@@ -164,6 +171,12 @@ void Autopilot::Decide(int frame) {
     if (game->GetCharacter() && (game->IsInFlypackMode() || (game->GetCharacterState() && game->IsInSpringJumpMode()))) {
         DecideAirborne(frame, *game);
         return;
+    }
+    // Whatever it misjudged is judged afresh when met again (back at a checkpoint of the tutorial, in the
+    // next run): a misjudgement is a slip of the moment.
+    if (game->isDead || game->goingBackToCheckpoint) {
+        ignored_.clear();
+        judged_.clear();
     }
     if (game->isDead) {
         // Watch the crash for a second, then tap through the wait; the revive offer is declined once its
@@ -240,9 +253,9 @@ void Autopilot::DecideAirborne(int frame, Game& game) {
     if (!best) return;
     const float lane = std::clamp(std::round(local.x / kLanes[2]), -1.0f, 1.0f) * kLanes[2];
     if (lane > x + 1)
-        Press(frame, "Right");
+        Press(frame, Key::Right);
     else if (lane < x - 1)
-        Press(frame, "Left");
+        Press(frame, Key::Left);
 }
 
 std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece, std::vector<SeenCoin>* coins) {
@@ -322,8 +335,14 @@ void Autopilot::Gather(Character& runner) {
         }
         for (const Seen& s : view.seen)
             if (s.z1 > runner.z - 20 && s.z0 < runner.z + kLookAhead &&
-                std::find(ignored_.begin(), ignored_.end(), s.collider) == ignored_.end())
-                ahead_.push_back(s);
+                std::find(ignored_.begin(), ignored_.end(), s.collider) == ignored_.end()) {
+                // Its heights and state as of this frame (a train moves, a cleared obstacle drops away).
+                Seen& now = ahead_.emplace_back(s);
+                const engine::Bounds b = s.collider->bounds();
+                now.bottom = b.min.y;
+                now.top = b.max.y;
+                now.live = s.collider->isActiveAndEnabled() && b.max.y > -1000;
+            }
         for (const SeenCoin& c : view.coins)
             if (c.z > runner.z && c.z < runner.z + kLookAhead && c.coin->canPickup) coinsAhead_.push_back(c);
         covered = p->lastZ - runner.z;
@@ -348,6 +367,10 @@ struct Judge {
     bool canJump;
     /// A roll lowers the runner (not in a mine cart, which keeps its height).
     bool canRoll = true;
+    /// Where the runner can take its next jump at the soonest (in the air: once a roll has brought it down).
+    float groundFrom = -kInfinity;
+    /// The back of the last low obstacle the flight under way was taken for.
+    float flightOver = -kInfinity;
 
     float Airtime() const { return 2 * v0 / g; }
 
@@ -366,7 +389,7 @@ struct Judge {
     /// The runner's height when it reaches track z `at` in lane `x`: on a roof there, it will be up on it;
     /// otherwise it falls from where it is now once its support ends.
     float HeightAt(float at, float x) const {
-        if (const Autopilot::Seen* w = WalkAt(at, x)) return w->collider->bounds().max.y;
+        if (const Autopilot::Seen* w = WalkAt(at, x)) return w->top;
         if (y <= 1) return 0;
         const Autopilot::Seen* under = WalkAt(z, x);
         const float from = under ? under->z1 : z;
@@ -374,25 +397,41 @@ struct Judge {
         const float t = std::max(0.0f, (at - from) / v);
         return std::max(0.0f, y + rise * t - 0.5f * g * t * t);
     }
+    /// What each obstacle asks on each lane and on the runner's own line, worked out once a frame (four
+    /// entries an obstacle, unset below 0).
+    std::vector<signed char>* memo = nullptr;
+    float ownX = 0;
+
     Need NeedOf(const Autopilot::Seen& s, float x) const {
+        const int slot = x == kLanes[0] ? 0 : x == kLanes[1] ? 1 : x == kLanes[2] ? 2 : x == ownX ? 3 : -1;
+        const std::ptrdiff_t i = &s - ahead.data();
+        if (slot < 0 || !memo || i < 0 || static_cast<std::size_t>(i) >= ahead.size()) return WorkOutNeed(s, x);
+        signed char& known = (*memo)[static_cast<std::size_t>(i) * 4 + static_cast<std::size_t>(slot)];
+        if (known < 0) known = static_cast<signed char>(WorkOutNeed(s, x));
+        return static_cast<Need>(known);
+    }
+    Need WorkOutNeed(const Autopilot::Seen& s, float x) const {
         if (s.kind == Kind::Walk || s.kind == Kind::Underpass || !Live(s)) return Need::None;
-        const engine::Bounds b = s.collider->bounds();
         // Where the runner will be, and the floor a roll brings it down to.
         const float at = HeightAt(s.z0, x);
         const Autopilot::Seen* walk = WalkAt(s.z0, x);
-        const float floor = walk ? walk->collider->bounds().max.y : 0.0f;
-        const float top = b.max.y - at;
+        const float floor = walk ? walk->top : 0.0f;
+        const float top = s.top - at;
+        // A flight or a fall passes over it only with room to spare all along it: the height it will have
+        // is foreseen, not known.
+        const bool foreseen = !walk && y > 1;
+        const float above = foreseen ? std::max(top, s.top - HeightAt(s.z1 + kReach, x)) + kFlightMargin : top;
         // Below the runner (a train it runs on, a hidden obstacle) or high above it.
-        if (top <= 1 || b.min.y - at >= kRunnerHeight) return Need::None;
+        if (above <= 1 || s.bottom - at >= kRunnerHeight) return Need::None;
         const bool jumpable = top <= kJumpableTop && canJump && !InUnderpass(s.z0);
         if (s.kind == Kind::Hazard) return jumpable ? Need::Jump : Need::Block;
         if (jumpable) return Need::Jump;
         // Under it by a roll, when there is time to get down first.
-        if (canRoll && b.min.y - floor >= kRollableBottom && (at - floor < 8 || s.z0 - z > 0.35f * v)) return Need::Roll;
+        if (canRoll && s.bottom - floor >= kRollableBottom && (at - floor < 8 || s.z0 - z > 0.35f * v)) return Need::Roll;
         // A ramp leading up onto it.
         for (const Autopilot::Seen& w : ahead)
             if (w.kind == Kind::Walk && Overlaps(w, x) && w.z0 <= s.z0 - 5 && w.z1 >= s.z0 - 1 && Live(w) &&
-                w.collider->bounds().max.y >= b.max.y - 1)
+                w.top >= s.top - 1)
                 return Need::None;
         return Need::Block;
     }
@@ -407,6 +446,8 @@ struct Judge {
             const Need n = NeedOf(s, x);
             if (n == Need::Block) return s.z0 - z;
             if (n == Need::Jump) {
+                // In the air, a low obstacle met before a jump can be taken is as good as a wall.
+                if (s.z0 > flightOver && s.z0 - kReach - groundFrom < kJumpLead * v) return s.z0 - z;
                 if (jump && s.z0 - jump->z1 < 0.4f * v + 2 * kReach && s.z1 - jump->z0 > oneFlight)
                     return jump->z0 - z;
                 jump = &s;
@@ -431,8 +472,8 @@ struct Judge {
     bool OverheadBar(const Autopilot::Seen& s, float x) const {
         if (s.kind != Kind::Solid || !Live(s)) return false;
         const Autopilot::Seen* walk = WalkAt(s.z0, x);
-        const float floor = walk ? walk->collider->bounds().max.y : 0.0f;
-        return s.collider->bounds().min.y - floor >= kRollableBottom && s.collider->bounds().min.y - floor < kRunnerHeight;
+        const float floor = walk ? walk->top : 0.0f;
+        return s.bottom - floor >= kRollableBottom && s.bottom - floor < kRunnerHeight;
     }
     float OneFlight() const { return 0.6f * Airtime() * v - 2 * kReach; }
     /// Whether a jump taken `delay` seconds from now passes over `first` and the low obstacles close
@@ -451,8 +492,9 @@ struct Judge {
             // A bar to roll under before this one: no jump yet.
             for (const Autopilot::Seen& r : ahead)
                 if (Overlaps(r, x) && r.z1 + kReach > z && r.z0 < s.z1 && NeedOf(r, x) == Need::Roll) return false;
-            const float top = s.collider->bounds().max.y - y + 1;
-            auto h = [&](float t) { return t <= 0 || t >= airtime ? -1.0f : v0 * t - 0.5f * g * t * t; };
+            const float top = s.top - y + kFlightMargin;
+            // From a roof the flight goes on below the height it started at.
+            auto h = [&](float t) { return t <= 0 || (t >= airtime && y <= 1) ? -1.0f : v0 * t - 0.5f * g * t * t; };
             if (h(std::max(t1, 1e-3f)) < top || h(t2) < top) return false;
         }
         return true;
@@ -514,24 +556,39 @@ void Autopilot::DecideRunning(int frame, Game& game) {
 
     // Square corners: swipe the way the corner turns once told it may (a fork's way is drawn).
     if (running.willTurnNextSegment && piece->IsSquare() && !(turnedAt_ == piece && turnedAtZ_ == piece->lastZ)) {
-        turnedAt_ = piece;
-        turnedAtZ_ = piece->lastZ;
-        if (!Misjudge()) {
-            const bool right = piece->IsJunction() ? ForkRight(*piece) : !piece->IsTurnLeft();
-            Press(frame, right ? "Right" : "Left");
-            ++turnsTaken_;
-        } else {
-            ++misjudged_;
+        // A swipe the key's last press still holds down is given again on the next frame.
+        const bool right = piece->IsJunction() ? ForkRight(*piece) : !piece->IsTurnLeft();
+        const bool missed = Misjudge();
+        if (missed || Press(frame, right ? Key::Right : Key::Left)) {
+            turnedAt_ = piece;
+            turnedAtZ_ = piece->lastZ;
+            ++(missed ? misjudged_ : turnsTaken_);
         }
     }
 
     Gather(runner);
     std::sort(ahead_.begin(), ahead_.end(), [](const Seen& a, const Seen& b) { return a.z0 < b.z0; });
     const float x = runner.NextCharPos.x;
-    const Judge judge{ahead_, runner.z, runner.transform().position().y, runner.verticalSpeed,
+    Judge judge{ahead_, runner.z, runner.transform().position().y, runner.verticalSpeed,
                       std::max(game.currentSpeed, 1.0f), runner.gravity, runner.CalculateJumpVerticalSpeed(),
                       runner.CanJump(), !Tramcar::IsActive()};
+    needs_.assign(ahead_.size() * 4, -1);
+    judge.memo = &needs_;
+    judge.ownX = x;
     const float z = judge.z, v = judge.v;
+    const bool grounded = runner.ControllerGrounded() && !runner.IsJumping && !runner.IsFalling;
+    if (grounded) {
+        flightOver_ = -kInfinity;
+        judge.groundFrom = z;
+    } else {
+        // A roll (past what the flight was taken for) drops the runner at the jump's speed.
+        const float from = std::max(z, flightOver_ + kReach);
+        const Seen* below = judge.WalkAt(from, x);
+        const float h = std::max(0.0f, judge.y - (below ? below->top : 0.0f));
+        const float drop = (-judge.v0 + std::sqrt(judge.v0 * judge.v0 + 2 * judge.g * h)) / judge.g;
+        judge.groundFrom = from + drop * v;
+        judge.flightOver = flightOver_;
+    }
     auto judged = [&](const Seen& s) {
         if (std::find(judged_.begin(), judged_.end(), s.collider) != judged_.end()) return true;
         judged_.push_back(s.collider);
@@ -595,8 +652,7 @@ void Autopilot::DecideRunning(int frame, Game& game) {
     }
     if (WantsBoard(game, cornered) && (cornered || judge.FirstNeed(lane) >= 0.6f * v)) {
         // The double tap of the running state.
-        Press(frame, "F12");
-        ++boardsStarted_;
+        if (Press(frame, Key::Board)) ++boardsStarted_;
         nextBoardAt_ = GameStats::Instance().meters + kBoardEvery;
     }
     // A curved fork: the side steered to picks the branch.
@@ -604,8 +660,6 @@ void Autopilot::DecideRunning(int frame, Game& game) {
     Steer(frame, x < targetX_ - kSteerTolerance ? kTilt : (x > targetX_ + kSteerTolerance ? -kTilt : 0.0f));
 
     // Jump or roll for what lies on the runner's own line.
-    const bool grounded = runner.ControllerGrounded() && !runner.IsJumping && !runner.IsFalling;
-    if (grounded) flightOver_ = -kInfinity;
     const float airtime = judge.Airtime(), peak = judge.v0 / judge.g;
     const Seen* nextJump = nullptr;
     const Seen* nextRoll = nullptr;
@@ -615,18 +669,22 @@ void Autopilot::DecideRunning(int frame, Game& game) {
     for (const Seen& s : ahead_) {
         if (!Overlaps(s, x) || s.z1 + kReach < z) continue;
         if ((s.kind == Kind::Solid || s.kind == Kind::Hazard) && s.z0 < z + 0.12f * v && Live(s) &&
-            s.collider->bounds().max.y <= kJumpableTop + (judge.WalkAt(s.z0, x) ? judge.WalkAt(s.z0, x)->collider->bounds().max.y : 0))
+            s.top <= kJumpableTop + (judge.WalkAt(s.z0, x) ? judge.WalkAt(s.z0, x)->top : 0))
             underFlight = true;
         const Judge::Need n = judge.NeedOf(s, x);
         if (n == Judge::Need::Jump && !nextJump) nextJump = &s;
         if (n == Judge::Need::Roll && !nextRoll) nextRoll = &s;
         if (!nextBar && judge.canRoll && judge.OverheadBar(s, x)) nextBar = &s;
     }
-    if (nextJump && grounded && !runner.isInsideUnderpass && (nextJump->z0 - z) / v < airtime) {
+    // At the end of a roof with a low obstacle beyond: a jump off its edge carries over it, where a drop
+    // would land too close to jump again.
+    const Seen* roof = grounded ? judge.WalkAt(z, x) : nullptr;
+    const bool roofEnds = roof && roof->z1 - z < 2.5f * v / 60 && nextJump && nextJump->z0 > roof->z1;
+    if (nextJump && grounded && !runner.isInsideUnderpass && ((nextJump->z0 - z) / v < airtime || roofEnds)) {
         const float tMid = ((nextJump->z0 + nextJump->z1) * 0.5f - z) / v;
-        if (judge.Clears(0, x, *nextJump) && (tMid <= peak || !judge.Clears(1.0f / 60.0f, x, *nextJump)) &&
+        if (judge.Clears(0, x, *nextJump) && (tMid <= peak || roofEnds || !judge.Clears(1.0f / 60.0f, x, *nextJump)) &&
             judged(*nextJump)) {
-            Press(frame, "Up");
+            if (!Press(frame, Key::Up)) return;
             // The back of the last low obstacle this flight passes over.
             for (const Seen& s : ahead_)
                 if (Overlaps(s, x) && s.z1 - nextJump->z0 <= judge.OneFlight() && judge.NeedOf(s, x) == Judge::Need::Jump)
@@ -639,8 +697,7 @@ void Autopilot::DecideRunning(int frame, Game& game) {
     const CharacterRendering* rendering = CharacterRendering::Instance();
     const float rollFor = rendering ? rendering->rollDuration() : 0.6f;
     if (nextRoll && !underFlight && (nextRoll->z1 - z + kReach) / v <= rollFor - 0.12f && judged(*nextRoll)) {
-        Press(frame, "Down");
-        ++rolls_;
+        if (Press(frame, Key::Down)) ++rolls_;
         return;
     }
     // Leaving a roof (or in the air) with a bar ahead: a roll brings the runner down in time. A roll ends
@@ -654,23 +711,21 @@ void Autopilot::DecideRunning(int frame, Game& game) {
         const bool landsFirst = groundRollFrom > z && judge.HeightAt(groundRollFrom, x) <= 1;
         const bool lastsPast = (nextBar->z1 + kReach - z) / v <= rollFor - 0.12f;
         const Seen* barWalk = judge.WalkAt(nextBar->z0, x);
-        const float floor = barWalk ? barWalk->collider->bounds().max.y : 0.0f;
+        const float floor = barWalk ? barWalk->top : 0.0f;
         auto rollDrop = [&](float t) {
             t = std::max(t, 0.0f);
             return judge.v0 * t + 0.5f * judge.g * t * t;
         };
         const bool lastChance = judge.y - floor > rollDrop((nextBar->z0 - z) / v - 0.1f - 1.0f / 60.0f);
         if (airborne && !landsFirst && (lastsPast || lastChance)) {
-            Press(frame, "Down");
-            ++rolls_;
+            if (Press(frame, Key::Down)) ++rolls_;
             return;
         }
     }
     // In the air with the next low obstacle close: a roll brings the runner down at once, in time to jump.
     if (!grounded && !underFlight && judge.y > 3 && nextJump && nextJump->z0 - z < 0.7f * v &&
         !judge.WalkAt(z, x)) {
-        Press(frame, "Down");
-        ++rolls_;
+        if (Press(frame, Key::Down)) ++rolls_;
     }
 }
 

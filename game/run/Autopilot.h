@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,7 +32,7 @@ class TrackPiece;
 class Autopilot final : public engine::InputSource {
 public:
     /// The chance to misjudge an obstacle or a corner met.
-    static constexpr float kDefaultMisjudgeChance = 0.02f;
+    static constexpr float kDefaultMisjudgeChance = 0.002f;
     /// How far ahead it looks, in track units.
     static constexpr float kLookAhead = 600;
 
@@ -62,6 +63,8 @@ public:
         Kind kind;
         float z0, z1;  ///< track z range
         float x0, x1;  ///< lateral range from the path line (right positive)
+        float bottom = 0, top = 0;  ///< world heights, as of the frame it was last looked at
+        bool live = true;           ///< not switched off, not hidden far below the road (a cleared obstacle)
     };
     /// A coin (or another pickup) of a laid piece: where along the track and across it.
     struct SeenCoin {
@@ -93,7 +96,9 @@ private:
     /// Appends the commands for `frame`.
     void Decide(int frame);
     void Give(int frame, const std::string& command);
-    void Press(int frame, const char* key);
+    enum class Key { Up, Down, Left, Right, Board };
+    /// Gives a one-frame key press; false when the key is still down from the frame before.
+    bool Press(int frame, Key key);
     void Steer(int frame, float tilt);
     void DecideRunning(int frame, Game& game);
     /// Carried through the air (jetpack, spring jump): the lane of the coins and prizes ahead.
@@ -113,6 +118,8 @@ private:
     const Track* track_ = nullptr;
     std::vector<Seen> ahead_;
     std::vector<SeenCoin> coinsAhead_;
+    /// What each obstacle ahead asks of the runner this frame (kept to spare an allocation a frame).
+    std::vector<signed char> needs_;
     /// Where the known track ends: the start of the first piece ahead still being brought to life.
     float horizon_ = 0;
     std::vector<const engine::Collider*> ignored_;
@@ -123,7 +130,7 @@ private:
     float targetX_ = 0;
     /// The back of the last low obstacle the flight under way was taken for (none on the ground).
     float flightOver_ = -1e30f;
-    int lastKeyFrame_ = -10;
+    std::array<int, 5> lastKeyFrame_{-10, -10, -10, -10, -10};
     int lastTapFrame_ = -100;
     int deathFrame_ = -1;
     /// Forgets the last run's sights and gives the command that starts the next.

@@ -374,6 +374,32 @@ TEST_F(MineCartTest, InputReturnsWhenTheCartIsNeverReached) {
     EXPECT_TRUE(Running());
 }
 
+TEST_F(MineCartTest, ARideDroppedOnItsWayToTheCartGivesTheInputBack) {
+    // The power-ups are reset (a new run, the menu) while the runner is still steered to the cart: the
+    // ride's routine is dropped before it boards.
+    struct Case {
+        const char* how;
+        bool readd;
+    };
+    Start();
+    for (const Case& c : {Case{"reset", false}, Case{"started again", true}}) {
+        SCOPED_TRACE(c.how);
+        Ride().SetTramcarActive(CartSpot(400));
+        Worn().Add(Ride());
+        Frames(1);
+        ASSERT_TRUE(game->_unHandlable);
+        if (c.readd) {
+            Worn().Add(Ride());
+            Worn().Reset();
+        } else {
+            Worn().Reset();
+        }
+        EXPECT_FALSE(game->_unHandlable) << "the player can jump, roll and steer again";
+        EXPECT_FALSE(Tramcar::IsActive());
+        Frames(1);
+    }
+}
+
 TEST_F(MineCartTest, ARideEndsWithItsEffectsAtTheNextCartAndQuietlyForAJetpack) {
     struct Case {
         CharacterAttachment::StopFlag stop;
