@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -23,21 +24,25 @@ void Missing(const GameObject& owner, std::string_view name) {
 }
 }  // namespace
 
-std::vector<Animation*>& Animation::Registry() {
+std::vector<Animation*>& Animation::Playing() {
     static std::vector<Animation*> players;
     return players;
 }
 
-std::uint64_t& Animation::RegistryRemovals() {
-    static std::uint64_t removals = 0;
-    return removals;
+std::uint64_t& Animation::LastSerial() {
+    static std::uint64_t serial = 0;
+    return serial;
 }
 
-Animation::Animation() { Registry().push_back(this); }
+Animation::Animation() : serial_(++LastSerial()) {}
 
-Animation::~Animation() {
-    std::erase(Registry(), this);
-    ++RegistryRemovals();
+Animation::~Animation() { StopListing(); }
+
+void Animation::StopListing() {
+    std::vector<Animation*>& playing = Playing();
+    const auto at = std::lower_bound(playing.begin(), playing.end(), serial_,
+                                     [](const Animation* a, std::uint64_t serial) { return a->serial_ < serial; });
+    if (at != playing.end() && *at == this) playing.erase(at);
 }
 
 const AnimationEvent* Animation::CurrentEvent() { return CurrentEventSlot(); }
@@ -215,7 +220,7 @@ void Animation::StartReadyRequests() {
             }
         }
         if (ready == queue_.end()) return;
-        const Request r = *ready;
+        const Request r = std::move(*ready);
         queue_.erase(ready);
         CrossFadeState(*r.target, r.fadeLength, PlayMode::StopSameLayer);
         for (Request& q : queue_)
@@ -250,8 +255,14 @@ bool Animation::isPlaying() const {
 }
 
 void Animation::OnEnable() {
+    std::vector<Animation*>& playing = Playing();
+    const auto at = std::lower_bound(playing.begin(), playing.end(), serial_,
+                                     [](const Animation* a, std::uint64_t serial) { return a->serial_ < serial; });
+    if (at == playing.end() || *at != this) playing.insert(at, this);
     if (playAutomatically && clip) Play();
 }
+
+void Animation::OnDisable() { StopListing(); }
 
 // ---- the frame ----
 
@@ -299,7 +310,9 @@ void Animation::CollectEvents(const AnimationState& s, double from, double to, b
 }
 
 void Animation::Advance(float deltaTime, bool applyPose) {
-    std::vector<AnimationState*> ending;
+    // Lent lists: a message sent below may advance another player, or this one.
+    ScratchVector<AnimationState*> endingList;
+    std::vector<AnimationState*>& ending = *endingList;
     for (const auto& p : states_) {
         AnimationState& s = *p;
         if (!s.enabled || !s.fading_) continue;
@@ -337,7 +350,8 @@ void Animation::Advance(float deltaTime, bool applyPose) {
     for (AnimationState* s : ending) StopState(*s);
 
     if (!firing_.empty()) {
-        std::vector<Firing> batch;
+        ScratchVector<Firing> batchList;
+        std::vector<Firing>& batch = *batchList;
         batch.swap(firing_);
         GameObject& owner = gameObject();
         for (const Firing& f : batch) {

@@ -82,6 +82,7 @@ public:
     static const AnimationEvent* CurrentEvent();
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class AnimationSystem;
@@ -102,8 +103,11 @@ private:
         float weight;
         Vec4 value;
     };
-    static std::vector<Animation*>& Registry();
-    static std::uint64_t& RegistryRemovals();
+    /// The players that are enabled on an active object, in the order they were made (by serial).
+    static std::vector<Animation*>& Playing();
+    /// The serial of the newest player made so far.
+    static std::uint64_t& LastSerial();
+    void StopListing();
 
     AnimationState* EnsureDefaultState();
     void PlayState(AnimationState& s, PlayMode mode);
@@ -119,6 +123,7 @@ private:
     std::vector<Request> queue_;
     std::vector<Firing> firing_;
     std::vector<Contribution> scratch_;
+    std::uint64_t serial_;
 };
 
 }  // namespace engine

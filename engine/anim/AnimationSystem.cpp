@@ -8,15 +8,18 @@
 namespace engine {
 
 void AnimationSystem::Step(Scene& scene, float deltaTime) {
-    // Events run game code that may add or destroy players, so walk a copy and re-check membership
-    // once anything was removed.
-    snapshot_ = Animation::Registry();
-    const std::uint64_t removals = Animation::RegistryRemovals();
-    for (Animation* a : snapshot_) {
-        if (Animation::RegistryRemovals() != removals) {
-            const auto& live = Animation::Registry();
-            if (std::find(live.begin(), live.end(), a) == live.end()) continue;
-        }
+    // Only the players enabled on active objects are listed. Events run game code that may enable,
+    // disable, add or destroy players: the walk goes on from the last serial advanced, so a player
+    // enabled further on is still reached this frame, and one made during the phase waits for the next.
+    const std::vector<Animation*>& playing = Animation::Playing();
+    const std::uint64_t newest = Animation::LastSerial();
+    std::uint64_t done = 0;
+    for (;;) {
+        const auto next = std::upper_bound(playing.begin(), playing.end(), done,
+                                           [](std::uint64_t serial, const Animation* a) { return serial < a->serial_; });
+        if (next == playing.end() || (*next)->serial_ > newest) return;
+        Animation* a = *next;
+        done = a->serial_;
         if (&a->gameObject().scene() != &scene || !a->isActiveAndEnabled()) continue;
         a->Advance(deltaTime, samplePoses);
     }

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "engine/app/Devices.h"
 
 namespace engine {
@@ -16,9 +14,6 @@ public:
     bool samplePoses = true;
 
     void Step(Scene& scene, float deltaTime) override;
-
-private:
-    std::vector<Animation*> snapshot_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/scene/GameObject.h"
 
@@ -72,12 +73,25 @@ void RenderSpace::Queue(std::uint32_t slot) {
     queued_.push_back(slot);
 }
 
+std::unordered_map<std::uint64_t, std::uint32_t>::iterator RenderSpace::InsertCell(std::uint64_t key,
+                                                                                  std::uint32_t index) {
+    // The map's node of a swept cell is reused: the track moves on into new cells every frame.
+    if (spareNodes_.empty()) return cellOf_.emplace(key, index).first;
+    auto node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key() = key;
+    node.mapped() = index;
+    return cellOf_.insert(std::move(node)).position;
+}
+
 void RenderSpace::SweepEmptyCells() {
     for (auto it = cellOf_.begin(); it != cellOf_.end();) {
         if (cells_[it->second].members.empty()) {
             cells_[it->second].coord[1] = -0x7FFFFFFF;
             freeCells_.push_back(it->second);
-            it = cellOf_.erase(it);
+            auto next = std::next(it);
+            spareNodes_.push_back(cellOf_.extract(it));
+            it = next;
             ++cellSetVersion_;
         } else {
             ++it;
@@ -187,7 +201,7 @@ void RenderSpace::Place(std::uint32_t slot, const Bounds& bounds) {
                     cells_[index].coord[0] = x;
                     cells_[index].coord[1] = y;
                     cells_[index].coord[2] = z;
-                    it = cellOf_.emplace(key, index).first;
+                    it = InsertCell(key, index);
                     ++cellSetVersion_;
                 }
                 std::vector<std::uint32_t>& members = cells_[it->second].members;

@@ -69,6 +69,7 @@ private:
     void Unplace(std::uint32_t slot);
     void Queue(std::uint32_t slot);
     void SweepEmptyCells();
+    std::unordered_map<std::uint64_t, std::uint32_t>::iterator InsertCell(std::uint64_t key, std::uint32_t index);
     template <class See>
     void SeeMembers(const std::vector<std::uint32_t>& members, See& see);
     /// The listed cells within a range of cell coordinates, in x, then y, then z order. A camera's range
@@ -83,6 +84,7 @@ private:
     std::vector<std::uint32_t> always_;
     std::vector<Cell> cells_;
     std::unordered_map<std::uint64_t, std::uint32_t> cellOf_;
+    std::vector<std::unordered_map<std::uint64_t, std::uint32_t>::node_type> spareNodes_;  // of swept cells
     std::vector<std::uint32_t> freeCells_;
     std::vector<const Transform*> stale_;
     std::vector<RenderComponent*> visible_;

@@ -31,15 +31,59 @@ std::suspend_always Routine::promise_type::await_transform(WaitRealSeconds w) {
 }
 
 Routine::promise_type::NestedAwaiter Routine::promise_type::await_transform(Routine&& nested) {
-    child = std::make_unique<Routine>(std::move(nested));
-    child->Step();  // a nested routine's first step runs at once
+    child = std::move(nested);
+    child.Step();  // a nested routine's first step runs at once
     return NestedAwaiter{this};
 }
 
 bool Routine::promise_type::NestedAwaiter::await_ready() const noexcept {
-    if (self->child && !self->child->Done()) return false;
-    self->child.reset();
+    if (!self->child.Done()) return false;
+    self->child.Reset();
     return true;
+}
+
+namespace {
+// Routine frames by size class (64-byte steps). Routines live on the one frame-loop thread; a thread
+// that runs routines of its own keeps its own lists. A freed frame goes back to its list and is never
+// returned to the heap: the lists hold at most as many frames as were ever alive at once.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 64;  // frames up to 4 KiB are pooled, larger ones use the heap
+struct FreeFrame {
+    FreeFrame* next;
+};
+struct FramePool {
+    FreeFrame* lists[kFrameClasses] = {};
+};
+thread_local FramePool framePool;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;  // the address checker sees each frame's own life
+#else
+constexpr bool kPoolFrames = true;
+#endif
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (!kPoolFrames || c >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* f = framePool.lists[c]) {
+        framePool.lists[c] = f->next;
+        return f;
+    }
+    return ::operator new(c * kFrameStep);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (!kPoolFrames || c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = framePool.lists[c];
+    framePool.lists[c] = f;
 }
 
 namespace {
@@ -49,7 +93,7 @@ constexpr double deadlineSlack = 1e-6;
 
 bool Routine::Ready() const {
     const promise_type& p = h_.promise();
-    if (p.child) return p.child->Ready();
+    if (p.child.Valid()) return p.child.Ready();
     switch (p.wait) {
         case promise_type::Wait::Frame: return true;
         case promise_type::Wait::GameTime: return Time::preciseTime() + deadlineSlack >= p.until;
@@ -69,11 +113,11 @@ bool Routine::Advance(bool honourWaits) {
     if (p.running) return true;
     p.running = true;
     bool resume = true;
-    if (p.child) {
-        if (p.child->Advance(honourWaits))
+    if (p.child.Valid()) {
+        if (p.child.Advance(honourWaits))
             resume = false;
         else if (!p.orphaned)
-            p.child.reset();  // the nested routine ended in this step: carry on with this one now
+            p.child.Reset();  // the nested routine ended in this step: carry on with this one now
     } else if (honourWaits && !Ready()) {
         resume = false;
     }
@@ -93,7 +137,7 @@ bool Routine::Advance(bool honourWaits) {
 bool Routine::WaitsForEndOfFrame() const {
     if (Done()) return false;
     const promise_type& p = h_.promise();
-    if (p.child) return p.child->WaitsForEndOfFrame();
+    if (p.child.Valid()) return p.child.WaitsForEndOfFrame();
     return p.wait == promise_type::Wait::EndOfFrame;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,55 +46,7 @@ class Routine;
 /// Stepping a routine from inside its own step does nothing.
 class Routine {
 public:
-    struct promise_type {
-        enum class Wait { Frame, GameTime, RealTime, Predicate, Other, EndOfFrame };
-        Wait wait = Wait::Frame;
-        double until = 0;
-        bool running = false;   // inside Step/Tick
-        bool orphaned = false;  // its Routine went away while running: release when the step returns
-        std::uint64_t otherId = 0;
-        std::function<bool()> predicate;
-        std::unique_ptr<Routine> child;
-
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception();
-
-        template <class T>
-        std::suspend_always yield_value(T&&) {
-            wait = Wait::Frame;
-            return {};
-        }
-        std::suspend_always await_transform(WaitNextFrame) {
-            wait = Wait::Frame;
-            return {};
-        }
-        std::suspend_always await_transform(WaitSeconds w);
-        std::suspend_always await_transform(WaitRealSeconds w);
-        std::suspend_always await_transform(WaitUntil w) {
-            wait = Wait::Predicate;
-            predicate = std::move(w.predicate);
-            return {};
-        }
-        std::suspend_always await_transform(WaitEndOfFrame) {
-            wait = Wait::EndOfFrame;
-            return {};
-        }
-        std::suspend_always await_transform(WaitRoutine w) {
-            wait = Wait::Other;
-            otherId = w.id;
-            return {};
-        }
-        struct NestedAwaiter {
-            promise_type* self;
-            bool await_ready() const noexcept;
-            void await_suspend(std::coroutine_handle<>) const noexcept {}
-            void await_resume() const noexcept {}
-        };
-        NestedAwaiter await_transform(Routine&& nested);
-    };
+    struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
@@ -135,18 +88,74 @@ public:
 private:
     bool Advance(bool honourWaits);
     bool Ready() const;
-    void Destroy() {
-        if (h_) {
-            if (h_.promise().running)
-                h_.promise().orphaned = true;
-            else
-                h_.destroy();
-        }
-        h_ = {};
-    }
+    void Destroy();
     Handle h_{};
     inline static bool endOfFrame_ = false;
 };
+
+struct Routine::promise_type {
+    enum class Wait { Frame, GameTime, RealTime, Predicate, Other, EndOfFrame };
+    Wait wait = Wait::Frame;
+    double until = 0;
+    bool running = false;   // inside Step/Tick
+    bool orphaned = false;  // its Routine went away while running: release when the step returns
+    std::uint64_t otherId = 0;
+    std::function<bool()> predicate;
+    Routine child;  // the nested routine it runs, if any
+
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    // Frames come from per-size free lists: a routine started every pickup or piece lay reuses a frame
+    // instead of asking the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+
+    template <class T>
+    std::suspend_always yield_value(T&&) {
+        wait = Wait::Frame;
+        return {};
+    }
+    std::suspend_always await_transform(WaitNextFrame) {
+        wait = Wait::Frame;
+        return {};
+    }
+    std::suspend_always await_transform(WaitSeconds w);
+    std::suspend_always await_transform(WaitRealSeconds w);
+    std::suspend_always await_transform(WaitUntil w) {
+        wait = Wait::Predicate;
+        predicate = std::move(w.predicate);
+        return {};
+    }
+    std::suspend_always await_transform(WaitEndOfFrame) {
+        wait = Wait::EndOfFrame;
+        return {};
+    }
+    std::suspend_always await_transform(WaitRoutine w) {
+        wait = Wait::Other;
+        otherId = w.id;
+        return {};
+    }
+    struct NestedAwaiter {
+        promise_type* self;
+        bool await_ready() const noexcept;
+        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_resume() const noexcept {}
+    };
+    NestedAwaiter await_transform(Routine&& nested);
+};
+
+inline void Routine::Destroy() {
+    // Emptied first: what the frame's destructors reach sees no routine here.
+    const Handle h = std::exchange(h_, {});
+    if (!h) return;
+    if (h.promise().running)
+        h.promise().orphaned = true;
+    else
+        h.destroy();
+}
 
 /// A routine that never suspends: for base-class `Begin` implementations and the like.
 Routine EmptyRoutine();

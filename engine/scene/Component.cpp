@@ -25,6 +25,7 @@ const std::string& Component::name() const { return owner_->name; }
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (on) owner_->scene().Relist(*this);
     if (!awoken_ || destroyed_ || !owner_->activeInHierarchy()) return;
     if (on) {
         OnEnable();

@@ -125,6 +125,9 @@ private:
     bool pendingWake_ = false;      // added inside a creation batch, not woken yet
     bool destroyPending_ = false;   // destroyed this frame: skipped by the walks until it is removed
     std::uint32_t enabledStamp_ = 0;  // frame (scene serial) in which it was enabled during the walks
+    std::uint64_t serial_ = 0;        // order of registration in its scene
+    bool listedUpdate_ = false;       // in the scene's update walk list
+    bool listedLateUpdate_ = false;   // in the scene's late-update walk list
     std::vector<std::pair<std::string, std::function<Routine()>>> routineFactories_;
 };
 

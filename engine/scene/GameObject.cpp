@@ -44,6 +44,8 @@ void GameObject::RefreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (now)
+        for (const auto& c : components_) scene_->Relist(*c);
     // Indexes, not iterators: a callback may add components or children. A callback that flips the
     // object back has already refreshed everything through its own call: stop here.
     for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {

@@ -64,8 +64,34 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 
 void Scene::Register(Component& c) {
     components_.push_back(&c);
-    if (!c.noUpdate_) updaters_.push_back(&c);
-    if (!c.noLateUpdate_) lateUpdaters_.push_back(&c);
+    c.serial_ = ++lastSerial_;
+    if (!c.noUpdate_) {
+        updaters_.push_back(&c);
+        c.listedUpdate_ = true;
+    }
+    if (!c.noLateUpdate_) {
+        lateUpdaters_.push_back(&c);
+        c.listedLateUpdate_ = true;
+    }
+}
+
+bool Scene::Asleep(const Component& c) { return c.destroyed_ || !c.enabled_ || !c.owner_->activeInHierarchy_; }
+
+void Scene::Relist(Component& c) {
+    if (c.destroyed_) return;
+    const auto insert = [&c](std::vector<Component*>& list) {
+        const auto at = std::lower_bound(list.begin(), list.end(), c.serial_,
+                                         [](const Component* x, std::uint64_t s) { return x->serial_ < s; });
+        list.insert(at, &c);
+    };
+    if (!c.listedUpdate_ && !c.noUpdate_) {
+        insert(updaters_);
+        c.listedUpdate_ = true;
+    }
+    if (!c.listedLateUpdate_ && !c.noLateUpdate_) {
+        insert(lateUpdaters_);
+        c.listedLateUpdate_ = true;
+    }
 }
 
 void Scene::QueueStart(Component& c) {
@@ -283,22 +309,43 @@ void Scene::RunStarts() {
     starting_.clear();
 }
 
-namespace {
-/// Calls one per-frame phase on the live components of `list`; components whose class turned out to have
-/// no such work are dropped from the list afterwards (order kept).
+/// Calls one per-frame phase on the live components of `list`, in registration order: those registered
+/// before the phase began (a component made by a call waits for the next frame), each tested when its turn
+/// comes, so that one enabled by an earlier call of the phase is called too. Components whose class turned
+/// out to have no such work, and those found asleep (disabled, or on an inactive object: enabling or
+/// activating lists them again), are dropped from the list afterwards (order kept).
 template <class Call, class Empty, class Live>
-void RunPhase(std::vector<Component*>& list, Call call, Empty empty, Live live) {
-    const std::size_t n = list.size();
+void Scene::RunPhase(std::vector<Component*>& list, bool Component::*listed, std::uint64_t newest, Call call,
+                     Empty empty, Live live) {
+    const auto serial = [](const Component* c) { return c->serial_; };
+    const auto asleep = [](const Component& c) { return Asleep(c); };
     bool drop = false;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+    while (i < list.size()) {
         Component* c = list[i];
-        if (!live(*c)) continue;
-        call(*c);
-        drop |= empty(*c);
+        const std::uint64_t done = serial(c);
+        if (done > newest) break;
+        if (live(*c)) {
+            call(*c);
+            drop |= empty(*c);
+        } else {
+            drop |= asleep(*c);
+        }
+        // A call may have listed components again (never removed any): go on after this one's serial.
+        if (list[i] != c)
+            i = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), done,
+                                                          [&](std::uint64_t s, const Component* x) { return s < serial(x); }) -
+                                         list.begin());
+        else
+            ++i;
     }
-    if (drop) std::erase_if(list, [&](Component* c) { return empty(*c); });
+    if (!drop) return;
+    std::erase_if(list, [&](Component* c) {
+        if (!empty(*c) && !asleep(*c)) return false;
+        c->*listed = false;
+        return true;
+    });
 }
-}  // namespace
 
 void Scene::RunUpdates() {
     Depth walking(walkDepth_);
@@ -306,7 +353,8 @@ void Scene::RunUpdates() {
         return c.started_ && c.enabled_ && !c.destroyed_ && !c.destroyPending_ && c.enabledStamp_ != frameSerial_ &&
                c.owner_->activeInHierarchy_ && !c.owner_->destroyPending_;
     };
-    RunPhase(updaters_, [](Component& c) { c.Update(); }, [](const Component& c) { return c.noUpdate_; }, live);
+    RunPhase(updaters_, &Component::listedUpdate_, lastSerial_, [](Component& c) { c.Update(); },
+             [](const Component& c) { return c.noUpdate_; }, live);
 }
 
 void Scene::RunLateUpdates() {
@@ -315,8 +363,8 @@ void Scene::RunLateUpdates() {
         return c.started_ && c.enabled_ && !c.destroyed_ && !c.destroyPending_ && c.enabledStamp_ != frameSerial_ &&
                c.owner_->activeInHierarchy_ && !c.owner_->destroyPending_;
     };
-    RunPhase(lateUpdaters_, [](Component& c) { c.LateUpdate(); }, [](const Component& c) { return c.noLateUpdate_; },
-             live);
+    RunPhase(lateUpdaters_, &Component::listedLateUpdate_, lastSerial_, [](Component& c) { c.LateUpdate(); },
+             [](const Component& c) { return c.noLateUpdate_; }, live);
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
@@ -478,7 +526,8 @@ void Scene::CompactRoutines() {
     if (routineDepth_ > 0 || !routinesDirty_) return;
     // Take the dead ones out first: destroying a routine frame runs destructors that may stop or start
     // others, which must find the list consistent.
-    std::vector<Routine> dead;
+    // The list is kept between calls (a compaction reached from those destructors starts a new one).
+    std::vector<Routine> dead = std::move(deadRoutines_);
     std::size_t w = 0;
     for (std::size_t r = 0; r < routines_.size(); ++r) {
         if (routines_[r].dead) {
@@ -490,6 +539,8 @@ void Scene::CompactRoutines() {
     }
     while (routines_.size() > w) routines_.pop_back();
     routinesDirty_ = false;
+    dead.clear();
+    if (deadRoutines_.capacity() < dead.capacity()) deadRoutines_ = std::move(dead);
 }
 
 }  // namespace engine

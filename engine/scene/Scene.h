@@ -126,6 +126,14 @@ private:
         std::uint32_t startSerial = 0;  // frame it was started in (0: between frames)
     };
     void Register(Component& c);
+    /// A component that may have become live (enabled, or its object activated) goes back into the walk
+    /// lists it was dropped from.
+    void Relist(Component& c);
+    /// Not live, and not to be until it is enabled or its object activated (which lists it again).
+    static bool Asleep(const Component& c);
+    template <class Call, class Empty, class Live>
+    static void RunPhase(std::vector<Component*>& list, bool Component::*listed, std::uint64_t newest, Call call,
+                         Empty empty, Live live);
     void QueueStart(Component& c);
     /// Bookkeeping after `OnEnable`: the start and the next-frame rule.
     void Enabled(Component& c);
@@ -140,14 +148,18 @@ private:
     std::unordered_map<std::uint64_t, GameObject*> byId_;
     std::vector<Component*> components_;  // update order: order of creation
     // The components whose class may have per-frame work; those that turn out to have none leave.
+    // The components an update walk may call, in registration order: every enabled component on an
+    // active object is listed (and some that are not: a walk drops those it finds asleep).
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
+    std::uint64_t lastSerial_ = 0;
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<GameObject*> destroyMarked_;  // marked because an ancestor is to be destroyed
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<Component*> batchWake_;
     std::deque<RoutineEntry> routines_;  // stable while a routine starts another
+    std::vector<Routine> deadRoutines_;  // ended routines being freed by a compaction
     std::vector<Component*> starting_;
     std::uint64_t nextRoutineId_ = 1;
     std::uint64_t nextObjectId_ = 1;

@@ -117,21 +117,27 @@ void PickupParticles::PlayFlash(const EffectDetails& details) {
 }
 
 engine::Routine PickupParticles::Flash(const EffectDetails& details) {
-    engine::Transform* target = details.target;
-    target->Rotate({0, 0, engine::Random::RangeFloat(0.0f, 360.0f)});
-    auto* renderer = target->gameObject().GetComponent<engine::RenderComponent>();
-    const std::shared_ptr<engine::Material> material = renderer ? renderer->sharedMaterial() : nullptr;
-    const engine::AnimationCurve* scale = &details.scaleCurve;
-    // Named, not a temporary of the await: the compiler mishandles the lifetime of temporaries with
-    // destructors there (the captured material would be released twice).
-    myTween::Callback step = [=](float t) {
-        if (renderer) renderer->SetEnabled(true);
-        if (material) material->SetColor("_MainColor", glm::mix(engine::Vec4(1), engine::Vec4(0, 0, 0, 1), t));
-        target->SetLocalScale(engine::Vec3(1) * scale->Evaluate(t));
+    struct Flashing {
+        engine::Transform* target;
+        engine::RenderComponent* renderer;
+        std::shared_ptr<engine::Material> material;
+        const engine::AnimationCurve* scale;
+    };
+    Flashing f{details.target, nullptr, nullptr, &details.scaleCurve};
+    f.target->Rotate({0, 0, engine::Random::RangeFloat(0.0f, 360.0f)});
+    f.renderer = f.target->gameObject().GetComponent<engine::RenderComponent>();
+    if (f.renderer) f.material = f.renderer->sharedMaterial();
+    // The tween reaches the flash through this frame, which outlives it: a one-pointer callback is
+    // stored in place, so a pickup's flash asks nothing of the heap. Named, not a temporary of the
+    // await: the compiler mishandles the lifetime of temporaries with destructors there.
+    myTween::Callback step = [&f](float t) {
+        if (f.renderer) f.renderer->SetEnabled(true);
+        if (f.material) f.material->SetColor("_MainColor", glm::mix(engine::Vec4(1), engine::Vec4(0, 0, 0, 1), t));
+        f.target->SetLocalScale(engine::Vec3(1) * f.scale->Evaluate(t));
     };
     engine::Routine tween = myTween::To(details.duration, std::move(step));
     co_await std::move(tween);
-    if (renderer) renderer->SetEnabled(false);
+    if (f.renderer) f.renderer->SetEnabled(false);
 }
 
 }  // namespace game

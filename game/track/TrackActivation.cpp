@@ -1,6 +1,7 @@
 // Bringing a newly laid piece to life, and clearing obstacles ahead of the runner.
 #include <algorithm>
 
+#include "engine/core/ScratchVector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/powerups/Flypack.h"
@@ -24,8 +25,12 @@ struct Wrapped {
     float z;
 };
 
+// Stable, in place (the lists are short, and a piece is laid every few frames: no sorting buffer).
 void SortByZ(std::vector<Wrapped>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const Wrapped& a, const Wrapped& b) { return a.z < b.z; });
+    for (auto i = list.begin(); i != list.end(); ++i) {
+        const auto at = std::upper_bound(list.begin(), i, i->z, [](float z, const Wrapped& w) { return z < w.z; });
+        std::rotate(at, i, i + 1);
+    }
 }
 
 }  // namespace
@@ -87,10 +92,15 @@ engine::Routine Track::LayTrackPieceAsync(TrackPiece* trackPiece, bool /*alterna
 }
 
 engine::Routine Track::PerformRecursiveRandomizer(engine::GameObject& parent, bool sortSpawnUpgrades) {
-    std::vector<engine::GameObject*> visit{&parent};
-    std::vector<Wrapped> wrapped;
-    std::vector<std::pair<SpawnUpgrade*, float>> spawnPoints;
-    std::vector<Wrapped> children;
+    // Kept across the waits below, from lists lent for the lay.
+    engine::ScratchVector<engine::GameObject*> visitList;
+    engine::ScratchVector<Wrapped> wrappedList, childrenList, orderList, restList;
+    engine::ScratchVector<std::pair<SpawnUpgrade*, float>> spawnList;
+    std::vector<engine::GameObject*>& visit = *visitList;
+    std::vector<Wrapped>& wrapped = *wrappedList;
+    std::vector<std::pair<SpawnUpgrade*, float>>& spawnPoints = *spawnList;
+    std::vector<Wrapped>& children = *childrenList;
+    visit.push_back(&parent);
     for (std::size_t i = 0; i < visit.size(); ++i) {
         engine::GameObject* o = visit[i];
         if (!o) continue;
@@ -112,7 +122,8 @@ engine::Routine Track::PerformRecursiveRandomizer(engine::GameObject& parent, bo
         SortByZ(children);
         for (const Wrapped& c : children) visit.push_back(c.object);
     }
-    std::vector<Wrapped> order, rest;
+    std::vector<Wrapped>& order = *orderList;
+    std::vector<Wrapped>& rest = *restList;
     for (const Wrapped& w : wrapped) (w.object->layer() == kFirstLayer ? order : rest).push_back(w);
     SortByZ(order);
     SortByZ(rest);

@@ -113,7 +113,8 @@ void TrackPiece::Deactivate() {
     handelRenders.clear();
     transform().SetPosition(transform().position() - transform().up() * kDropDepth);
     SetEnabled(false);
-    std::vector<engine::BoxCollider*> boxes;
+    std::vector<engine::BoxCollider*>& boxes = boxesFound_;
+    boxes.clear();
     gameObject().GetComponentsInChildren(boxes, false);
     for (engine::BoxCollider* b : boxes) b->SetEnabled(true);
 }
@@ -299,7 +300,9 @@ void TrackPiece::DeactiveObstaclesRecursive(engine::Transform& target, float max
         collider ? collider->ClosestPointOnBounds(transform().position()) : target.position();
     const float r = transform().InverseTransformPoint(reference).z;
     if (!(StartZ() + r < maxZ) || o.layer() == kUntouchedLayer) return;
-    hiddenObstacles.try_emplace(&target, target.localPosition());
+    const auto at = std::lower_bound(hiddenObstacles.begin(), hiddenObstacles.end(), &target,
+                                     [](const auto& hidden, const engine::Transform* t) { return hidden.first < t; });
+    if (at == hiddenObstacles.end() || at->first != &target) hiddenObstacles.insert(at, {&target, target.localPosition()});
     engine::Vec3 p = target.localPosition();
     p.y = kHiddenY;
     target.SetLocalPosition(p);
@@ -307,7 +310,8 @@ void TrackPiece::DeactiveObstaclesRecursive(engine::Transform& target, float max
 
 void TrackPiece::LeaveBehind() {
     DeactivateObstacles(std::numeric_limits<float>::max());
-    std::vector<engine::Collider*> colliders;
+    std::vector<engine::Collider*>& colliders = collidersFound_;
+    colliders.clear();
     gameObject().GetComponentsInChildren(colliders, false);
     for (engine::Collider* c : colliders) c->SetEnabled(false);
     obstaclesPassed = true;

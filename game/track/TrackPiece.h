@@ -1,8 +1,8 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -14,6 +14,8 @@
 #include "game/track/PieceTypeDefine.h"
 
 namespace engine {
+class BoxCollider;
+class Collider;
 class Material;
 class RenderComponent;
 }  // namespace engine
@@ -105,7 +107,9 @@ public:
     std::vector<TrackRenderer> opaqueRendersDic;
     /// Indices into `opaqueRendersDic` still waiting to turn opaque.
     std::vector<std::size_t> handelRenders;
-    std::map<engine::Transform*, engine::Vec3> hiddenObstacles;
+    /// Obstacles moved out of the way, with the local position each goes back to; in address order, the
+    /// first position kept (a list that keeps its room between lays).
+    std::vector<std::pair<engine::Transform*, engine::Vec3>> hiddenObstacles;
     /// The runner has left the piece behind (`LeaveBehind`), until it is laid again.
     bool obstaclesPassed = false;
     std::vector<engine::Transform*> PathLocations;
@@ -262,6 +266,9 @@ private:
     int currentSegment_ = 0;
     bool registered_ = false;
     bool hooksCollected_ = false;
+    // Lists filled and walked when the piece is left behind or taken off the track (kept for their room).
+    std::vector<engine::Collider*> collidersFound_;
+    std::vector<engine::BoxCollider*> boxesFound_;
 };
 
 }  // namespace game

@@ -150,8 +150,8 @@ TrackPiece* TrackPieceController::GetRandomTrackPieceByType(TrackPiece* previous
                                                             bool /*alternate*/) {
     const Track* t = TrackInUse();
     const float secondLaps = t ? t->SecondLapsDistance : 16000.0f;
-    std::vector<std::size_t> candidates;
-    std::vector<std::int64_t> totals;
+    std::vector<std::size_t>& candidates = candidates_;
+    std::vector<std::int64_t>& totals = totals_;
     for (;;) {
         const auto registered = trackPieces.find(type);
         if (registered == trackPieces.end()) return nullptr;

@@ -61,6 +61,10 @@ public:
 private:
     Track* TrackInUse() const;
     bool IsFree(const TrackPiece* piece, const Track* t) const;
+
+    // The draw's candidate lists, kept for their room: a piece is chosen every few frames.
+    std::vector<std::size_t> candidates_;
+    std::vector<std::int64_t> totals_;
 };
 
 }  // namespace game

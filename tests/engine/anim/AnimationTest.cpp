@@ -368,6 +368,46 @@ TEST_F(AnimationTest, PlayersOnInactiveObjectsOrDisabledDoNotAdvance) {
     EXPECT_GT((*anim)["run"]->time, 0.1);
 }
 
+// An event may enable, disable or make players while the phase walks them: a later player enabled by it
+// advances in the same frame, one disabled does not, and one made waits for the next frame.
+TEST_F(AnimationTest, PlayersEnabledDisabledOrMadeByAnEventWithinTheFrame) {
+    auto start = Move("start", 1, WrapMode::Loop);
+    start->AddEvent(Event(0.0f, "Go"));
+    anim->AddClip(start, "start");
+    auto player = [&](const char* name) {
+        Animation& a = scene.CreateObject(name).AddComponent<Animation>();
+        a.AddClip(Move("run", 1, WrapMode::Loop), "run");
+        a.Play("run");
+        return &a;
+    };
+    Animation* enabled = player("enabled later");
+    enabled->SetEnabled(false);
+    Animation* disabled = player("disabled later");
+    engine::GameObject& parked = scene.CreateObject("parked");
+    Animation& woken = parked.AddComponent<Animation>();
+    woken.AddClip(Move("run", 1, WrapMode::Loop), "run");
+    woken.Play("run");
+    parked.SetActive(false);
+    Animation* made = nullptr;
+    recorder->onMessage = [&](std::string_view op) {
+        if (op != "Go" || made) return;
+        enabled->SetEnabled(true);
+        disabled->SetEnabled(false);
+        parked.SetActive(true);
+        made = player("made");
+    };
+    anim->Play("start");
+    Frames(1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_GT((*enabled)["run"]->time, 0.0);
+    EXPECT_GT(woken["run"]->time, 0.0) << "its object activated by the event";
+    EXPECT_EQ((*disabled)["run"]->time, 0.0);
+    EXPECT_EQ((*made)["run"]->time, 0.0) << "made during the phase";
+    Frames(1);
+    EXPECT_GT((*made)["run"]->time, 0.0);
+    EXPECT_EQ((*disabled)["run"]->time, 0.0);
+}
+
 TEST_F(AnimationTest, HeadlessStepsKeepTheBookkeepingWithoutPosing) {
     system.samplePoses = false;
     anim->AddClip(Move("jump", 0.5f, WrapMode::Once, 3.0f), "jump");

@@ -136,6 +136,42 @@ TEST_F(LifecycleTest, EnabledDuringTheWalkFirstUpdatesNextFrame) {
     }
 }
 
+// Components that sat out some frames (disabled, on a deactivated object or under one) update again in
+// the order they were made.
+TEST_F(LifecycleTest, ComponentsBackFromASleepUpdateInTheOrderTheyWereMade) {
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& a = scene.CreateObject("a");
+    Probe& pa = a.AddComponent<Probe>(log, "a");
+    GameObject& b = scene.CreateObject("b", &parent.transform());
+    b.AddComponent<Probe>(log, "b");
+    GameObject& c = scene.CreateObject("c");
+    Probe& pc = c.AddComponent<Probe>(log, "c");
+    GameObject& d = scene.CreateObject("d");
+    d.AddComponent<Probe>(log, "d");
+    const auto updates = [&] {
+        std::vector<std::string> got;
+        for (const std::string& line : Take())
+            if (line.ends_with(":Update")) got.push_back(line);
+        return got;
+    };
+    Frame();
+    EXPECT_THAT(updates(), ElementsAre("a:Update", "b:Update", "c:Update", "d:Update"));
+    pa.SetEnabled(false);
+    parent.SetActive(false);
+    pc.SetEnabled(false);
+    d.SetActive(false);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_THAT(updates(), IsEmpty());
+    d.SetActive(true);
+    pc.SetEnabled(true);
+    Frame();
+    EXPECT_THAT(updates(), ElementsAre("c:Update", "d:Update"));
+    parent.SetActive(true);
+    pa.SetEnabled(true);
+    Frame();
+    EXPECT_THAT(updates(), ElementsAre("a:Update", "b:Update", "c:Update", "d:Update"));
+}
+
 TEST_F(LifecycleTest, DestroyDuringUpdateSkipsTheRestOfTheFrameAndEndsAtItsEnd) {
     GameObject& killer = scene.CreateObject("killer");
     GameObject& victim = scene.CreateObject("victim");
