@@ -1,7 +1,9 @@
 #pragma once
 // The shipped game scene built headless as the frame benchmarks use it: simulation systems, muted audio, the
 // headless renderer (its visibility pass included), and a fresh data folder of its own in the temp folder
-// (removed at the end), so that no run reads or writes the user's profile and every run starts alike.
+// (removed at the end), so that no run reads or writes the user's profile and every run starts alike. The
+// wall clock stands still at one moment: what the game seeds from it (weekly tasks, prize rolls) is then the
+// same in every run, and so is the play measured.
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/physics/Physics.h"
@@ -40,6 +43,7 @@ struct GameWorld {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         std::filesystem::remove_all(data);
         engine::Files::SetDataFolder(data.string());
+        engine::WallClock::SetFixed(engine::WallClock::FromCivil({2026, 12, 30, 12, 0, 0, 0, 364, 3}, 0));
         engine::Scene::SetCurrent(&scene);
         engine::Time::SetFixedStep(true);
         engine::Time::Reset();
@@ -62,6 +66,7 @@ struct GameWorld {
         engine::Input::Reset();
         game::LoadScene::finished = false;
         engine::Files::SetDataFolder("");
+        engine::WallClock::SetFixed(std::nullopt);
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
     }
