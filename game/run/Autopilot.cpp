@@ -89,7 +89,20 @@ std::pair<float, float> Project(const std::vector<engine::Vec3>& line, const eng
 bool Overlaps(const Autopilot::Seen& s, float x) { return x > s.x0 - kReach && x < s.x1 + kReach; }
 
 /// Still there: not switched off, not hidden far below the road (a cleared obstacle).
-bool Live(const Autopilot::Seen& s) { return s.live; }
+/// Reads the heights and state of an obstacle ahead once a frame, when first asked for.
+const Autopilot::Seen& Fresh(const Autopilot::Seen& s) {
+    if (!s.fresh) {
+        const engine::Bounds b = s.collider->bounds();
+        s.bottom = b.min.y;
+        s.top = b.max.y;
+        s.live = s.collider->isActiveAndEnabled() && b.max.y > -1000;
+        s.fresh = true;
+    }
+    return s;
+}
+float Top(const Autopilot::Seen& s) { return Fresh(s).top; }
+float Bottom(const Autopilot::Seen& s) { return Fresh(s).bottom; }
+bool Live(const Autopilot::Seen& s) { return Fresh(s).live; }
 
 }  // namespace
 
@@ -336,12 +349,8 @@ void Autopilot::Gather(Character& runner) {
         for (const Seen& s : view.seen)
             if (s.z1 > runner.z - 20 && s.z0 < runner.z + kLookAhead &&
                 std::find(ignored_.begin(), ignored_.end(), s.collider) == ignored_.end()) {
-                // Its heights and state as of this frame (a train moves, a cleared obstacle drops away).
-                Seen& now = ahead_.emplace_back(s);
-                const engine::Bounds b = s.collider->bounds();
-                now.bottom = b.min.y;
-                now.top = b.max.y;
-                now.live = s.collider->isActiveAndEnabled() && b.max.y > -1000;
+                // Its heights and state are read afresh this frame (a train moves, a cleared obstacle drops away).
+                ahead_.emplace_back(s).fresh = false;
             }
         for (const SeenCoin& c : view.coins)
             if (c.z > runner.z && c.z < runner.z + kLookAhead && c.coin->canPickup) coinsAhead_.push_back(c);
@@ -389,7 +398,7 @@ struct Judge {
     /// The runner's height when it reaches track z `at` in lane `x`: on a roof there, it will be up on it;
     /// otherwise it falls from where it is now once its support ends.
     float HeightAt(float at, float x) const {
-        if (const Autopilot::Seen* w = WalkAt(at, x)) return w->top;
+        if (const Autopilot::Seen* w = WalkAt(at, x)) return Top(*w);
         if (y <= 1) return 0;
         const Autopilot::Seen* under = WalkAt(z, x);
         const float from = under ? under->z1 : z;
@@ -415,23 +424,23 @@ struct Judge {
         // Where the runner will be, and the floor a roll brings it down to.
         const float at = HeightAt(s.z0, x);
         const Autopilot::Seen* walk = WalkAt(s.z0, x);
-        const float floor = walk ? walk->top : 0.0f;
-        const float top = s.top - at;
+        const float floor = walk ? Top(*walk) : 0.0f;
+        const float top = Top(s) - at;
         // A flight or a fall passes over it only with room to spare all along it: the height it will have
         // is foreseen, not known.
         const bool foreseen = !walk && y > 1;
-        const float above = foreseen ? std::max(top, s.top - HeightAt(s.z1 + kReach, x)) + kFlightMargin : top;
+        const float above = foreseen ? std::max(top, Top(s) - HeightAt(s.z1 + kReach, x)) + kFlightMargin : top;
         // Below the runner (a train it runs on, a hidden obstacle) or high above it.
-        if (above <= 1 || s.bottom - at >= kRunnerHeight) return Need::None;
+        if (above <= 1 || Bottom(s) - at >= kRunnerHeight) return Need::None;
         const bool jumpable = top <= kJumpableTop && canJump && !InUnderpass(s.z0);
         if (s.kind == Kind::Hazard) return jumpable ? Need::Jump : Need::Block;
         if (jumpable) return Need::Jump;
         // Under it by a roll, when there is time to get down first.
-        if (canRoll && s.bottom - floor >= kRollableBottom && (at - floor < 8 || s.z0 - z > 0.35f * v)) return Need::Roll;
+        if (canRoll && Bottom(s) - floor >= kRollableBottom && (at - floor < 8 || s.z0 - z > 0.35f * v)) return Need::Roll;
         // A ramp leading up onto it.
         for (const Autopilot::Seen& w : ahead)
             if (w.kind == Kind::Walk && Overlaps(w, x) && w.z0 <= s.z0 - 5 && w.z1 >= s.z0 - 1 && Live(w) &&
-                w.top >= s.top - 1)
+                Top(w) >= Top(s) - 1)
                 return Need::None;
         return Need::Block;
     }
@@ -472,8 +481,8 @@ struct Judge {
     bool OverheadBar(const Autopilot::Seen& s, float x) const {
         if (s.kind != Kind::Solid || !Live(s)) return false;
         const Autopilot::Seen* walk = WalkAt(s.z0, x);
-        const float floor = walk ? walk->top : 0.0f;
-        return s.bottom - floor >= kRollableBottom && s.bottom - floor < kRunnerHeight;
+        const float floor = walk ? Top(*walk) : 0.0f;
+        return Bottom(s) - floor >= kRollableBottom && Bottom(s) - floor < kRunnerHeight;
     }
     float OneFlight() const { return 0.6f * Airtime() * v - 2 * kReach; }
     /// Whether a jump taken `delay` seconds from now passes over `first` and the low obstacles close
@@ -492,7 +501,7 @@ struct Judge {
             // A bar to roll under before this one: no jump yet.
             for (const Autopilot::Seen& r : ahead)
                 if (Overlaps(r, x) && r.z1 + kReach > z && r.z0 < s.z1 && NeedOf(r, x) == Need::Roll) return false;
-            const float top = s.top - y + kFlightMargin;
+            const float top = Top(s) - y + kFlightMargin;
             // From a roof the flight goes on below the height it started at.
             auto h = [&](float t) { return t <= 0 || (t >= airtime && y <= 1) ? -1.0f : v0 * t - 0.5f * g * t * t; };
             if (h(std::max(t1, 1e-3f)) < top || h(t2) < top) return false;
@@ -584,7 +593,7 @@ void Autopilot::DecideRunning(int frame, Game& game) {
         // A roll (past what the flight was taken for) drops the runner at the jump's speed.
         const float from = std::max(z, flightOver_ + kReach);
         const Seen* below = judge.WalkAt(from, x);
-        const float h = std::max(0.0f, judge.y - (below ? below->top : 0.0f));
+        const float h = std::max(0.0f, judge.y - (below ? Top(*below) : 0.0f));
         const float drop = (-judge.v0 + std::sqrt(judge.v0 * judge.v0 + 2 * judge.g * h)) / judge.g;
         judge.groundFrom = from + drop * v;
         judge.flightOver = flightOver_;
@@ -669,7 +678,7 @@ void Autopilot::DecideRunning(int frame, Game& game) {
     for (const Seen& s : ahead_) {
         if (!Overlaps(s, x) || s.z1 + kReach < z) continue;
         if ((s.kind == Kind::Solid || s.kind == Kind::Hazard) && s.z0 < z + 0.12f * v && Live(s) &&
-            s.top <= kJumpableTop + (judge.WalkAt(s.z0, x) ? judge.WalkAt(s.z0, x)->top : 0))
+            Top(s) <= kJumpableTop + (judge.WalkAt(s.z0, x) ? Top(*judge.WalkAt(s.z0, x)) : 0))
             underFlight = true;
         const Judge::Need n = judge.NeedOf(s, x);
         if (n == Judge::Need::Jump && !nextJump) nextJump = &s;
@@ -711,7 +720,7 @@ void Autopilot::DecideRunning(int frame, Game& game) {
         const bool landsFirst = groundRollFrom > z && judge.HeightAt(groundRollFrom, x) <= 1;
         const bool lastsPast = (nextBar->z1 + kReach - z) / v <= rollFor - 0.12f;
         const Seen* barWalk = judge.WalkAt(nextBar->z0, x);
-        const float floor = barWalk ? barWalk->top : 0.0f;
+        const float floor = barWalk ? Top(*barWalk) : 0.0f;
         auto rollDrop = [&](float t) {
             t = std::max(t, 0.0f);
             return judge.v0 * t + 0.5f * judge.g * t * t;

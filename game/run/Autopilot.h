@@ -63,8 +63,10 @@ public:
         Kind kind;
         float z0, z1;  ///< track z range
         float x0, x1;  ///< lateral range from the path line (right positive)
-        float bottom = 0, top = 0;  ///< world heights, as of the frame it was last looked at
-        bool live = true;           ///< not switched off, not hidden far below the road (a cleared obstacle)
+        // This frame's world heights and state (not switched off, not hidden far below the road as a cleared
+        // obstacle is), read when first asked for.
+        mutable float bottom = 0, top = 0;
+        mutable bool live = true, fresh = false;
     };
     /// A coin (or another pickup) of a laid piece: where along the track and across it.
     struct SeenCoin {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "engine/io/Resources.h"
@@ -32,12 +34,16 @@ protected:
     void SetUp() override {
         Resources::SetContentRoot(emptyContent.Path());
         ClearTables();
+        // A game scene run before leaves the profile's first-box prizes wired: the rolls here are the tables'.
+        firstOpen_ = std::exchange(Chest::rewardOfFirstOpen, nullptr);
     }
     void TearDown() override {
         Resources::ClearOverrides();
         Resources::SetContentRoot("");
         ClearTables();
+        Chest::rewardOfFirstOpen = std::move(firstOpen_);
     }
+    std::function<std::optional<CelebrationReward>(Chest::Type)> firstOpen_;
     static void ClearTables() {
         Characters::characterData.clear();
         Characters::characterOrder.clear();
