@@ -126,7 +126,7 @@ TEST_F(GameDeathTest, ARunnerWhoMissesEveryFallVolumeStillFallsAndTheRunEnds) {
     ASSERT_TRUE(died) << "still falling at " << runner->transform().position().y;
     EXPECT_EQ(game->dieType, DieType::FixedPoint);
     EXPECT_TRUE(log.Has(engine::LogLevel::Log, "Death: fall (FallCliff)"));
-    EXPECT_LT(runner->transform().position().y, Character::kBelowEveryFallVolume + 50) << "not before it was below them";
+    EXPECT_LT(runner->transform().position().y, Character::kBelowEveryFallVolume + 50) << "not before below them";
 }
 
 // A revive after a crash leaves the runner where it was, with the obstacles ahead hidden.
