@@ -364,8 +364,10 @@ public:
     /// Performs a buffered jump on the first grounded frame.
     void CheckInAirJump();
     /// Gravity, landing, the train under a ground jump and the start of a fall; once per frame before
-    /// the movement step.
+    /// the movement step. A runner below `kBelowEveryFallVolume` dies by a fall.
     void ApplyGravity();
+    /// Under the deepest fall volume (they reach 300 below the road, whose top lies at -6).
+    static constexpr float kBelowEveryFallVolume = -400;
     /// While waiting for a dead runner to land: falls under gravity, never upwards.
     void MoveWithGravity();
     /// Squeezes the capsules and drives the runner down; ignored while rolling.

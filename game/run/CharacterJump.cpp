@@ -87,6 +87,14 @@ void Character::Land() {
 }
 
 void Character::ApplyGravity() {
+    // A runner who leaves the road in the air at full speed can fly over the fall volumes and drop past
+    // them, and would fall for ever: below them all it has fallen, as if it had met one.
+    if (transform().position().y < kBelowEveryFallVolume && !(game_ && game_->isDead)) {
+        lastHitTag = "FallCliff";
+        IsOverGround = false;
+        HandleDeath(DeathAnimationType::Trigger, "fall");
+        return;
+    }
     const float dt = engine::Time::deltaTime();
     const bool capsule = ControllerEnabled();
     const bool grounded = capsule ? characterController->isGrounded()

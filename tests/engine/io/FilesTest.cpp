@@ -140,13 +140,15 @@ TEST_F(FilesTest, DurableWriteSurvivesSigkillMidSave) {
     const std::string a(1 << 20, 'a'), b(1 << 20, 'b');
     ASSERT_TRUE(Files::WriteAllDurable(path, a));
     int killedMidSave = 0;  // rounds that left a temporary file: the kill hit between open and rename
-    for (int round = 0; round < 6; ++round) {
+    // Six rounds at least; more while no kill has hit a save yet (on a busy machine the child may not have
+    // started writing before the kill).
+    for (int round = 0; round < 6 || (killedMidSave == 0 && round < 40); ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (unsigned i = 0;; ++i) Files::WriteAllDurable(path, i % 2 ? a : b);
         }
-        std::this_thread::sleep_for(milliseconds(3 + 7 * round));
+        std::this_thread::sleep_for(milliseconds(3 + 7 * (round % 6)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         std::optional<std::string> content = Files::ReadAll(path);

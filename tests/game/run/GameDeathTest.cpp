@@ -108,6 +108,27 @@ TEST_F(GameDeathTest, AReviveAfterAFallPutsTheRunnerAtACheckpointInALane) {
     EXPECT_TRUE(Until([&] { return runner->z > placedZ + 100; }, 60)) << "running on";
 }
 
+// A runner who passes over the fall volumes (leaving the road in the air at full speed can carry it past
+// their reach) still falls: below them all, the run ends as by a fall, not in a drop that lasts for ever.
+TEST_F(GameDeathTest, ARunnerWhoMissesEveryFallVolumeStillFallsAndTheRunEnds) {
+    PlayerInfo::Instance().SetTutorialCompleted(true);
+    track->tutorial = false;
+    clearTrack = true;  // nothing to crash into: the first square corner is missed
+    StartFromTheFrontScreen();
+    tests::LogCapture log;
+    const bool died = Until(
+        [&] {
+            for (engine::BoxCollider* c : scene.FindObjectsOfType<engine::BoxCollider>())
+                if (c->gameObject().name == "fall") c->SetEnabled(false);
+            return game->isDead;
+        },
+        60 * 60);
+    ASSERT_TRUE(died) << "still falling at " << runner->transform().position().y;
+    EXPECT_EQ(game->dieType, DieType::FixedPoint);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Log, "Death: fall (FallCliff)"));
+    EXPECT_LT(runner->transform().position().y, Character::kBelowEveryFallVolume + 50) << "not before below them";
+}
+
 // A revive after a crash leaves the runner where it was, with the obstacles ahead hidden.
 TEST_F(GameDeathTest, AReviveAfterACrashClearsTheRoadAhead) {
     // A seed whose first run, unsteered, ends against an obstacle (most do; some end in a fall first).
