@@ -130,18 +130,31 @@ bool ScriptedInput::Append(std::string_view text, std::string* error) {
             return false;
         }
     }
+    ForgetPlayed();
     for (const Command& c : more->commands_) InsertInFrameOrder(c);
     return true;
 }
 
+void ScriptedInput::ForgetPlayed() {
+    // A script that a tool keeps adding to (a whole session of decisions) would otherwise keep every
+    // command it ever played. Dropped in batches, so that each command is moved about once.
+    constexpr std::size_t kKeptPlayed = 256;
+    if (next_ < kKeptPlayed || next_ * 2 < commands_.size()) return;
+    for (std::size_t i = 0; i < next_; ++i) playedLastFrame_ = std::max(playedLastFrame_, EndOf(commands_[i]));
+    commands_.erase(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(next_));
+    next_ = 0;
+}
+
+int ScriptedInput::EndOf(const Command& c) {
+    int end = c.frame;
+    if (c.verb == "tap" || c.verb == "key") end += 1;  // the touch ends, the key is let go
+    if (c.verb == "swipe") end += 3;
+    return end;
+}
+
 int ScriptedInput::lastFrame() const {
-    int last = 0;
-    for (const Command& c : commands_) {
-        int end = c.frame;
-        if (c.verb == "tap" || c.verb == "key") end += 1;  // the touch ends, the key is let go
-        if (c.verb == "swipe") end += 3;
-        last = std::max(last, end);
-    }
+    int last = playedLastFrame_;
+    for (const Command& c : commands_) last = std::max(last, EndOf(c));
     return last;
 }
 

@@ -58,9 +58,13 @@ private:
     };
     /// After the commands of its frame and of earlier frames, never before the next one to play.
     void InsertInFrameOrder(const Command& c);
+    /// Drops the commands already played once they are most of the list.
+    void ForgetPlayed();
+    static int EndOf(const Command& c);
 
     std::vector<Command> commands_;
     std::size_t next_ = 0;
+    int playedLastFrame_ = 0;  // the last frame of the commands dropped after they were played
     int frame_ = 0;
     std::vector<Key> releaseNext_;
     bool touchDown_ = false;

@@ -87,7 +87,11 @@ std::unordered_map<std::uint64_t, std::uint32_t>::iterator RenderSpace::InsertCe
 void RenderSpace::SweepEmptyCells() {
     for (auto it = cellOf_.begin(); it != cellOf_.end();) {
         if (cells_[it->second].members.empty()) {
-            cells_[it->second].coord[1] = -0x7FFFFFFF;
+            Cell& cell = cells_[it->second];
+            cell.coord[1] = -0x7FFFFFFF;
+            // A free cell keeps a little room for its next members; one that held a crowd gives its room
+            // back, or each recycled cell would come to hold the largest crowd it ever held.
+            if (cell.members.capacity() > kKeptMemberRoom) std::vector<std::uint32_t>().swap(cell.members);
             freeCells_.push_back(it->second);
             auto next = std::next(it);
             spareNodes_.push_back(cellOf_.extract(it));

@@ -24,6 +24,8 @@ public:
     static constexpr int kMaxCells = 64;
     /// Empty cells kept listed before they are swept.
     static constexpr std::size_t kMaxEmptyCells = 4096;
+    /// The member room a swept cell keeps.
+    static constexpr std::size_t kKeptMemberRoom = 64;
 
     static RenderSpace& Instance();
 

@@ -108,8 +108,10 @@ void SpawnUpgradeManager::PerformSelection(const SpawnUpgrade& spawn, float z,
     CheckSprintSpawnRate(spawn);
     const PickupType* chosen = nullptr;
     if (CanSpawnPickup()) {
-        std::vector<PickupType*> candidates;
-        std::vector<std::int32_t> weights;
+        std::vector<PickupType*>& candidates = candidates_;
+        std::vector<std::int32_t>& weights = weights_;
+        candidates.clear();
+        weights.clear();
         std::uint64_t total = 0;
         for (PickupType& t : pickups)
             if (t.spawnZ < z) {

@@ -71,6 +71,9 @@ public:
 private:
     engine::Random randomGen_;
     std::int32_t sprintWeight_ = 0;
+    // The draw's candidate lists, kept for their room: a draw comes with every spawn point laid.
+    std::vector<PickupType*> candidates_;
+    std::vector<std::int32_t> weights_;
 };
 
 }  // namespace game

@@ -9,12 +9,13 @@
 namespace game {
 
 void SelectorOffset::ChooseRandomOffset() {
-    std::vector<float> allowed;
-    if (randomOffsets.left) allowed.push_back(-30.0f);
-    if (randomOffsets.mid) allowed.push_back(0.0f);
-    if (randomOffsets.right) allowed.push_back(30.0f);
-    if (allowed.empty()) return;
-    const float x = allowed[static_cast<std::size_t>(engine::Random::RangeInt(0, static_cast<int>(allowed.size())))];
+    float allowed[3];
+    int count = 0;
+    if (randomOffsets.left) allowed[count++] = -30.0f;
+    if (randomOffsets.mid) allowed[count++] = 0.0f;
+    if (randomOffsets.right) allowed[count++] = 30.0f;
+    if (count == 0) return;
+    const float x = allowed[static_cast<std::size_t>(engine::Random::RangeInt(0, count))];
     engine::Vec3 p = transform().localPosition();
     p.x = x;
     transform().SetLocalPosition(p);

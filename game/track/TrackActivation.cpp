@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/ScratchVector.h"
+#include "engine/core/StableSort.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/powerups/Flypack.h"
@@ -25,12 +26,8 @@ struct Wrapped {
     float z;
 };
 
-// Stable, in place (the lists are short, and a piece is laid every few frames: no sorting buffer).
 void SortByZ(std::vector<Wrapped>& list) {
-    for (auto i = list.begin(); i != list.end(); ++i) {
-        const auto at = std::upper_bound(list.begin(), i, i->z, [](float z, const Wrapped& w) { return z < w.z; });
-        std::rotate(at, i, i + 1);
-    }
+    engine::StableSortInPlace(list.begin(), list.end(), [](const Wrapped& a, const Wrapped& b) { return a.z < b.z; });
 }
 
 }  // namespace
@@ -61,9 +58,12 @@ engine::Routine Track::LayTrackPieceAsync(TrackPiece* trackPiece, bool /*alterna
     co_await PerformRecursiveRandomizer(trackPiece->gameObject(), true);
     trackPiece->ShowInvincibleRecursiveVisibility(showInvincibleRecursiveVisibility, false);
 
-    std::vector<TrackObject*> objects = trackPiece->objects;
+    // Kept across the waits below, from lists lent for the lay.
+    engine::ScratchVector<TrackObject*> objectsList;
+    std::vector<TrackObject*>& objects = *objectsList;
+    objects.assign(trackPiece->objects.begin(), trackPiece->objects.end());
     const engine::Transform& pieceTransform = trackPiece->transform();
-    std::stable_sort(objects.begin(), objects.end(), [&](const TrackObject* a, const TrackObject* b) {
+    engine::StableSortInPlace(objects.begin(), objects.end(), [&](const TrackObject* a, const TrackObject* b) {
         return pieceTransform.InverseTransformPoint(a->transform().position()).z <
                pieceTransform.InverseTransformPoint(b->transform().position()).z;
     });
@@ -73,15 +73,16 @@ engine::Routine Track::LayTrackPieceAsync(TrackPiece* trackPiece, bool /*alterna
         co_await engine::WaitNextFrame{};
     }
     if (!trackPiece->points.empty()) {
-        std::vector<TrackPiece::TrackCheckPoint> collected;
+        engine::ScratchVector<TrackPiece::TrackCheckPoint> collectedList;
+        std::vector<TrackPiece::TrackCheckPoint>& collected = *collectedList;
         for (const CheckPoint* cp : trackPiece->points) {
             if (!cp->gameObject().activeInHierarchy()) continue;
             collected.push_back(cp->GetRandomCheckPoint());
             co_await engine::WaitNextFrame{};
         }
-        std::stable_sort(collected.begin(), collected.end(),
-                         [](const TrackPiece::TrackCheckPoint& a, const TrackPiece::TrackCheckPoint& b) { return a.Z < b.Z; });
-        trackPiece->CheckPoints = std::move(collected);
+        engine::StableSortInPlace(collected.begin(), collected.end(),
+                                  [](const TrackPiece::TrackCheckPoint& a, const TrackPiece::TrackCheckPoint& b) { return a.Z < b.Z; });
+        trackPiece->CheckPoints.assign(collected.begin(), collected.end());  // into the room of the last lay
         // A tunnel's lane, written into the list the piece held while its objects were activated, holds
         // for the rebuilt one as well.
         if (trackPiece->tunnelCheckPointLane && !trackPiece->CheckPoints.empty())
@@ -137,8 +138,8 @@ engine::Routine Track::PerformRecursiveRandomizer(engine::GameObject& parent, bo
         }
     }
     if (spawnPoints.empty()) co_return;
-    std::stable_sort(spawnPoints.begin(), spawnPoints.end(),
-                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    engine::StableSortInPlace(spawnPoints.begin(), spawnPoints.end(),
+                              [](const auto& a, const auto& b) { return a.second < b.second; });
     visit.clear();
     for (auto& [spawn, z] : spawnPoints) spawn->PerformRandomizer(visit);
     for (engine::GameObject* o : visit)

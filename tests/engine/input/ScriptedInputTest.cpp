@@ -169,6 +169,23 @@ TEST_F(ScriptedInputTest, CommandsAppendedWhileRunningPlayInFrameOrder) {
     }
 }
 
+// A tool that adds a command every frame for a whole session: each still plays on its frame, and the last
+// frame still counts the commands long played.
+TEST_F(ScriptedInputTest, ALongAppendedScriptPlaysEveryCommandAndKeepsItsLastFrame) {
+    Play("");
+    auto* script = static_cast<ScriptedInput*>(Input::source());
+    for (int f = 1; f <= 2048; ++f) {
+        ASSERT_TRUE(script->Append(std::to_string(f) + (f % 2 ? " key A\n" : " key B\n")));
+        Poll();
+        ASSERT_TRUE(Input::GetKeyDown(f % 2 ? Key::A : Key::B)) << f;
+        ASSERT_FALSE(Input::GetKeyDown(f % 2 ? Key::B : Key::A)) << f;
+    }
+    ASSERT_TRUE(script->Append(""));
+    EXPECT_EQ(script->lastFrame(), 2049) << "the key let go on the frame after the last";
+    ASSERT_TRUE(script->Append("2100 swipe up\n"));
+    EXPECT_EQ(script->lastFrame(), 2103);
+}
+
 TEST_F(ScriptedInputTest, MalformedLinesAreRefusedWithTheirLineNumber) {
     struct Case {
         const char* line;
