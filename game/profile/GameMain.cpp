@@ -32,6 +32,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/profile/Globals.h"
 #include "game/profile/LoadScene.h"
 #include "game/profile/SceneSetup.h"
 #include "game/progression/Chest.h"
@@ -202,8 +203,10 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
         engine::WallClock::StartAt(engine::WallClock::ParseLocal(options.clock));
         engine::Log::Info("Clock: starts at " + options.clock + " local time");
     }
-    // The prize rolls start from the clock at each start of the game, not where an earlier start left them.
-    Chest::SeedDice(static_cast<std::uint32_t>(engine::WallClock::UnixSeconds()));
+    // The prize rolls start afresh at each start of the game, not where an earlier start left them: from the
+    // clock, or from the seed a start is given, so that a seeded game replays whole.
+    Globals::drawSeed = options.seedGiven ? std::optional<std::uint32_t>(options.seed) : std::nullopt;
+    Chest::SeedDice(Globals::DrawSeedOr(static_cast<std::uint32_t>(engine::WallClock::UnixSeconds())));
     std::string dailyServer = options.dailyServer;
     if (dailyServer.empty())
         if (const char* env = std::getenv("LANERUNNER_DAILY_SERVER"); env && *env) {

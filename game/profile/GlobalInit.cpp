@@ -72,8 +72,8 @@ void CleanDoubleSkillTexts() {
 void DrawFirstWeeklyTasks() {
     PlayerInfo& profile = PlayerInfo::Instance();
     if (!profile.CurrentWeeklyTaks().empty()) return;
-    // A generator of its own, seeded from the clock: a seeded game plays the same runs with or without it.
-    engine::Random random(static_cast<std::uint32_t>(engine::WallClock::UnixSeconds()));
+    // A generator of its own, so the shared one's sequence is the same with or without this draw.
+    engine::Random random(Globals::DrawSeedOr(static_cast<std::uint32_t>(engine::WallClock::UnixSeconds())));
     std::vector<Achieves> drawn = Achievements::DrawWeeklyTasks(random);
     if (drawn.empty()) return;
     std::string names;

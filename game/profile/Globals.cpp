@@ -9,6 +9,7 @@
 namespace game {
 
 std::vector<Globals::AddedAnimationEventInfo> Globals::addedAnimEvents;
+std::optional<std::uint32_t> Globals::drawSeed;
 
 namespace {
 

@@ -36,6 +36,13 @@ public:
     };
     static std::vector<AddedAnimationEventInfo> addedAnimEvents;
 
+    /// The seed of the draws that a player's game takes from the clock (prize rolls, the first weekly
+    /// tasks, the weekly popup's draws): set when the game is started with a seed, so a seeded game plays
+    /// the same whole, not only its first runs.
+    static std::optional<std::uint32_t> drawSeed;
+    /// `drawSeed` when one is set, else the clock's value the caller gives.
+    static std::uint32_t DrawSeedOr(std::uint32_t fromClock) { return drawSeed.value_or(fromClock); }
+
     // ---- readers of stored numbers and flags ----
     /// A 32-bit decimal integer: blanks around it and a leading "+" or "-" allowed; none otherwise (also
     /// when it does not fit).

@@ -8,6 +8,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "game/profile/Globals.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/progression/Achievements.h"
 #include "game/screens/TaskPopup.h"
@@ -23,7 +24,7 @@ constexpr int kDrawTries = 64;
 /// The draws have a generator of their own, seeded from the day (UTC) of its first use: a seeded run's
 /// track is never moved by the opening of this popup, and a day's draws can be played again.
 int DrawIndex(int count) {
-    static engine::Random generator(static_cast<std::uint32_t>(engine::WallClock::UnixSeconds() / 86400));
+    static engine::Random generator(Globals::DrawSeedOr(static_cast<std::uint32_t>(engine::WallClock::UnixSeconds() / 86400)));
     return generator.Range(0, count);
 }
 

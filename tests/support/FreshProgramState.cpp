@@ -6,6 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Random.h"
 #include "engine/physics/LayerMask.h"
+#include "game/profile/Globals.h"
 #include "game/profile/Utils.h"
 #include "game/progression/Achievements.h"
 #include "game/progression/AchievesManager.h"
@@ -25,6 +26,7 @@ class FreshProgramStateEachTest : public ::testing::EmptyTestEventListener {
         engine::AudioListener::volume = 1.0f;
         // The prize rolls are seeded from the clock in the game; a test rolls the same prizes every time.
         game::Chest::SeedDice(engine::Random::kProgramSeed);
+        game::Globals::drawSeed.reset();
         // The profile's hooks into the rewards, the weekly tasks, the boxes and the screens are wired by the
         // boot (or a test that wires them as it does); a test after it would reach a profile of its own
         // through them, and a box would pay a first-open prize instead of rolling its table.

@@ -58,20 +58,21 @@ protected:
         engine::Files::SetDataFolder({});
     }
 
-    /// One start of the game as `lanerunner --headless --autopilot --seed 1 --frames 5000` on an empty data
+    /// One start of the game as `lanerunner --headless --autopilot --seed 9 --frames 5000` on an empty data
     /// folder: every log line it writes and its closing summary.
-    std::vector<std::string> Start() {
+    std::vector<std::string> Start(std::string_view clock = "2026-03-04T12:00:00") {
         data.Empty();
         engine::Services::Reset();
         engine::Input::Reset();
         engine::Random::InitState(engine::Random::kProgramSeed);
         Utils::randomNumber = -1;
-        // The weekly tasks and the prize rolls are drawn from the wall clock.
-        engine::WallClock::SetFixed(engine::WallClock::ParseLocal("2026-03-04T12:00:00"));
+        // The daily features and the times in the log read the wall clock: it is held.
+        engine::WallClock::SetFixed(engine::WallClock::ParseLocal(clock));
         LaunchOptions o;
         o.headless = true;
         o.autopilot = true;
-        o.seed = 1;
+        o.seed = 9;  // dies within the frames: the replay reaches a game over and a second run
+        o.seedGiven = true;
         o.frames = 5000;
         o.dataDir = data.Path();
         std::vector<std::string> lines;
@@ -100,6 +101,22 @@ TEST_F(GameMainReplayTest, ASecondAndAThirdStartInOneProcessPlayTheFirstLineForL
     for (int start = 2; start <= 3; ++start) {
         EXPECT_EQ(tests::FirstDifference(first, Start()), "") << "start " << start << " parts from the first";
     }
+}
+
+TEST_F(GameMainReplayTest, AStartGivenASeedDrawsItsWeeklyTasksAndPrizesFromItWhateverTheClock) {
+    // The draws a player's game takes from the clock: what they drew, without the times the lines carry.
+    const auto draws = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> kept;
+        for (const std::string& line : lines) {
+            if (line.find("Weekly tasks drawn") != std::string::npos) kept.push_back(line);
+            if (const auto at = line.find("Celebration: paid"); at != std::string::npos)
+                kept.push_back(line.substr(at, line.find(',', line.find(',', at) + 1) - at));
+        }
+        return kept;
+    };
+    const std::vector<std::string> morning = draws(Start("2026-03-04T08:00:01"));
+    ASSERT_FALSE(morning.empty()) << "the start draws nothing";
+    EXPECT_EQ(tests::FirstDifference(morning, draws(Start("2026-03-04T19:33:47"))), "");
 }
 
 }  // namespace
