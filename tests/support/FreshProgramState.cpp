@@ -21,6 +21,8 @@ class FreshProgramStateEachTest : public ::testing::EmptyTestEventListener {
         engine::AudioListener::volume = 1.0f;
         // The prize rolls are seeded from the clock in the game; a test rolls the same prizes every time.
         game::Chest::SeedDice(engine::Random::kProgramSeed);
+        // A test that boots wires the first-open prize rule; a fresh program has none until its boot does.
+        game::Chest::rewardOfFirstOpen = {};
     }
 };
 
