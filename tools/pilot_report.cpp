@@ -170,7 +170,11 @@ void PlaySeed(int seed, const Options& o, int fd) {
     std::filesystem::remove_all(data);
     std::string line = std::to_string(code) + " " + std::to_string(f.runs) + " " + std::to_string(f.deaths) + " " +
                        std::to_string(f.gameOvers) + " " + std::to_string(f.completed.size());
-    for (int m : f.completed) line += " " + std::to_string(m);
+    // Appended piece by piece: GCC 12 warns (wrongly) of overlap on a " " + string temporary.
+    for (int m : f.completed) {
+        line += ' ';
+        line += std::to_string(m);
+    }
     line += " " + (f.loop.empty() ? std::string("-") : f.loop) + "\n";
     const ssize_t written = ::write(fd, line.data(), line.size());
     (void)written;
@@ -256,7 +260,10 @@ int main(int argc, char** argv) {
         std::string loop(p + 1);
         if (!loop.empty() && loop.back() == '\n') loop.pop_back();
         std::string list;
-        for (int m : metres) list += (list.empty() ? "" : " ") + std::to_string(m);
+        for (int m : metres) {
+            if (!list.empty()) list += ' ';
+            list += std::to_string(m);
+        }
         if (list.size() > 40) list = list.substr(0, 37) + "...";
         std::printf("%-5d %5d %7d %10d %7.0f  %-40s %s\n", seed, runs, deaths, overs, Median(metres), list.c_str(),
                     loop == "-" ? "no" : loop.c_str());
