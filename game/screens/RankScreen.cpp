@@ -212,7 +212,7 @@ engine::Routine RankLoadingPopup::ShowTip() {
         ta->ResetToBeginning();
         ta->PlayForward();
     }
-    co_await engine::WaitSeconds(3);
+    co_await engine::WaitSeconds{3};
     if (ta) ta->SetEnabled(false);
     if (tipLbl) tipLbl->gameObject().SetActive(false);
 }
