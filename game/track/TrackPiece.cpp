@@ -239,8 +239,8 @@ void TrackPiece::TrackRenderer::UpdateMaterials(bool isOpaque) {
         });
         std::shared_ptr<engine::Material> partner =
             known != partners.end() ? known->to
-                                    : partners.emplace_back(current, materials.data(), materials.size(),
-                                                            GetMaterial(current, materials)).to;
+                                    : partners.emplace_back(Partner{current, materials.data(), materials.size(),
+                                                                    GetMaterial(current, materials)}).to;
         if (partner) render->SetSharedMaterialAt(i, std::move(partner));
     }
 }
