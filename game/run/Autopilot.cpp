@@ -161,7 +161,7 @@ void Autopilot::BeginRun(int frame, const std::string& command) {
 }
 
 void Autopilot::Decide(int frame) {
-    Game* game = Game::Instance();
+    Game* game = Game::InstanceIfLoaded();
     if (!game) return;
     // A new scene or track: everything seen belongs to the old one.
     if (&engine::Scene::Current() != scene_ || game->track != track_) {

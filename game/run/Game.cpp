@@ -39,6 +39,11 @@ Game* Game::Instance() {
     return instance;
 }
 
+Game* Game::InstanceIfLoaded() {
+    if (!instance) instance = engine::Scene::Current().FindObjectOfType<Game>();
+    return instance;
+}
+
 void Game::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

@@ -58,6 +58,9 @@ public:
 
     /// The scene's game, found on first use; none (with a warning) when the scene has none.
     static Game* Instance();
+    /// The same game, or none without a warning while no game scene is loaded (the autopilot asks from
+    /// the first frame of the boot).
+    static Game* InstanceIfLoaded();
 
     // ---- fields, in declared order ----
     TrackPiece* rootTrack = nullptr;
