@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -24,6 +25,10 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     return glm::length(p - (a + ab * t));
 }
 
+/// A channel value in 0..255 as `std::lround` gives it (v is never negative): a float plus one half is exact in
+/// double, so the truncation rounds halves up alike, without the library call per channel.
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(v) + 0.5)); }
+
 }  // namespace
 
 void ImagePainter::Blend(int x, int y, const Vec4& c, float coverage) {
@@ -36,9 +41,9 @@ void ImagePainter::Blend(int x, int y, const Vec4& c, float coverage) {
     for (int i = 0; i < 3; ++i) {
         const float sc = std::clamp(c[i], 0.0f, 1.0f), dc = px[i] / 255.0f;
         const float oc = oa > 0 ? (sc * sa + dc * da * (1 - sa)) / oa : 0.0f;
-        px[i] = static_cast<std::uint8_t>(std::lround(oc * 255));
+        px[i] = ToByte(oc * 255);
     }
-    px[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+    px[3] = ToByte(oa * 255);
 }
 
 void ImagePainter::Clear(const Vec4& c) {
@@ -86,22 +91,35 @@ void ImagePainter::FillPolygon(const std::vector<Vec2>& pts, const Vec4& colour)
         hi = glm::max(hi, p);
     }
     constexpr int samples = 4;  // per axis
-    for (int y = static_cast<int>(std::floor(lo.y)); y <= static_cast<int>(std::ceil(hi.y)); ++y)
-        for (int x = static_cast<int>(std::floor(lo.x)); x <= static_cast<int>(std::ceil(hi.x)); ++x) {
-            int inside = 0;
-            for (int sy = 0; sy < samples; ++sy)
+    // Even-odd over a 4x4 grid of samples per pixel. Along one row of samples the edges cross at the same
+    // places for every pixel, so they are found once per row and sorted; a sample is inside when an odd
+    // number of crossings lie to its right.
+    const int x0 = static_cast<int>(std::floor(lo.x)), x1 = static_cast<int>(std::ceil(hi.x));
+    std::vector<int> inside(static_cast<std::size_t>(x1 - x0 + 1));
+    std::vector<float> crossings;
+    crossings.reserve(pts.size());
+    for (int y = static_cast<int>(std::floor(lo.y)); y <= static_cast<int>(std::ceil(hi.y)); ++y) {
+        std::fill(inside.begin(), inside.end(), 0);
+        for (int sy = 0; sy < samples; ++sy) {
+            const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / samples;
+            crossings.clear();
+            for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                const Vec2 &a = pts[i], &b = pts[j];
+                if ((a.y > py) != (b.y > py)) crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
+            }
+            if (crossings.empty()) continue;
+            std::sort(crossings.begin(), crossings.end());
+            std::size_t passed = 0;  // crossings at or left of the sample
+            for (int x = x0; x <= x1; ++x)
                 for (int sx = 0; sx < samples; ++sx) {
-                    const Vec2 p(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / samples,
-                                 static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / samples);
-                    bool in = false;
-                    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-                        const Vec2 &a = pts[i], &b = pts[j];
-                        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-                    }
-                    inside += in ? 1 : 0;
+                    const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / samples;
+                    while (passed < crossings.size() && !(px < crossings[passed])) ++passed;
+                    if ((crossings.size() - passed) % 2 == 1) ++inside[static_cast<std::size_t>(x - x0)];
                 }
-            Blend(x, y, colour, static_cast<float>(inside) / (samples * samples));
         }
+        for (int x = x0; x <= x1; ++x)
+            Blend(x, y, colour, static_cast<float>(inside[static_cast<std::size_t>(x - x0)]) / (samples * samples));
+    }
 }
 
 void ImagePainter::StrokeLine(Vec2 a, Vec2 b, float width, const Vec4& colour) {
