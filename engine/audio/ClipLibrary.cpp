@@ -1,5 +1,6 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <chrono>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -19,7 +20,7 @@ void ClipLibrary::Register(AudioClipPtr clip) {
 }
 
 AudioClipPtr ClipLibrary::Register(std::string name, const SynthRecipe& recipe) {
-    AudioClipPtr clip = AudioClip::Synthesize(name, recipe);
+    AudioClipPtr clip = AudioClip::SynthesizeLater(name, recipe);
     Clips()[std::move(name)] = clip;
     return clip;
 }
@@ -29,6 +30,16 @@ AudioClipPtr ClipLibrary::Get(std::string_view name) {
     if (it != Clips().end()) return it->second;
     Log::Warning("ClipLibrary: no clip named " + std::string(name));
     return nullptr;
+}
+
+bool ClipLibrary::RenderSome(double budgetSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [name, clip] : Clips()) {
+        if (!clip || clip->rendered()) continue;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) return false;
+        clip->Render();
+    }
+    return true;
 }
 
 bool ClipLibrary::Contains(std::string_view name) { return Clips().find(name) != Clips().end(); }

@@ -12,8 +12,12 @@ class ClipLibrary {
 public:
     /// Stores the clip under its own name, replacing a clip of that name. A null clip is ignored.
     static void Register(AudioClipPtr clip);
-    /// Synthesizes the recipe into a clip of that name, stores it and returns it.
+    /// Stores and returns a clip of that name synthesized from the recipe; its samples are rendered on
+    /// first use, or by `RenderSome`, so that a scene's load does not pay for them.
     static AudioClipPtr Register(std::string name, const SynthRecipe& recipe);
+    /// Renders stored clips that are not rendered yet, in name order, until the wall-time budget is
+    /// spent; true once none is left.
+    static bool RenderSome(double budgetSeconds);
     /// The clip of that name; none (with a warning naming it) when nothing is registered under it.
     static AudioClipPtr Get(std::string_view name);
     static bool Contains(std::string_view name);

@@ -240,3 +240,19 @@ TEST(ClipLibraryTest, RegistersAndLooksUpByName) {
 }
 
 }  // namespace
+
+TEST(ClipLibraryTest, SynthesizedClipsRenderLaterToTheSameSamples) {
+    engine::ClipLibrary::Clear();
+    auto chime = engine::ClipLibrary::Register("chime", SynthRecipe::Chime());
+    const auto now = AudioClip::Synthesize("chime", SynthRecipe::Chime());
+    ASSERT_TRUE(chime && now);
+    EXPECT_FALSE(chime->rendered()) << "registering does not pay for the samples";
+    EXPECT_EQ(chime->samples(), now->samples()) << "the length is known at once";
+    EXPECT_FALSE(engine::ClipLibrary::RenderSome(0)) << "no budget: nothing rendered, some left";
+    EXPECT_FALSE(chime->rendered());
+    EXPECT_TRUE(engine::ClipLibrary::RenderSome(1e9));
+    EXPECT_TRUE(chime->rendered());
+    EXPECT_EQ(chime->data(), now->data());
+    EXPECT_TRUE(engine::ClipLibrary::RenderSome(0)) << "nothing left";
+    engine::ClipLibrary::Clear();
+}
