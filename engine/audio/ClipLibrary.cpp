@@ -36,7 +36,8 @@ bool ClipLibrary::RenderSome(double budgetSeconds) {
     const auto start = std::chrono::steady_clock::now();
     for (const auto& [name, clip] : Clips()) {
         if (!clip || clip->rendered()) continue;
-        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) return false;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds)
+            return false;
         clip->Render();
     }
     return true;

@@ -18,8 +18,8 @@ namespace {
 /// Source-over as the painter defines it, rounding each channel with the library's rounding.
 void ReferenceBlend(Image& img, int x, int y, const Vec4& c, float coverage) {
     if (x < 0 || y < 0 || x >= img.width || y >= img.height || coverage <= 0) return;
-    std::uint8_t* px = &img.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
-                                    static_cast<std::size_t>(x)) * 4];
+    const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x);
+    std::uint8_t* px = &img.pixels[at * 4];
     const float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
     const float da = px[3] / 255.0f;
     const float oa = sa + da * (1 - sa);
@@ -60,7 +60,8 @@ void ReferencePolygon(Image& img, const std::vector<Vec2>& pts, const Vec4& colo
 /// A background with every alpha level and uneven colours, so that blending rounds many different values.
 Image Backdrop(int w, int h) {
     Image img(w, h);
-    for (std::size_t i = 0; i < img.pixels.size(); ++i) img.pixels[i] = static_cast<std::uint8_t>((i * 37 + i / 4 * 11) % 256);
+    for (std::size_t i = 0; i < img.pixels.size(); ++i)
+        img.pixels[i] = static_cast<std::uint8_t>((i * 37 + i / 4 * 11) % 256);
     return img;
 }
 
@@ -104,7 +105,8 @@ TEST(ImagePainterTest, CirclesAndRingsBlendEveryPixelTheyReachAndRoundAsTheLibra
         Vec2 centre;
         float outer, inner;
     };
-    const Case cases[] = {{{19.4f, 20.2f}, 15.6f, -1}, {{20, 20}, 12, 7.3f}, {{2.7f, 36.1f}, 9.2f, -1}, {{30.5f, 8.5f}, 0.8f, -1}};
+    const Case cases[] = {
+        {{19.4f, 20.2f}, 15.6f, -1}, {{20, 20}, 12, 7.3f}, {{2.7f, 36.1f}, 9.2f, -1}, {{30.5f, 8.5f}, 0.8f, -1}};
     const Vec4 colour(0.73f, 0.21f, 0.5f, 0.8f);
     for (const Case& c : cases) {
         Image painted = Backdrop(40, 40), expected = Backdrop(40, 40);
@@ -115,11 +117,13 @@ TEST(ImagePainterTest, CirclesAndRingsBlendEveryPixelTheyReachAndRoundAsTheLibra
             p.FillRing(c.centre, c.outer, c.inner, colour);
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 40; ++x) {
-                const float r = glm::length(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - c.centre);
+                const float r =
+                    glm::length(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - c.centre);
                 float cover = std::clamp(0.5f - (r - c.outer), 0.0f, 1.0f);
                 if (c.inner >= 0) cover = std::min(cover, std::clamp(0.5f - (c.inner - r), 0.0f, 1.0f));
                 ReferenceBlend(expected, x, y, colour, cover);
             }
-        EXPECT_EQ(painted.pixels, expected.pixels) << "centre " << c.centre.x << "," << c.centre.y << " radius " << c.outer;
+        EXPECT_EQ(painted.pixels, expected.pixels)
+            << "centre " << c.centre.x << "," << c.centre.y << " radius " << c.outer;
     }
 }
