@@ -29,6 +29,7 @@
 #include "game/run/Autopilot.h"
 #include "game/run/Game.h"
 #include "game/run/Running.h"
+#include "game/ui/UIScreenController.h"
 
 namespace bench {
 
@@ -56,6 +57,10 @@ struct GameWorld {
         app = std::make_unique<engine::Application>(scene, std::move(devices));
         game::WireHooks();
         game::BuildGameScene();
+        // What the loading hold does before the first screen shows.
+        if (game::UIScreenController* ui = game::UIScreenController::Instance())
+            while (!ui->PrebuildNext()) {
+            }
         game = game::Game::Instance();
     }
     ~GameWorld() {

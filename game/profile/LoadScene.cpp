@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Overlay.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/presentation/SoundCatalogue.h"
+#include "game/ui/UIScreenController.h"
 
 namespace game {
 
@@ -23,7 +25,12 @@ void LoadScene::Awake() {
 
 void LoadScene::LateUpdate() {
     // The sounds are rendered during the hold, a few milliseconds a frame, instead of all in the load.
-    if (ao && ao->isDone && !finished && !soundsRendered_) soundsRendered_ = SoundCatalogue::RenderSome(kSoundBudgetSeconds);
+    if (ao && ao->isDone && !finished && !soundsRendered_)
+        soundsRendered_ =
+            SoundCatalogue::RenderSome(kSoundBudgetSeconds) && engine::ClipLibrary::RenderSome(kSoundBudgetSeconds);
+    // Then the screens every session shows, one a frame, so that none is built the first time it shows.
+    else if (ao && ao->isDone && !finished && !screensBuilt_)
+        screensBuilt_ = BuildScreens(false);
     // The loading picture covers the whole screen from the first frame to the front screen, so the game
     // scene and its interface never show half built behind it: a backdrop, the title, the bar along the
     // bottom (values above 1 show a full bar).
@@ -40,6 +47,14 @@ void LoadScene::LateUpdate() {
     const float w = width - 40;
     engine::Overlay::DrawQuad(20, 40, w, 16, engine::Vec4(0.2f, 0.24f, 0.36f, 1));
     engine::Overlay::DrawQuad(20, 40, w * std::clamp(slider, 0.0f, 1.0f), 16, engine::Vec4(0.95f, 0.8f, 0.2f, 1));
+}
+
+bool LoadScene::BuildScreens(bool all) {
+    UIScreenController* ui = UIScreenController::Instance();
+    if (!ui) return true;
+    bool done = ui->PrebuildNext();
+    while (all && !done) done = ui->PrebuildNext();
+    return done;
 }
 
 void LoadScene::Start() {
@@ -66,7 +81,8 @@ engine::Routine LoadScene::FollowLoad() {
     report();
     engine::Log::Info("Boot: game scene loaded; holding the loading screen");
     co_await engine::WaitSeconds{kHoldSeconds};
-    soundsRendered_ = SoundCatalogue::RenderSome(1e9);
+    soundsRendered_ = SoundCatalogue::RenderSome(1e9) && engine::ClipLibrary::RenderSome(1e9);
+    screensBuilt_ = BuildScreens(true);
     finished = true;
     engine::Log::Info("Boot: loading finished");
     co_yield 0;

@@ -49,7 +49,10 @@ private:
     /// Wall time per frame of the hold spent rendering sounds.
     static constexpr double kSoundBudgetSeconds = 0.004;
     engine::Routine FollowLoad();
+    /// Builds the next always-shown screen ahead (all of them with `all`); true once none is left.
+    static bool BuildScreens(bool all);
     bool soundsRendered_ = false;
+    bool screensBuilt_ = false;
 };
 
 }  // namespace game

@@ -96,7 +96,13 @@ UIScreenController::Entry& UIScreenController::Load(const std::string& name, boo
         NoteMissing(name, isPopup);
         return entry;
     }
-    if (engine::GameObject* object = engine::Templates::Instantiate(path, anchor)) {
+    engine::GameObject* object = TakePrebuilt(name);
+    // Moved in as it stands: joining the live tree enables it, as a new build's creation would.
+    if (object)
+        object->transform().SetParent(anchor, false);
+    else
+        object = engine::Templates::Instantiate(path, anchor);
+    if (object) {
         entry.screen = object->GetComponent<UIBaseScreen>();
         if (!entry.screen) engine::Log::Error("UIScreenController: the template " + path + " has no screen.");
     }
@@ -105,6 +111,42 @@ UIScreenController::Entry& UIScreenController::Load(const std::string& name, boo
         entry.active = entry.screen->isActive();
     }
     return entry;
+}
+
+bool UIScreenController::PrebuildNext() {
+    struct Known {
+        const char* name;
+        bool isPopup;
+    };
+    // In the order a session first shows them.
+    static constexpr Known kAlwaysShown[] = {
+        {"FrontUI", false}, {"IngameUI", false}, {"SaveMePopup", true}, {"GameoverUI", false}};
+    constexpr std::size_t kCount = sizeof(kAlwaysShown) / sizeof(kAlwaysShown[0]);
+    while (prebuildNext_ < kCount) {
+        const Known& k = kAlwaysShown[prebuildNext_++];
+        const std::string path = TemplatePath(k.name, k.isPopup, uiTemplateNameSuffix);
+        if (Find(k.name) || !engine::Templates::Exists(path)) continue;
+        if (!prebuiltHolder_) {
+            // Beside the anchors, so that what a screen looks up above itself as it wakes is the same.
+            engine::Transform* anchor = screenAnchor ? screenAnchor : &transform();
+            prebuiltHolder_ = &engine::Scene::Current().CreateObject("PrebuiltScreens", anchor->parent());
+            prebuiltHolder_->SetActive(false);
+        }
+        if (engine::GameObject* object = engine::Templates::Instantiate(path, &prebuiltHolder_->transform()))
+            prebuilt_.emplace_back(k.name, object);
+        return prebuildNext_ >= kCount;
+    }
+    return true;
+}
+
+engine::GameObject* UIScreenController::TakePrebuilt(std::string_view name) {
+    for (auto it = prebuilt_.begin(); it != prebuilt_.end(); ++it)
+        if (it->first == name) {
+            engine::GameObject* object = it->second;
+            prebuilt_.erase(it);
+            return object;
+        }
+    return nullptr;
 }
 
 UIBaseScreen* UIScreenController::GetScreenFromCache(std::string_view name) const {

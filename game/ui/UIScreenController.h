@@ -203,6 +203,10 @@ public:
     void GoToMainMenuFromGame(const void* sender = nullptr);
     /// Switches the menu models' anchors and their idle animations (off while a popup shows).
     void ActivateAnchors(bool active);
+    /// Builds the next of the screens every session shows (the front screen, the run's, the revive offer,
+    /// the game over) out of sight, so that its first show only enables it; one a call, for the loading
+    /// hold. Answers true once all are built. A screen already loaded, or without a template, is passed by.
+    bool PrebuildNext();
 
     // ---- the back key ----
     /// Whether this back key takes this frame's press: it must belong to the popup on display or, with
@@ -265,7 +269,14 @@ private:
     engine::Routine AnimateCollectText(engine::UILabel* label);
     static engine::Routine AnimateAlpha(std::uint64_t id, engine::UILabel* label, float duration, float to);
 
+    /// A prebuilt tree waiting, hidden, for its first load; none otherwise.
+    engine::GameObject* TakePrebuilt(std::string_view name);
+
     std::map<std::string, Entry, std::less<>> cache_;
+    /// Screens built ahead under an inactive holder beside the anchors (woken, never enabled).
+    std::vector<std::pair<std::string, engine::GameObject*>> prebuilt_;
+    engine::GameObject* prebuiltHolder_ = nullptr;
+    std::size_t prebuildNext_ = 0;
     std::vector<std::string> screenStack_;
     std::vector<std::string> popupQueue_;
     std::vector<std::string> delayedPopups_;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -251,3 +252,67 @@ TEST_F(UIScreenControllerTest, ClosingByNameTwiceNeverDismissesTheNextPopupUnsee
 }
 
 }  // namespace
+
+namespace {
+
+/// A screen that counts its wakes and enables, by name.
+class CountingScreen final : public UIBaseScreen {
+public:
+    struct Counts {
+        int built = 0, awake = 0, enabled = 0;
+    };
+    static inline std::map<std::string, Counts> counts;
+    void Awake() override { ++counts[gameObject().name].awake; }
+    void OnEnable() override { ++counts[gameObject().name].enabled; }
+};
+
+}  // namespace
+
+TEST_F(UIScreenControllerTest, AlwaysShownScreensAreBuiltAheadHiddenAndMovedInOnTheirFirstShow) {
+    CountingScreen::counts.clear();
+    ui->screenAnchor = &scene.CreateObject("ScreenAnchor", &ui->transform()).transform();
+    ui->popupAnchor = &scene.CreateObject("PopupAnchor", &ui->transform()).transform();
+    const std::pair<const char*, const char*> templates[] = {{"FrontUI", "Prefabs/screens/"},
+                                                             {"IngameUI", "Prefabs/screens/"},
+                                                             {"SaveMePopup", "Prefabs/popups/"},
+                                                             {"GameoverUI", "Prefabs/screens/"}};
+    for (const auto& [name, folder] : templates)
+        engine::Templates::Register(std::string(folder) + name,
+                                    [n = std::string(name)](engine::Transform* parent) -> engine::GameObject& {
+                                        engine::GameObject& o = engine::Scene::Current().CreateObject(n, parent);
+                                        ++CountingScreen::counts[n].built;
+                                        o.AddComponent<CountingScreen>();
+                                        return o;
+                                    });
+    ui->PushScreen("FrontUI");  // already loaded: passed by
+
+    int calls = 1;
+    while (!ui->PrebuildNext()) ++calls;
+    EXPECT_LE(calls, 3) << "one screen a call";
+    EXPECT_TRUE(ui->PrebuildNext()) << "nothing is built twice";
+    for (const char* name : {"IngameUI", "SaveMePopup", "GameoverUI"}) {
+        const CountingScreen::Counts& c = CountingScreen::counts[name];
+        EXPECT_EQ(c.built, 1) << name;
+        EXPECT_EQ(c.awake, 1) << name << " wakes as it is built";
+        EXPECT_EQ(c.enabled, 0) << name << " stays hidden, never enabled, until it is shown";
+        EXPECT_EQ(ui->GetScreenFromCache(name), nullptr) << name << " is not loaded by being built ahead";
+    }
+    EXPECT_EQ(CountingScreen::counts["FrontUI"].built, 1);
+
+    ui->PushScreen("IngameUI");
+    ui->QueuePopup("SaveMePopup");
+    ui->ClosePopup();
+    ui->PushScreen("GameoverUI");
+    for (const auto& [name, folder] : templates) {
+        const CountingScreen::Counts& c = CountingScreen::counts[name];
+        EXPECT_EQ(c.built, 1) << name << " is shown from the tree built ahead";
+        EXPECT_EQ(c.enabled, 1) << name;
+        UIBaseScreen* screen = ui->GetScreenFromCache(name);
+        ASSERT_NE(screen, nullptr) << name;
+        EXPECT_EQ(screen->transform().parent(),
+                  std::string(folder) == "Prefabs/popups/" ? ui->popupAnchor : ui->screenAnchor)
+            << name << " lives under its anchor";
+    }
+    EXPECT_TRUE(ui->GetScreenFromCache("GameoverUI")->isActive());
+    EXPECT_FALSE(ui->GetScreenFromCache("SaveMePopup")->isActive());
+}
