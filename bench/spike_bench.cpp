@@ -5,7 +5,8 @@
 // writing saves to disk is left out of it and reported on its own (`saves_*`). Targets: no death, game-over,
 // revive, run-start or piece-lay frame over 1 ms; the load at most 100 ms of work beyond its hold (headless,
 // the hold costs only its frames).
-// `load_ms`: boot to the end of the loading screen's hold; `before_hold_ms`: boot to the game scene loaded.
+// `load_ms`: boot to the end of the loading screen's hold; `before_hold_ms`: boot to the game scene loaded
+// (`before_hold_cpu_ms`: the processor time of that, which a busy machine does not inflate as much).
 // Run: build/<dir>/bench_spike_bench   (the load is measured first: the process's first catalogue load)
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "bench/GameWorld.h"
@@ -33,10 +35,17 @@ using Clock = std::chrono::steady_clock;
 
 double Micros(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); }
 
+/// This thread's processor time in milliseconds: on a busy machine it leaves out the time the process waited.
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 /// Boot as `lanerunner --headless` does, to the end of the loading screen's hold.
 void BM_BootAndSceneLoad(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    double loadMs = 0, beforeHoldMs = 0, maxFrameMs = 0;
+    double loadMs = 0, beforeHoldMs = 0, beforeHoldCpuMs = 0, maxFrameMs = 0;
     int frames = 0;
     for (auto _ : state) {
         const std::filesystem::path data =
@@ -50,6 +59,7 @@ void BM_BootAndSceneLoad(benchmark::State& state) {
         o.frames = 2000;
         o.dataDir = data.string();
         const Clock::time_point t0 = Clock::now();
+        const double cpu0 = ThreadCpuMs();
         Clock::time_point last = t0;
         int afterFinished = 0;
         beforeHoldMs = 0;
@@ -60,7 +70,10 @@ void BM_BootAndSceneLoad(benchmark::State& state) {
             ++frames;
             if (!game::LoadScene::finished) loadMs = Micros(t0, now) / 1000.0;
             const game::LoadScene* load = engine::Scene::Current().FindObjectOfType<game::LoadScene>();
-            if (beforeHoldMs == 0 && load && load->ao && load->ao->isDone) beforeHoldMs = Micros(t0, now) / 1000.0;
+            if (beforeHoldMs == 0 && load && load->ao && load->ao->isDone) {
+                beforeHoldMs = Micros(t0, now) / 1000.0;
+                beforeHoldCpuMs = ThreadCpuMs() - cpu0;
+            }
             return !game::LoadScene::finished || ++afterFinished < 2;
         });
         std::filesystem::remove_all(data);
@@ -68,6 +81,7 @@ void BM_BootAndSceneLoad(benchmark::State& state) {
     }
     state.counters["load_ms"] = loadMs;
     state.counters["before_hold_ms"] = beforeHoldMs;
+    state.counters["before_hold_cpu_ms"] = beforeHoldCpuMs;
     state.counters["max_frame_ms"] = maxFrameMs;
     state.counters["frames"] = frames;
 }

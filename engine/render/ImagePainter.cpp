@@ -36,6 +36,12 @@ void ImagePainter::Blend(int x, int y, const Vec4& c, float coverage) {
     std::uint8_t* px = &image_.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
                                        static_cast<std::size_t>(x)) * 4];
     const float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
+    if (sa == 1.0f) {
+        // Covered by an opaque colour: the blend below comes out as the colour itself, exactly.
+        for (int i = 0; i < 3; ++i) px[i] = ToByte(std::clamp(c[i], 0.0f, 1.0f) * 255);
+        px[3] = 255;
+        return;
+    }
     const float da = px[3] / 255.0f;
     const float oa = sa + da * (1 - sa);
     for (int i = 0; i < 3; ++i) {

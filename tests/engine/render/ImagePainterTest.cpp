@@ -107,23 +107,23 @@ TEST(ImagePainterTest, CirclesAndRingsBlendEveryPixelTheyReachAndRoundAsTheLibra
     };
     const Case cases[] = {
         {{19.4f, 20.2f}, 15.6f, -1}, {{20, 20}, 12, 7.3f}, {{2.7f, 36.1f}, 9.2f, -1}, {{30.5f, 8.5f}, 0.8f, -1}};
-    const Vec4 colour(0.73f, 0.21f, 0.5f, 0.8f);
-    for (const Case& c : cases) {
-        Image painted = Backdrop(40, 40), expected = Backdrop(40, 40);
-        ImagePainter p(painted);
-        if (c.inner < 0)
-            p.FillCircle(c.centre, c.outer, colour);
-        else
-            p.FillRing(c.centre, c.outer, c.inner, colour);
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x) {
-                const float r =
-                    glm::length(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - c.centre);
-                float cover = std::clamp(0.5f - (r - c.outer), 0.0f, 1.0f);
-                if (c.inner >= 0) cover = std::min(cover, std::clamp(0.5f - (c.inner - r), 0.0f, 1.0f));
-                ReferenceBlend(expected, x, y, colour, cover);
-            }
-        EXPECT_EQ(painted.pixels, expected.pixels)
-            << "centre " << c.centre.x << "," << c.centre.y << " radius " << c.outer;
-    }
+    for (const Vec4& colour : {Vec4(0.73f, 0.21f, 0.5f, 0.8f), Vec4(0.73f, 0.21f, 0.5f, 1)})
+        for (const Case& c : cases) {
+            Image painted = Backdrop(40, 40), expected = Backdrop(40, 40);
+            ImagePainter p(painted);
+            if (c.inner < 0)
+                p.FillCircle(c.centre, c.outer, colour);
+            else
+                p.FillRing(c.centre, c.outer, c.inner, colour);
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x) {
+                    const float r =
+                        glm::length(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - c.centre);
+                    float cover = std::clamp(0.5f - (r - c.outer), 0.0f, 1.0f);
+                    if (c.inner >= 0) cover = std::min(cover, std::clamp(0.5f - (c.inner - r), 0.0f, 1.0f));
+                    ReferenceBlend(expected, x, y, colour, cover);
+                }
+            EXPECT_EQ(painted.pixels, expected.pixels)
+                << "centre " << c.centre.x << "," << c.centre.y << " radius " << c.outer << " alpha " << colour.a;
+        }
 }
