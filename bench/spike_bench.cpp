@@ -88,6 +88,9 @@ void BM_BootAndSceneLoad(benchmark::State& state) {
 
 struct Spikes {
     std::vector<double> death, dying, gameOver, revive, runStart, pieceLay, running;
+    /// The same frames' processor time (`<kind>_cpu_max_us`): a busy machine's waits are not in it, the
+    /// processing of a save made in the frame is.
+    std::vector<double> deathCpu, dyingCpu, gameOverCpu, reviveCpu, runStartCpu, pieceLayCpu, runningCpu;
     /// Time spent writing saves, in the frames that wrote one (not counted in their frame's cost).
     std::vector<double> saves;
     /// The engine systems' share of the costliest game-over frame.
@@ -109,6 +112,12 @@ struct Spikes {
         put("piece_lay", pieceLay);
         put("running", running);
         put("saves", saves);
+        const std::pair<const char*, std::vector<double>*> cpu[] = {
+            {"death", &deathCpu},         {"dying", &dyingCpu},         {"game_over", &gameOverCpu},
+            {"revive", &reviveCpu},       {"run_start", &runStartCpu},  {"piece_lay", &pieceLayCpu},
+            {"running", &runningCpu}};
+        for (const auto& [name, v] : cpu)
+            state.counters[std::string(name) + "_cpu_max_us"] = v->empty() ? 0 : *std::max_element(v->begin(), v->end());
     }
 };
 
@@ -136,19 +145,26 @@ void BM_RunSpikes(benchmark::State& state) {
             engine::FrameProfiler::Reset();
             engine::FrameProfiler::Enable(true);
             const Clock::time_point t0 = Clock::now();
+            const double cpu0 = ThreadCpuMs();
             world.app->RunFrame();
             // Saves are left out: the profile is written at the end of the frame that asked for it, and the
             // disk's time is not the simulation's.
             const double saveUs = engine::FrameProfiler::seconds(engine::FrameProfiler::Saves) * 1e6;
             const double us = Micros(t0, Clock::now()) - saveUs;
+            // The disk's waits are not processor time; what a save computes stays in (an upper bound).
+            const double cpuUs = (ThreadCpuMs() - cpu0) * 1000;
+            // The kind of frame, for its processor time beside its time.
+            std::vector<double> Spikes::*kind = nullptr;
             engine::FrameProfiler::Enable(false);
             if (saveUs > 0) spikes.saves.push_back(saveUs);
             const bool laid = wasLaying || Laying(*g.track);
             if (reviveFrames > 0) {
                 spikes.revive.push_back(us);
+                kind = &Spikes::reviveCpu;
                 reviveFrames = world.Running() ? 0 : reviveFrames - 1;
             } else if (!wasDead && g.isDead) {
                 spikes.death.push_back(us);
+                kind = &Spikes::deathCpu;
                 if (++deaths % 2 == 0) {
                     // Revived on the next frame, as a tap on the offer would.
                     game::Revive::Instance()->SendRevive();
@@ -157,18 +173,23 @@ void BM_RunSpikes(benchmark::State& state) {
             } else if (wasDead && g.isDead && g.IsInGame.Value()) {
                 // The revive offer, until the game over.
                 spikes.dying.push_back(us);
+                kind = &Spikes::dyingCpu;
             } else if (wasInGame && !g.IsInGame.Value()) {
                 if (spikes.gameOver.empty() || us > *std::max_element(spikes.gameOver.begin(), spikes.gameOver.end()))
                     for (int s = 0; s < engine::FrameProfiler::kCount; ++s)
                         spikes.worstGameOver[static_cast<std::size_t>(s)] =
                             engine::FrameProfiler::seconds(static_cast<engine::FrameProfiler::Section>(s));
                 spikes.gameOver.push_back(us);
+                kind = &Spikes::gameOverCpu;
             } else if (g.IsInGame.Value() && !g.isDead && (!wasInGame || !wasRunning)) {
                 // From the tap that starts the run through its intro to the first running frame.
                 spikes.runStart.push_back(us);
+                kind = &Spikes::runStartCpu;
             } else if (wasRunning && world.Running()) {
                 (laid ? spikes.pieceLay : spikes.running).push_back(us);
+                kind = laid ? &Spikes::pieceLayCpu : &Spikes::runningCpu;
             }
+            if (kind) (spikes.*kind).push_back(cpuUs);
         }
     }
     spikes.Report(state);
