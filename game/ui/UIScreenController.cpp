@@ -118,9 +118,12 @@ bool UIScreenController::PrebuildNext() {
         const char* name;
         bool isPopup;
     };
-    // In the order a session first shows them.
-    static constexpr Known kAlwaysShown[] = {
-        {"FrontUI", false}, {"IngameUI", false}, {"SaveMePopup", true}, {"GameoverUI", false}};
+    // In the order a session first shows them; the game-over screen shows over the background panel.
+    static constexpr Known kAlwaysShown[] = {{"FrontUI", false},
+                                             {"IngameUI", false},
+                                             {"SaveMePopup", true},
+                                             {"GameoverUI", false},
+                                             {"NotebookPanel", false}};
     constexpr std::size_t kCount = sizeof(kAlwaysShown) / sizeof(kAlwaysShown[0]);
     while (prebuildNext_ < kCount) {
         const Known& k = kAlwaysShown[prebuildNext_++];

@@ -204,8 +204,9 @@ public:
     /// Switches the menu models' anchors and their idle animations (off while a popup shows).
     void ActivateAnchors(bool active);
     /// Builds the next of the screens every session shows (the front screen, the run's, the revive offer,
-    /// the game over) out of sight, so that its first show only enables it; one a call, for the loading
-    /// hold. Answers true once all are built. A screen already loaded, or without a template, is passed by.
+    /// the game over and the background panel behind it) out of sight, so that its first show only enables it; one a
+    /// call, for the loading hold. Answers true once all are built. A screen already loaded, or without a template, is
+    /// passed by.
     bool PrebuildNext();
 
     // ---- the back key ----

@@ -107,9 +107,13 @@ void UIScreenController::SetBackground(bool state) {
         if (!panel) {
             Entry& e = cache_[name];
             const std::string path = std::string("Prefabs/Screens/") + name + uiTemplateNameSuffix;
-            if (engine::Templates::Exists(path))
-                if (engine::GameObject* o = engine::Templates::Instantiate(path, backgroundAnchor ? backgroundAnchor : &transform()))
-                    e.screen = o->GetComponent<UIBaseScreen>();
+            engine::Transform* anchor = backgroundAnchor ? backgroundAnchor : &transform();
+            engine::GameObject* o = TakePrebuilt(name);
+            if (o)
+                o->transform().SetParent(anchor, false);
+            else if (engine::Templates::Exists(path))
+                o = engine::Templates::Instantiate(path, anchor);
+            if (o) e.screen = o->GetComponent<UIBaseScreen>();
             if (e.screen) e.screen->Init();
             else NoteMissing(name, false);
             panel = &e;

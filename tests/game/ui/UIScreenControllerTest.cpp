@@ -272,10 +272,12 @@ TEST_F(UIScreenControllerTest, AlwaysShownScreensAreBuiltAheadHiddenAndMovedInOn
     CountingScreen::counts.clear();
     ui->screenAnchor = &scene.CreateObject("ScreenAnchor", &ui->transform()).transform();
     ui->popupAnchor = &scene.CreateObject("PopupAnchor", &ui->transform()).transform();
+    ui->backgroundAnchor = &scene.CreateObject("BackgroundAnchor", &ui->transform()).transform();
     const std::pair<const char*, const char*> templates[] = {{"FrontUI", "Prefabs/screens/"},
                                                              {"IngameUI", "Prefabs/screens/"},
                                                              {"SaveMePopup", "Prefabs/popups/"},
-                                                             {"GameoverUI", "Prefabs/screens/"}};
+                                                             {"GameoverUI", "Prefabs/screens/"},
+                                                             {"NotebookPanel", "Prefabs/Screens/"}};
     for (const auto& [name, folder] : templates)
         engine::Templates::Register(std::string(folder) + name,
                                     [n = std::string(name)](engine::Transform* parent) -> engine::GameObject& {
@@ -288,9 +290,9 @@ TEST_F(UIScreenControllerTest, AlwaysShownScreensAreBuiltAheadHiddenAndMovedInOn
 
     int calls = 1;
     while (!ui->PrebuildNext()) ++calls;
-    EXPECT_LE(calls, 3) << "one screen a call";
+    EXPECT_LE(calls, 4) << "one screen a call";
     EXPECT_TRUE(ui->PrebuildNext()) << "nothing is built twice";
-    for (const char* name : {"IngameUI", "SaveMePopup", "GameoverUI"}) {
+    for (const char* name : {"IngameUI", "SaveMePopup", "GameoverUI", "NotebookPanel"}) {
         const CountingScreen::Counts& c = CountingScreen::counts[name];
         EXPECT_EQ(c.built, 1) << name;
         EXPECT_EQ(c.awake, 1) << name << " wakes as it is built";
@@ -309,10 +311,13 @@ TEST_F(UIScreenControllerTest, AlwaysShownScreensAreBuiltAheadHiddenAndMovedInOn
         EXPECT_EQ(c.enabled, 1) << name;
         UIBaseScreen* screen = ui->GetScreenFromCache(name);
         ASSERT_NE(screen, nullptr) << name;
-        EXPECT_EQ(screen->transform().parent(),
-                  std::string(folder) == "Prefabs/popups/" ? ui->popupAnchor : ui->screenAnchor)
+        const std::string in(folder);
+        EXPECT_EQ(screen->transform().parent(), in == "Prefabs/popups/"    ? ui->popupAnchor
+                                                : in == "Prefabs/Screens/" ? ui->backgroundAnchor
+                                                                           : ui->screenAnchor)
             << name << " lives under its anchor";
     }
     EXPECT_TRUE(ui->GetScreenFromCache("GameoverUI")->isActive());
+    EXPECT_TRUE(ui->GetScreenFromCache("NotebookPanel")->isActive()) << "the game over shows over its background";
     EXPECT_FALSE(ui->GetScreenFromCache("SaveMePopup")->isActive());
 }
