@@ -87,7 +87,27 @@ void GlRenderer::Render(Scene& scene) {
     d.lightDir = light ? -light->transform().forward() : Vec3(0, 1, 0);
     d.lightColor = light ? Vec3(light->color) * light->intensity : Vec3(0.0f);
     d.ambient = Vec3(RenderSettings::ambientLight);
-    for (const auto& view : d.visibility.views()) d.DrawCamera(scene, view);
+    // The interface is built first: a camera whose flat pass covers the whole screen with an opaque quad
+    // hides every camera drawn before it, which is then not drawn at all.
+    const auto& views = d.visibility.views();
+    if (d.passBatches.size() < views.size()) d.passBatches.resize(views.size());
+    std::size_t firstShown = 0;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        QuadBatch& batch = d.passBatches[i];
+        batch.Clear();
+        const Camera& cam = *views[i].camera;
+        if (!cam.pass) continue;
+        cam.pass->BuildPass(cam, batch);
+        const std::array<int, 4> r = cam.pixelRect();
+        const Vec4 clip(static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[0] + r[2]),
+                        static_cast<float>(r[1] + r[3]));
+        const bool wholeScreen = r[0] <= 0 && r[1] <= 0 && r[0] + r[2] >= d.width && r[1] + r[3] >= d.height;
+        if (batch.DropHidden(clip) && wholeScreen) firstShown = i;
+    }
+    d.stats.camerasHidden = static_cast<int>(firstShown);
+    // The cameras left out would have cleared the depth that the later ones may draw against.
+    if (firstShown > 0) glClear(GL_DEPTH_BUFFER_BIT);
+    for (std::size_t i = firstShown; i < views.size(); ++i) d.DrawCamera(scene, views[i], d.passBatches[i]);
 
     glViewport(0, 0, d.width, d.height);
     d.DrawOverlay(d.width, d.height);
@@ -146,9 +166,10 @@ void GlRenderer::Impl::ApplyShaderState(const Shader& shader) {
             glDepthMask(GL_FALSE);
             break;
     }
+    if (d.background) glDepthMask(GL_FALSE);
 }
 
-void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& view) {
+void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& view, const QuadBatch& pass) {
     const Camera& cam = *view.camera;
     const std::array<int, 4> rect = cam.pixelRect();
     glViewport(rect[0], rect[1], rect[2], rect[3]);
@@ -194,7 +215,8 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
             if (buffers->counts[static_cast<std::size_t>(sub)] == 0) continue;
             Program& p = ProgramFor(m->shader());
             if (p.failed) continue;
-            items.push_back({mesh, buffers, sub, m, &p, &r->transform().localToWorldMatrix(), depth, m->renderQueue()});
+            items.push_back({mesh, buffers, sub, m, &p, &r->transform().localToWorldMatrix(), depth, m->renderQueue(),
+                             m->shader().desc().background});
         }
     }
     auto firstBlended =
@@ -208,6 +230,8 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
         // Near to far inside a batch: hidden fragments then fail the depth test early.
         return a.depth < b.depth;
     });
+    // Backgrounds last among the opaque: at the far plane, the depth test then spares what covers them.
+    std::stable_partition(items.begin(), firstBlended, [](const DrawItem& i) { return !i.background; });
     std::stable_sort(firstBlended, items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         return a.depth > b.depth;
@@ -234,11 +258,7 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
-    if (cam.pass) {
-        passBatch.Clear();
-        cam.pass->BuildPass(cam, passBatch);
-        DrawQuadBatch(passBatch, rect);
-    }
+    DrawQuadBatch(pass, rect);
 }
 
 void GlRenderer::Impl::UseProgram(Program& p) {

@@ -18,7 +18,8 @@ struct RenderStats {
     int overlayItems = 0;
     int textUploads = 0;  ///< text pictures rasterised and uploaded this frame
     int textureUploads = 0;  ///< textures (interface text and art included) uploaded this frame
-    int passTriangles = 0;   ///< triangles of the cameras' flat passes (the interface)
+    int passTriangles = 0;   ///< triangles of the cameras' flat passes (the interface), hidden ones dropped
+    int camerasHidden = 0;   ///< cameras not drawn: a later one's interface covers the screen opaquely
 };
 
 /// Draws the scene with OpenGL 3.3 core on the current context: for each camera in depth order, inside
