@@ -31,6 +31,7 @@ GlRenderer::Impl::~Impl() {
         if (p.id) glDeleteProgram(p.id);
     for (auto& [key, t] : textCache) glDeleteTextures(1, &t.texture);
     glDeleteBuffers(1, &instanceVbo);
+    if (fragmentQuery) glDeleteQueries(1, &fragmentQuery);
     glDeleteProgram(overlayProgram);
     glDeleteVertexArrays(1, &overlayVao);
     glDeleteBuffers(1, &overlayVbo);
@@ -58,6 +59,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
 }
 
 void GlRenderer::SetAfterOverlay(std::function<void()> hook) { impl_->afterOverlay = std::move(hook); }
+void GlRenderer::SetCountFragments(bool on) {
+    impl_->countFragments = on;
+    if (on && !impl_->fragmentQuery) glGenQueries(1, &impl_->fragmentQuery);
+}
 const RenderStats& GlRenderer::stats() const { return impl_->stats; }
 const VisibilitySystem& GlRenderer::visibility() const { return impl_->visibility; }
 void GlRenderer::Finish() { glFinish(); }
@@ -76,6 +81,7 @@ void GlRenderer::Render(Scene& scene) {
     d.stats.cameras = static_cast<int>(d.visibility.views().size());
     d.stats.visibleRenderers = static_cast<int>(d.visibility.entries().size());
 
+    if (d.countFragments) glBeginQuery(GL_SAMPLES_PASSED, d.fragmentQuery);
     glViewport(0, 0, d.width, d.height);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
@@ -112,6 +118,12 @@ void GlRenderer::Render(Scene& scene) {
     glViewport(0, 0, d.width, d.height);
     d.DrawOverlay(d.width, d.height);
     if (d.afterOverlay) d.afterOverlay();
+    if (d.countFragments) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        GLuint64 passed = 0;
+        glGetQueryObjectui64v(d.fragmentQuery, GL_QUERY_RESULT, &passed);
+        d.stats.fragments = static_cast<long long>(passed);
+    }
 
     for (const std::string& path : Screenshot::TakeRequests()) {
         Image img = ReadPixels();
@@ -150,6 +162,8 @@ void GlRenderer::Impl::ApplyShaderState(const Shader& shader) {
         glEnable(GL_CULL_FACE);
     else
         glDisable(GL_CULL_FACE);
+    if (stateBlend != static_cast<int>(d.blend)) ++stats.blendSwitches;
+    stateBlend = static_cast<int>(d.blend);
     switch (d.blend) {
         case BlendMode::Opaque:
             glDisable(GL_BLEND);
@@ -222,6 +236,8 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
     auto firstBlended =
         std::stable_partition(items.begin(), items.end(), [](const DrawItem& i) { return i.queue < Material::kFirstTransparentQueue; });
     std::sort(items.begin(), firstBlended, [](const DrawItem& a, const DrawItem& b) {
+        // Backgrounds last among the opaque: at the far plane, the depth test then spares what covers them.
+        if (a.background != b.background) return b.background;
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.program != b.program) return a.program < b.program;
         if (a.material != b.material) return a.material->id() < b.material->id();
@@ -230,8 +246,6 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
         // Near to far inside a batch: hidden fragments then fail the depth test early.
         return a.depth < b.depth;
     });
-    // Backgrounds last among the opaque: at the far plane, the depth test then spares what covers them.
-    std::stable_partition(items.begin(), firstBlended, [](const DrawItem& i) { return !i.background; });
     std::stable_sort(firstBlended, items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         return a.depth > b.depth;
@@ -248,6 +262,7 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     stateShader = nullptr;
+    stateBlend = -1;
     for (auto& [shader, p] : programs) p.lastMaterial = 0;
     boundTextures.clear();
     const auto split = static_cast<std::size_t>(firstBlended - items.begin());
@@ -263,6 +278,7 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
 
 void GlRenderer::Impl::UseProgram(Program& p) {
     glUseProgram(p.id);
+    ++stats.programSwitches;
     glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, &viewProj[0][0]);
     glUniform3fv(p.uLightDir, 1, &lightDir[0]);
     glUniform3fv(p.uLightColor, 1, &lightColor[0]);

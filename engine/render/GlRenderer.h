@@ -20,6 +20,12 @@ struct RenderStats {
     int textureUploads = 0;  ///< textures (interface text and art included) uploaded this frame
     int passTriangles = 0;   ///< triangles of the cameras' flat passes (the interface), hidden ones dropped
     int camerasHidden = 0;   ///< cameras not drawn: a later one's interface covers the screen opaquely
+    int programSwitches = 0;  ///< programs made current (the scene's, the flat drawing's)
+    int textureBinds = 0;     ///< textures bound for drawing
+    int blendSwitches = 0;    ///< blending turned on, off or to another mode by the scene's shaders
+    /// Fragments that passed the depth test over the frame (only while `SetCountFragments`); divided by
+    /// the screen's pixels, the overdraw.
+    long long fragments = 0;
 };
 
 /// Draws the scene with OpenGL 3.3 core on the current context: for each camera in depth order, inside
@@ -38,6 +44,8 @@ public:
     void Render(Scene& scene) override;
     /// Called once per frame after the overlay is drawn and before a screenshot is taken.
     void SetAfterOverlay(std::function<void()> hook);
+    /// Counts the frame's fragments into `stats().fragments`; each frame then waits for the driver.
+    void SetCountFragments(bool on);
     const RenderStats& stats() const;
     const VisibilitySystem& visibility() const;
     /// The pixels drawn so far in this frame's back buffer, top row first, alpha 255.

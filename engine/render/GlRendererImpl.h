@@ -104,6 +104,9 @@ struct GlRenderer::Impl {
     Mat4 viewProj{1.0f};
     Vec3 cameraPos{0.0f}, lightDir{0, 1, 0}, lightColor{0.0f}, ambient{0.0f};
     const Shader* stateShader = nullptr;
+    int stateBlend = -1;  // the scene's blend mode in effect, -1 unknown
+    bool countFragments = false;
+    unsigned fragmentQuery = 0;
     /// The texture bound to each unit by the scene's materials; cleared where other drawing may bind.
     std::vector<unsigned> boundTextures;
 

@@ -211,7 +211,10 @@ void GlRenderer::Impl::LoadMaterial(Program& p, const Material& m) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(s.unit));
         // A first upload binds the texture to the active unit itself.
         const unsigned name = TextureName(t ? *t : *Texture::White());
-        if (boundTextures[unit] != name) glBindTexture(GL_TEXTURE_2D, name);
+        if (boundTextures[unit] != name) {
+            glBindTexture(GL_TEXTURE_2D, name);
+            ++stats.textureBinds;
+        }
         boundTextures[unit] = name;
     }
     glActiveTexture(GL_TEXTURE0);
