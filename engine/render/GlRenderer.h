@@ -29,9 +29,11 @@ struct RenderStats {
 };
 
 /// Draws the scene with OpenGL 3.3 core on the current context: for each camera in depth order, inside
-/// its viewport, the opaque geometry grouped by shader, material and mesh and drawn instanced, then
-/// transparent geometry back to front, then particles, then the camera's flat pass (the interface);
-/// after the cameras, the overlay, the after-overlay hook (the debug GUI) and any requested screenshot. The scene is left-handed; its z is flipped into OpenGL's view space,
+/// its viewport, the opaque geometry grouped by shader, material and mesh and drawn instanced, then the
+/// backgrounds (`ShaderDesc::background`), then transparent geometry back to front, then particles, then
+/// the camera's flat pass (the interface, without what it covers itself). Cameras before one whose pass
+/// covers the whole screen with an opaque quad are not drawn. After the cameras,
+/// the overlay, the after-overlay hook (the debug GUI) and any requested screenshot. The scene is left-handed; its z is flipped into OpenGL's view space,
 /// and front faces are clockwise on screen.
 class GlRenderer final : public Renderer {
 public:
