@@ -9,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/GlRenderer.h"
 
@@ -32,9 +33,23 @@ inline engine::GlRenderer* OpenGlWindow(benchmark::State& state, engine::Applica
     return gl;
 }
 
+/// One frame more, counted: "overdraw" (fragments drawn per screen pixel) and the state changes ("programs",
+/// "binds", "blends").
+inline void CountFrame(benchmark::State& state, engine::Application& app, engine::GlRenderer& gl) {
+    gl.SetCountFragments(true);
+    app.RunFrame();
+    gl.SetCountFragments(false);
+    const engine::RenderStats& s = gl.stats();
+    state.counters["overdraw"] =
+        static_cast<double>(s.fragments) / static_cast<double>(engine::Screen::width() * engine::Screen::height());
+    state.counters["programs"] = s.programSwitches;
+    state.counters["binds"] = s.textureBinds;
+    state.counters["blends"] = s.blendSwitches;
+}
+
 /// Times each of the benchmark's frames, waiting for the driver, and sets the counters: "median_fps"
 /// (the figure to compare with the 60 fps target), "p95_ms", and the last frame's draws, instances and
-/// particles.
+/// particles, then counts one frame more (`CountFrame`).
 inline void TimeFrames(benchmark::State& state, engine::Application& app, engine::GlRenderer& gl) {
     std::vector<double> frames;
     for (auto _ : state) {
@@ -53,6 +68,7 @@ inline void TimeFrames(benchmark::State& state, engine::Application& app, engine
     state.counters["draws"] = gl.stats().drawCalls;
     state.counters["instances"] = gl.stats().instances;
     state.counters["particles"] = gl.stats().particles;
+    CountFrame(state, app, gl);
 }
 
 }  // namespace bench

@@ -136,6 +136,7 @@ void BM_UiScreenGlFrame(benchmark::State& state) {
     }
     state.counters["uploads_per_unchanged_frame"] = static_cast<double>(uploads) / static_cast<double>(state.iterations());
     state.counters["triangles"] = gl->stats().passTriangles;
+    bench::CountFrame(state, app, *gl);
     scene.Clear();
     engine::Scene::SetCurrent(nullptr);
 }

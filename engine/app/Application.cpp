@@ -1,8 +1,5 @@
 #include "engine/app/Application.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/StopSignals.h"
 #include "engine/core/FrameProfiler.h"
@@ -112,24 +109,15 @@ void Application::BroadcastQuitOnce() {
 }
 
 void Application::Run(std::int64_t maxFrames) {
-    using Clock = std::chrono::steady_clock;
     for (std::int64_t n = 0; !quit_ && (maxFrames <= 0 || n < maxFrames); ++n) {
         // The time since the previous frame, also when each call runs one frame (a frame hook between).
-        const Clock::time_point now = Clock::now();
-        const float dt = lastFrameStart_ ? std::chrono::duration<float>(now - *lastFrameStart_).count() : 0.0f;
-        lastFrameStart_ = now;
-        RunFrame(dt);
+        RunFrame(pacer_.BeginFrame(clock_->Now()));
+        // A swap that waits for a display refreshing at the target rate paces the frames itself; a second
+        // wait on our own deadline would only drift against it and drop frames.
         const int fps = Time::targetFrameRate();
-        if (!Time::FixedStep() && fps > 0) {
-            // A deadline that advances by the frame time: waking late shortens the next wait instead of
-            // delaying every frame after it. A frame far behind (a stall) starts the count again.
-            const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            if (!deadline_ || now - *deadline_ > period) deadline_ = now;
-            *deadline_ += period;
-            std::this_thread::sleep_until(*deadline_);
-        } else {
-            deadline_.reset();
-        }
+        const int refresh = devices_.window->pacedRefreshRate();
+        const bool swapPaces = refresh > 0 && refresh <= fps + 1;
+        if (auto next = pacer_.NextStart(fps, !Time::FixedStep() && !swapPaces)) clock_->SleepUntil(*next);
     }
     // `Quit()` called between frames ends the loop before a frame could tell the components.
     if (quit_) BroadcastQuitOnce();

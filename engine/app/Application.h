@@ -1,10 +1,9 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "engine/app/Devices.h"
+#include "engine/app/FramePacer.h"
 
 namespace engine {
 
@@ -37,8 +36,11 @@ public:
     /// One frame; `measuredSeconds` is the real time since the previous frame (ignored in fixed-step mode).
     void RunFrame(float measuredSeconds = 0);
     /// Frames until quit (or `maxFrames` when positive). Measures real time between frames itself, across
-    /// calls too; with a target frame rate and a real clock, frames start on a deadline one frame time on.
+    /// calls too; with a target frame rate and a real clock, frames start on a deadline one frame time on
+    /// (`FramePacer`), unless the window's swap already waits for a display refreshing at that rate.
     void Run(std::int64_t maxFrames = 0);
+    /// The clock `Run` measures and waits by (the steady clock unless set); `clock` must outlive the loop.
+    void SetClock(FrameClock& clock) { clock_ = &clock; }
     /// Asks to quit: the frame in progress (or, between frames, `Run`) ends by sending application quit
     /// to the components, once for the application's life.
     void Quit() { quit_ = true; }
@@ -58,8 +60,8 @@ private:
     bool quit_ = false;
     bool paused_ = false;
     bool quitBroadcast_ = false;
-    std::optional<std::chrono::steady_clock::time_point> lastFrameStart_;
-    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    FrameClock* clock_ = &FrameClock::Steady();
+    FramePacer pacer_;
     inline static bool quitAsked_ = false;
 };
 

@@ -17,6 +17,8 @@ public:
     virtual ~Window() = default;
     virtual void PumpEvents(WindowEvents& events) = 0;
     virtual void Present() = 0;
+    /// The display's refresh rate in Hz when `Present` waits for it (a swap interval in effect), else 0.
+    virtual int pacedRefreshRate() const { return 0; }
 };
 
 /// Draws the scene once per frame.

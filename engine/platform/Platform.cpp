@@ -40,6 +40,7 @@ bool CreatePlatform(const PlatformOptions& options, Application::Devices& device
     WindowOptions wo;
     wo.width = options.width;
     wo.height = options.height;
+    wo.vsync = options.vsync;
     auto window = SdlWindow::Create(wo);
     std::unique_ptr<GlRenderer> renderer = window ? GlRenderer::Create() : nullptr;
     if (!renderer) {

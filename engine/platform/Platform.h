@@ -13,6 +13,8 @@ struct PlatformOptions {
     int width = 540, height = 960;
     /// Where the screenshot key (F12) writes; numbered files in the working folder when empty.
     std::string screenshotPath;
+    /// The swap waits for the display where the driver offers it; off for a window that runs as fast as it draws.
+    bool vsync = true;
 };
 
 /// Installs the platform's window, renderer and input source into `devices` and `input` (audio,

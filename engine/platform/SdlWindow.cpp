@@ -49,6 +49,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
     SDL_GL_MakeCurrent(w->window_, w->context_);
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0)
         Log::Info(std::string("Window: swap interval not set (") + SDL_GetError() + ")");
+    w->vsync_ = options.vsync && SDL_GL_GetSwapInterval() != 0;
+    w->UpdatePacing();
+    Log::Info(w->pacedRefresh_ > 0 ? "Window: the swap waits for the display at " + std::to_string(w->pacedRefresh_) + " Hz"
+                                   : std::string("Window: the swap does not wait for the display"));
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     Log::Info(std::string("Window: OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
@@ -87,6 +91,17 @@ void SdlWindow::UpdateScreenSize() {
     if (w > 0 && h > 0) Screen::SetSize(w, h);
 }
 
+// Only a display that reports its refresh rate is trusted to pace the swap: servers without one (a virtual
+// frame buffer) accept a swap interval and return at once.
+void SdlWindow::UpdatePacing() {
+    pacedRefresh_ = 0;
+    if (!vsync_) return;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        pacedRefresh_ = mode.refresh_rate;
+}
+
 void SdlWindow::SetFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("Window: fullscreen switch failed: ") + SDL_GetError());
@@ -122,6 +137,9 @@ void SdlWindow::OnEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     UpdateScreenSize();
+                    break;
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    UpdatePacing();
                     break;
                 default:
                     break;

@@ -38,6 +38,7 @@ public:
     void PumpEvents(WindowEvents& events) override;
     /// Swaps the buffers, then waits until the driver is at most `kFramesInFlight` frames behind.
     void Present() override;
+    int pacedRefreshRate() const override { return pacedRefresh_; }
     static constexpr std::size_t kFramesInFlight = 2;
 
     void SetFullscreen(bool on);
@@ -54,11 +55,14 @@ private:
     SdlWindow() = default;
     void OnEvent(const SDL_Event& e);
     void UpdateScreenSize();
+    void UpdatePacing();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::string driver_;
     bool fullscreen_ = false;
+    bool vsync_ = false;
+    int pacedRefresh_ = 0;
     WindowEvents pending_;
     Connection events_;
     Event<void()> closing_;

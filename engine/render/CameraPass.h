@@ -41,6 +41,10 @@ public:
         Begin(texture, alphaOnly, count);
         vertices_.insert(vertices_.end(), v, v + count);
     }
+    /// Drops what cannot show inside `clip` (pixels: left, bottom, right, top): triangles with no opacity at
+    /// any corner, and everything drawn before the last opaque, axis-aligned quad that covers the whole of
+    /// `clip`. Answers whether such a quad was found (nothing drawn before this batch shows either).
+    bool DropHidden(const Vec4& clip);
     const std::vector<QuadVertex>& vertices() const { return vertices_; }
     const std::vector<Run>& runs() const { return runs_; }
     bool empty() const { return vertices_.empty(); }
@@ -54,6 +58,7 @@ private:
     }
     std::vector<QuadVertex> vertices_;
     std::vector<Run> runs_;
+    std::vector<Run> keptRuns_;  // room kept for `DropHidden`
 };
 
 /// Flat geometry that a camera draws after its scene objects, inside its viewport (the interface sets

@@ -31,6 +31,7 @@ GlRenderer::Impl::~Impl() {
         if (p.id) glDeleteProgram(p.id);
     for (auto& [key, t] : textCache) glDeleteTextures(1, &t.texture);
     glDeleteBuffers(1, &instanceVbo);
+    if (fragmentQuery) glDeleteQueries(1, &fragmentQuery);
     glDeleteProgram(overlayProgram);
     glDeleteVertexArrays(1, &overlayVao);
     glDeleteBuffers(1, &overlayVbo);
@@ -58,6 +59,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
 }
 
 void GlRenderer::SetAfterOverlay(std::function<void()> hook) { impl_->afterOverlay = std::move(hook); }
+void GlRenderer::SetCountFragments(bool on) {
+    impl_->countFragments = on;
+    if (on && !impl_->fragmentQuery) glGenQueries(1, &impl_->fragmentQuery);
+}
 const RenderStats& GlRenderer::stats() const { return impl_->stats; }
 const VisibilitySystem& GlRenderer::visibility() const { return impl_->visibility; }
 void GlRenderer::Finish() { glFinish(); }
@@ -76,6 +81,7 @@ void GlRenderer::Render(Scene& scene) {
     d.stats.cameras = static_cast<int>(d.visibility.views().size());
     d.stats.visibleRenderers = static_cast<int>(d.visibility.entries().size());
 
+    if (d.countFragments) glBeginQuery(GL_SAMPLES_PASSED, d.fragmentQuery);
     glViewport(0, 0, d.width, d.height);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
@@ -87,11 +93,37 @@ void GlRenderer::Render(Scene& scene) {
     d.lightDir = light ? -light->transform().forward() : Vec3(0, 1, 0);
     d.lightColor = light ? Vec3(light->color) * light->intensity : Vec3(0.0f);
     d.ambient = Vec3(RenderSettings::ambientLight);
-    for (const auto& view : d.visibility.views()) d.DrawCamera(scene, view);
+    // The interface is built first: a camera whose flat pass covers the whole screen with an opaque quad
+    // hides every camera drawn before it, which is then not drawn at all.
+    const auto& views = d.visibility.views();
+    if (d.passBatches.size() < views.size()) d.passBatches.resize(views.size());
+    std::size_t firstShown = 0;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        QuadBatch& batch = d.passBatches[i];
+        batch.Clear();
+        const Camera& cam = *views[i].camera;
+        if (!cam.pass) continue;
+        cam.pass->BuildPass(cam, batch);
+        const std::array<int, 4> r = cam.pixelRect();
+        const Vec4 clip(static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[0] + r[2]),
+                        static_cast<float>(r[1] + r[3]));
+        const bool wholeScreen = r[0] <= 0 && r[1] <= 0 && r[0] + r[2] >= d.width && r[1] + r[3] >= d.height;
+        if (batch.DropHidden(clip) && wholeScreen) firstShown = i;
+    }
+    d.stats.camerasHidden = static_cast<int>(firstShown);
+    // The cameras left out would have cleared the depth that the later ones may draw against.
+    if (firstShown > 0) glClear(GL_DEPTH_BUFFER_BIT);
+    for (std::size_t i = firstShown; i < views.size(); ++i) d.DrawCamera(scene, views[i], d.passBatches[i]);
 
     glViewport(0, 0, d.width, d.height);
     d.DrawOverlay(d.width, d.height);
     if (d.afterOverlay) d.afterOverlay();
+    if (d.countFragments) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        GLuint64 passed = 0;
+        glGetQueryObjectui64v(d.fragmentQuery, GL_QUERY_RESULT, &passed);
+        d.stats.fragments = static_cast<long long>(passed);
+    }
 
     for (const std::string& path : Screenshot::TakeRequests()) {
         Image img = ReadPixels();
@@ -130,6 +162,8 @@ void GlRenderer::Impl::ApplyShaderState(const Shader& shader) {
         glEnable(GL_CULL_FACE);
     else
         glDisable(GL_CULL_FACE);
+    if (stateBlend != static_cast<int>(d.blend)) ++stats.blendSwitches;
+    stateBlend = static_cast<int>(d.blend);
     switch (d.blend) {
         case BlendMode::Opaque:
             glDisable(GL_BLEND);
@@ -146,9 +180,10 @@ void GlRenderer::Impl::ApplyShaderState(const Shader& shader) {
             glDepthMask(GL_FALSE);
             break;
     }
+    if (d.background) glDepthMask(GL_FALSE);
 }
 
-void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& view) {
+void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& view, const QuadBatch& pass) {
     const Camera& cam = *view.camera;
     const std::array<int, 4> rect = cam.pixelRect();
     glViewport(rect[0], rect[1], rect[2], rect[3]);
@@ -194,12 +229,15 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
             if (buffers->counts[static_cast<std::size_t>(sub)] == 0) continue;
             Program& p = ProgramFor(m->shader());
             if (p.failed) continue;
-            items.push_back({mesh, buffers, sub, m, &p, &r->transform().localToWorldMatrix(), depth, m->renderQueue()});
+            items.push_back({mesh, buffers, sub, m, &p, &r->transform().localToWorldMatrix(), depth, m->renderQueue(),
+                             m->shader().desc().background});
         }
     }
     auto firstBlended =
         std::stable_partition(items.begin(), items.end(), [](const DrawItem& i) { return i.queue < Material::kFirstTransparentQueue; });
     std::sort(items.begin(), firstBlended, [](const DrawItem& a, const DrawItem& b) {
+        // Backgrounds last among the opaque: at the far plane, the depth test then spares what covers them.
+        if (a.background != b.background) return b.background;
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.program != b.program) return a.program < b.program;
         if (a.material != b.material) return a.material->id() < b.material->id();
@@ -224,6 +262,7 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     stateShader = nullptr;
+    stateBlend = -1;
     for (auto& [shader, p] : programs) p.lastMaterial = 0;
     boundTextures.clear();
     const auto split = static_cast<std::size_t>(firstBlended - items.begin());
@@ -234,15 +273,12 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
-    if (cam.pass) {
-        passBatch.Clear();
-        cam.pass->BuildPass(cam, passBatch);
-        DrawQuadBatch(passBatch, rect);
-    }
+    DrawQuadBatch(pass, rect);
 }
 
 void GlRenderer::Impl::UseProgram(Program& p) {
     glUseProgram(p.id);
+    ++stats.programSwitches;
     glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, &viewProj[0][0]);
     glUniform3fv(p.uLightDir, 1, &lightDir[0]);
     glUniform3fv(p.uLightColor, 1, &lightColor[0]);

@@ -57,6 +57,7 @@ struct GlRenderer::Impl {
         const Mat4* localToWorld;
         float depth;
         int queue;
+        bool background;
     };
     struct CachedText {
         unsigned texture = 0;
@@ -76,7 +77,7 @@ struct GlRenderer::Impl {
     void UseProgram(Program& p);
 
     // Scene (GlRenderer.cpp).
-    void DrawCamera(Scene& scene, const VisibilitySystem::View& view);
+    void DrawCamera(Scene& scene, const VisibilitySystem::View& view, const QuadBatch& pass);
     void DrawItems(std::size_t begin, std::size_t end);
     void ApplyShaderState(const Shader& shader);
 
@@ -103,12 +104,15 @@ struct GlRenderer::Impl {
     Mat4 viewProj{1.0f};
     Vec3 cameraPos{0.0f}, lightDir{0, 1, 0}, lightColor{0.0f}, ambient{0.0f};
     const Shader* stateShader = nullptr;
+    int stateBlend = -1;  // the scene's blend mode in effect, -1 unknown
+    bool countFragments = false;
+    unsigned fragmentQuery = 0;
     /// The texture bound to each unit by the scene's materials; cleared where other drawing may bind.
     std::vector<unsigned> boundTextures;
 
     unsigned overlayProgram = 0, overlayVao = 0, overlayVbo = 0;
     int overlayScreen = -1, overlayAlphaOnly = -1;
-    QuadBatch passBatch;
+    std::vector<QuadBatch> passBatches;  // each view's flat pass, built before any camera draws
     std::vector<float> overlayVertices;
     std::unordered_map<std::string, CachedText> textCache;
 

@@ -143,6 +143,7 @@ void GlRenderer::Impl::DrawOverlay(int screenWidth, int screenHeight) {
     BeginFlat(screenWidth, screenHeight, overlayVertices.data(), overlayVertices.size() * sizeof(float));
     for (const Run& r : runs) {
         glBindTexture(GL_TEXTURE_2D, r.texture);
+        ++stats.textureBinds;
         glDrawArrays(GL_TRIANGLES, r.first, r.count);
     }
     EndFlat();
@@ -155,6 +156,7 @@ void GlRenderer::Impl::BeginFlat(int screenWidth, int screenHeight, const void* 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(overlayProgram);
+    ++stats.programSwitches;
     glUniform2f(overlayScreen, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     glUniform1i(overlayAlphaOnly, 0);
     glBindVertexArray(overlayVao);
@@ -181,8 +183,14 @@ void GlRenderer::Impl::DrawQuadBatch(const QuadBatch& batch, const std::array<in
     glScissor(clip[0], clip[1], clip[2], clip[3]);
     BeginFlat(width, height, batch.vertices().data(), batch.vertices().size() * sizeof(QuadVertex));
     int alphaOnly = 0;
+    unsigned bound = 0;
     for (const QuadBatch::Run& r : batch.runs()) {
-        glBindTexture(GL_TEXTURE_2D, TextureName(r.texture ? *r.texture : *Texture::White()));
+        const unsigned name = TextureName(r.texture ? *r.texture : *Texture::White());
+        if (name != bound) {
+            glBindTexture(GL_TEXTURE_2D, name);
+            ++stats.textureBinds;
+            bound = name;
+        }
         if (alphaOnly != static_cast<int>(r.alphaOnly)) {
             alphaOnly = static_cast<int>(r.alphaOnly);
             glUniform1i(overlayAlphaOnly, alphaOnly);

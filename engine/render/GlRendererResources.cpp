@@ -40,6 +40,7 @@ void main() {
     vUv = aUv * @TEX@_ST.xy + @TEX@_ST.zw;
     vColor = aColor;
     gl_Position = uViewProj * world;
+    @FAR@
 }
 )";
 
@@ -165,7 +166,9 @@ GlRenderer::Impl::Program& GlRenderer::Impl::ProgramFor(const Shader& shader) {
                            : d.lighting == ShaderLighting::Lit ? litFragment
                                                                : unlitFragment;
     fragment = Replace(Replace(fragment, "@TEX@", tex), "@COLOR@", colour);
-    p.id = LinkProgram(Replace(vertexSource, "@TEX@", tex), fragment, d.name);
+    const std::string vertex =
+        Replace(Replace(vertexSource, "@TEX@", tex), "@FAR@", d.background ? "gl_Position.z = gl_Position.w;" : "");
+    p.id = LinkProgram(vertex, fragment, d.name);
     if (!p.id) {
         p.failed = true;
         return p;
@@ -208,7 +211,10 @@ void GlRenderer::Impl::LoadMaterial(Program& p, const Material& m) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(s.unit));
         // A first upload binds the texture to the active unit itself.
         const unsigned name = TextureName(t ? *t : *Texture::White());
-        if (boundTextures[unit] != name) glBindTexture(GL_TEXTURE_2D, name);
+        if (boundTextures[unit] != name) {
+            glBindTexture(GL_TEXTURE_2D, name);
+            ++stats.textureBinds;
+        }
         boundTextures[unit] = name;
     }
     glActiveTexture(GL_TEXTURE0);

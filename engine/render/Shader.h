@@ -37,6 +37,9 @@ struct ShaderDesc {
     /// -1: 2000 when opaque, 3000 when blended. Queues of 2500 and above are drawn back to front.
     int renderQueue = -1;
     bool cullBackFaces = true;
+    /// Drawn at the far plane after the rest of the opaque geometry, writing no depth (a sky): it shows only
+    /// where nothing else was drawn, however far, and the pixels that something covers are never shaded.
+    bool background = false;
     std::string colorProperty = "_Color";
     Vec4 defaultColor{1.0f};
     std::string textureProperty = "_MainTex";

@@ -28,6 +28,15 @@ Vec4 Texture::GetPixel(int x, int y) const {
     return Vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 
+bool Texture::opaque() const {
+    if (opaqueVersion_ != version_) {
+        opaqueVersion_ = version_;
+        opaque_ = true;
+        for (std::size_t i = 3; i < image_.pixels.size() && opaque_; i += 4) opaque_ = image_.pixels[i] == 255;
+    }
+    return opaque_;
+}
+
 void Texture::SetImage(Image image) {
     image_ = std::move(image);
     Apply();

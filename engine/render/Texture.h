@@ -46,12 +46,16 @@ public:
     static const std::shared_ptr<Texture>& SoftDot();
 
     std::uint64_t version() const { return version_; }
+    /// Every pixel fully opaque (worked out once for each version).
+    bool opaque() const;
     GpuResource* gpuResource() const { return gpu_.get(); }
     void SetGpuResource(std::unique_ptr<GpuResource> r) const { gpu_ = std::move(r); }
 
 private:
     Image image_;
     std::uint64_t version_ = 1;
+    mutable std::uint64_t opaqueVersion_ = 0;
+    mutable bool opaque_ = false;
     mutable std::unique_ptr<GpuResource> gpu_;
 };
 

@@ -45,8 +45,8 @@ engine::Shader& DomeShader() {
     engine::ShaderDesc d;
     d.name = "Sky/Dome";
     d.lighting = engine::ShaderLighting::Unlit;
-    // Blended (at full opacity) so that it writes no depth: everything in front draws over it, however far.
-    d.blend = engine::BlendMode::AlphaBlend;
+    // Everything in front draws over it, however far.
+    d.background = true;
     d.renderQueue = 1000;
     d.cullBackFaces = false;
     d.properties.push_back({"_TintValue", engine::ShaderPropertyType::Float, Vec4(0.0f), nullptr});

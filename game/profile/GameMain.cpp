@@ -256,6 +256,8 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     engine::PlatformOptions platform;
     platform.headless = options.headless;
     platform.screenshotPath = options.screenshotPath;
+    // The fixed step runs as fast as the window draws.
+    platform.vsync = !options.fixedStep;
     std::unique_ptr<engine::InputSource> deviceInput;
     const bool windowed = engine::CreatePlatform(platform, devices, deviceInput) && !options.headless;
     // A script drives the game in place of the devices, in a window too.

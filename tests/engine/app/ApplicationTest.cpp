@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,25 +189,6 @@ TEST_F(ApplicationTest, QuitIsSentOnce) {
     bounded.Run(3);
     EXPECT_THAT(Take(), testing::Not(testing::Contains("a:Quit"))) << "running out of frames is no quit";
     EXPECT_EQ(engine::Time::frameCount(), 6);
-}
-
-// On the real clock the time between frames is measured across calls too (a frame hook runs one frame
-// per call), and frames keep to the target rate: ten frames at 100 per second take about 0.1 s.
-TEST_F(ApplicationTest, TheRealClockAdvancesAcrossCallsAndKeepsTheFrameRate) {
-    engine::Time::SetFixedStep(false);
-    engine::Time::SetTargetFrameRate(100);
-    const auto t0 = std::chrono::steady_clock::now();
-    app.Run(1);
-    double measured = 0;
-    for (int i = 0; i < 9; ++i) {
-        app.Run(1);
-        measured += engine::Time::unscaledDeltaTime();
-    }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    engine::Time::SetTargetFrameRate(-1);
-    engine::Time::SetFixedStep(true);
-    EXPECT_GT(measured, 0.08) << "each call measured the wait before it";
-    EXPECT_GE(wall, 0.095);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -10,6 +11,7 @@
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/render/GlTestWindow.h"
@@ -206,6 +208,69 @@ TEST_F(GlRendererTest, LiveParticlesAreDrawnAsQuads) {
     auto img = Frame();
     EXPECT_EQ(renderer->stats().particles, 3);
     EXPECT_TRUE(tests::PixelNear(img, width / 2, height / 2, green));
+}
+
+// A sky drawn at the far plane: whatever else is drawn shows over it, even behind it, and where nothing is it
+// shows.
+TEST_F(GlRendererTest, ABackgroundShowsOnlyWhereNothingElseIsDrawnHoweverFar) {
+    engine::Shader* sky = engine::Shader::Find("Test/Background");
+    if (!sky) {
+        engine::ShaderDesc d;
+        d.name = "Test/Background";
+        d.lighting = engine::ShaderLighting::Unlit;
+        d.background = true;
+        d.renderQueue = 1000;
+        d.cullBackFaces = false;
+        sky = &engine::Shader::Define(std::move(d));
+    }
+    auto look = std::make_shared<engine::Material>(sky, "sky");
+    look->SetColor(Vec4(0, 1, 0, 1));
+    auto& dome = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Quad, "dome", look);
+    dome.transform().SetPosition(Vec3(0, 0, 3));
+    dome.transform().SetLocalScale(Vec3(50, 50, 1));
+    Box(Vec3(0, 0, 6), Vec4(1, 0, 0, 1), "Unlit");
+    const engine::Image img = Frame();
+    EXPECT_TRUE(tests::PixelNear(img, width / 2, height / 2, red)) << "the box behind the sky";
+    EXPECT_TRUE(tests::PixelNear(img, 3, 3, green));
+}
+
+/// An interface pass of one full-screen quad of the given opacity.
+class CoverPass final : public engine::CameraPass {
+public:
+    CoverPass(float alpha, int w, int h) : alpha_(alpha), w_(static_cast<float>(w)), h_(static_cast<float>(h)) {}
+    void BuildPass(const engine::Camera&, engine::QuadBatch& out) override {
+        const Vec4 c(0, 1, 0, alpha_);
+        const float w = w_, h = h_;
+        out.AddQuad(nullptr, false, {{0, 0}, {0, 0}, c}, {{w, 0}, {1, 0}, c}, {{w, h}, {1, 1}, c}, {{0, h}, {0, 1}, c});
+    }
+
+private:
+    float alpha_, w_, h_;
+};
+
+// An opaque interface over the whole screen hides the cameras before it: they are not drawn at all, and the
+// picture is the same.
+TEST_F(GlRendererTest, CamerasUnderAnOpaqueFullScreenInterfaceAreNotDrawn) {
+    Box(Vec3(0, 0, 5), Vec4(1, 0, 0, 1), "Unlit");
+    auto& ui = scene.CreateObject("ui camera").AddComponent<engine::Camera>();
+    ui.depth = 1;
+    ui.clearFlags = engine::CameraClearFlags::Depth;
+    ui.cullingMask = 0;
+    struct Case {
+        float alpha;
+        int hidden, draws;
+        std::array<int, 3> centre;
+    };
+    for (const Case& c : {Case{1.0f, 1, 0, green}, Case{0.5f, 0, 1, {128, 128, 0}}}) {
+        SCOPED_TRACE(c.alpha);
+        CoverPass pass(c.alpha, width, height);
+        ui.pass = &pass;
+        const engine::Image img = Frame();
+        ui.pass = nullptr;
+        EXPECT_EQ(renderer->stats().camerasHidden, c.hidden);
+        EXPECT_EQ(renderer->stats().drawCalls, c.draws);
+        EXPECT_TRUE(tests::PixelNear(img, width / 2, height / 2, c.centre, 4));
+    }
 }
 
 }  // namespace
