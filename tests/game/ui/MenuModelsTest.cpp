@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/ui/UIRoot.h"
 #include "game/powerups/GliderAnimation.h"
 #include "game/powerups/RideLooks.h"
+#include "game/presentation/CharacterClips.h"
 #include "game/presentation/CharacterCustomization.h"
 #include "game/presentation/CharacterFigure.h"
 #include "game/presentation/CustomizeControl.h"
@@ -72,6 +75,29 @@ TEST_F(MenuModelsTest, TheShopModelIsReskinnedNotRemadeAndIdles) {
     models->ShowMenuCharacterModel(CT::tricky, 2);
     EXPECT_EQ(Shown(*m), "tricky");
     EXPECT_EQ(m->characterCustomization->Customs[0].customSets->gameObject().activeSelf(), false);
+}
+
+TEST_F(MenuModelsTest, TheStretchIdleCarriesItsSparkBurstOnTheMenuLayer) {
+    models->ShowMenuCharacterModel(CT::darcy, 0);
+    models->ShowMenuCharacterModel(CT::tricky, 1);  // a second idle start: still one event
+    ASSERT_EQ(Under(models->CharacterAnchor).size(), 1u);
+    CharacterModel* m = Under(models->CharacterAnchor)[0];
+    Frames(2);
+    auto* extras = m->characterAnimation->gameObject().GetComponent<AvatarAnimationsAdditions>();
+    ASSERT_NE(extras, nullptr) << "on the clip player's object";
+    ASSERT_EQ(extras->helps.size(), 1u);
+    const AvatarAnimationHelp& help = extras->helps[0];
+    ASSERT_NE(help.particleSystem, nullptr);
+    EXPECT_EQ(help.animationClip, CharacterClips::Get("menu_idle_stretch"));
+    engine::GameObject& sparks = help.particleSystem->gameObject();
+    EXPECT_FALSE(sparks.activeSelf()) << "put away until the stretch reaches its top";
+    EXPECT_EQ(sparks.layer(), models->CharacterAnchor->layer()) << "drawn by the menu's camera";
+    EXPECT_EQ(sparks.transform().parent(), m->rightHand) << "from the hand";
+    const auto& events = help.animationClip->events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].functionName, "PlayParticleSystem");
+    EXPECT_EQ(events[0].stringParameter, "menu_idle_stretch");
+    EXPECT_NEAR(events[0].time, 0.9f, 1e-4f);
 }
 
 TEST_F(MenuModelsTest, CelebrationModelsLeaveTheShopModelAndANewShopModelClearsEveryAnchor) {
