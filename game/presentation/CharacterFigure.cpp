@@ -206,11 +206,14 @@ void AddIdleSparks(engine::Scene& scene, engine::GameObject& clipPlayer, engine:
     ps.shape.radius = 2;
     ps.startLifetime = engine::MinMaxCurve(0.4f, 0.7f);
     ps.startSpeed = engine::MinMaxCurve(18.0f, 36.0f);
-    ps.startSize = engine::MinMaxCurve(2.0f, 3.5f);
-    ps.startColor = {1.0f, 0.86f, 0.3f, 1};
+    // Sizes are in world units, which the menus' models, scaled up to stand most of the screen tall, do
+    // not scale: about a finger's width there.
+    ps.startSize = engine::MinMaxCurve(10.0f, 16.0f);
+    ps.startColor = {1.0f, 0.66f, 0.12f, 1};
     ps.maxParticles = 32;
     sparks.AddComponent<engine::ParticleRenderer>().SetSharedMaterial(
-        Plain("Particles/Additive", "StretchSparks", {1.0f, 0.86f, 0.3f, 1}));
+        // Drawn over, not added: added gold washes out to white on the menus' cream paper.
+        Plain("Unlit/Transparent", "StretchSparks", {1.0f, 0.66f, 0.12f, 1}));
     AvatarAnimationHelp help;
     help.animationClip = stretch;
     help.particleSystem = &ps;
