@@ -1,7 +1,7 @@
-// A revive after running off the road at a corner, a fork or a junction, in every environment, with the
-// frames of a window (a long frame after a stall) and a pause at each moment a player can take one: the
-// runner always comes back on the road before the place he left it, in a lane, and the run goes on only
-// after its countdown.
+// A revive after running off the road at a corner or a junction (straight on, or after a curve or a
+// curved fork), in every environment, with the frames of a window (a long frame after a stall) and a
+// pause at each moment a player can take one: the runner always comes back on the road before the place
+// he left it, in a lane, and the run goes on only after its countdown.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,6 +41,8 @@ enum class PauseAt {
     WindowHidden,   // the window loses focus during the countdown and comes back after a stall
 };
 
+/// What comes right after the run's first straight. A curve and a curved fork bring the runner, turned,
+/// to the next square corner.
 enum class Corner { SquareLeft, SquareRight, CurveLeft, CurveRight, Fork, SquareJunction };
 
 /// The environment's straight and its piece of the corner's kind.
@@ -149,6 +151,13 @@ TEST_P(ReviveAtCornersTest, TheRunnerComesBackOnTheRoadInALaneAfterItsCountdown)
     ASSERT_EQ(game->dieType, DieType::FixedPoint) << "a fall";
     const TrackPiece* left = runner->OnTrackPiece();
     ASSERT_NE(left, nullptr);
+    // A runner who does not steer runs round curves and takes a curved fork's main route: the fall comes
+    // at the queued square corner, or at the first one after the queued curve or fork.
+    EXPECT_TRUE(left->IsSquare() && (left->IsTurnLeft() || left->IsTurnRight() || left->IsJunction()))
+        << "fell at piece " << static_cast<int>(left->pieceType);
+    if (left->pieceType != corner) {
+        EXPECT_TRUE(c.corner >= Corner::CurveLeft && c.corner <= Corner::Fork);
+    }
     const float leftAt = runner->z;
     if (c.pause == PauseAt::DeathFrame) PauseAndResume();
     ASSERT_TRUE(Until([&] { return game->currentThreadName() == "DieSequence"; }));
