@@ -63,6 +63,7 @@ for pair in shop_characters:480 shop_theme:580 shop_boards:780 shop_upgrades:880
     shot "${pair%%:*}" "${pair##*:}" --seed 1 --input content/Demo/shops.input
 done
 shot shop_unlock 640 --seed 1 --input content/Demo/shop_unlock.input
+shot menu_sparks 922 --seed 1 --input content/Demo/shop_idle.input
 for pair in leaderboard_loading:460 leaderboard:2210 leaderboard_medals:2262 settings:2380 settings_rename:2450; do
     shot "${pair%%:*}" "${pair##*:}" --input content/Demo/leaderboard.input
 done

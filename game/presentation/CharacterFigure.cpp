@@ -5,10 +5,13 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -186,6 +189,39 @@ engine::GameObject& AddJetpack(engine::Scene& scene, engine::Transform& chest) {
     return pack;
 }
 
+/// The menu stretch's reward: a puff of gold sparks from the raised hand at the top of the stretch, played
+/// by the stretch clip's event (the idle extras of the clip player's object).
+void AddIdleSparks(engine::Scene& scene, engine::GameObject& clipPlayer, engine::Transform& hand) {
+    static const CharacterClips::Clip stretch = CharacterClips::Get("menu_idle_stretch");
+    if (!stretch) return;
+    engine::GameObject& sparks = scene.CreateObject("StretchSparks", &hand);
+    sparks.transform().SetLocalPosition({0, -4, 0});
+    auto& ps = sparks.AddComponent<engine::ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.looping = false;
+    ps.duration = 0.8f;
+    ps.emission.rateOverTime = 0.0f;
+    ps.emission.bursts = {{0.0f, 24}};
+    ps.shape.shapeType = engine::ParticleSystemShapeType::Sphere;
+    ps.shape.radius = 2;
+    ps.startLifetime = engine::MinMaxCurve(0.4f, 0.7f);
+    ps.startSpeed = engine::MinMaxCurve(18.0f, 36.0f);
+    // Sizes are in world units, which the menus' models, scaled up to stand most of the screen tall, do
+    // not scale: about a finger's width there.
+    ps.startSize = engine::MinMaxCurve(10.0f, 16.0f);
+    ps.startColor = {1.0f, 0.66f, 0.12f, 1};
+    ps.maxParticles = 32;
+    sparks.AddComponent<engine::ParticleRenderer>().SetSharedMaterial(
+        // Drawn over, not added: added gold washes out to white on the menus' cream paper.
+        Plain("Unlit/Transparent", "StretchSparks", {1.0f, 0.66f, 0.12f, 1}));
+    AvatarAnimationHelp help;
+    help.animationClip = stretch;
+    help.particleSystem = &ps;
+    help.atFramesForParticleSystem = 27;  // 0.9 s: the arms at their highest
+    clipPlayer.AddComponent<AvatarAnimationsAdditions>().helps.push_back(help);
+    sparks.SetActive(false);
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Material> CharacterFigure::OutfitMaterial(std::string_view modelName, int theme) {
@@ -236,6 +272,7 @@ engine::GameObject& CharacterFigure::Build(engine::Transform* parent) {
 
     std::vector<engine::Transform*> bones = BuildSkeleton(scene, root.transform());
     AddVariants(scene, root, customization, bones);
+    AddIdleSparks(scene, root, *bones[HandR]);
 
     auto& model = root.AddComponent<CharacterModel>();
     model.characterAnimation = &clips;

@@ -31,6 +31,7 @@
 #include "game/profile/GlobalInit.h"
 #include "game/profile/ProfileSaver.h"
 #include "game/profile/Layers.h"
+#include "game/profile/Settings.h"
 #include "game/profile/LoadScene.h"
 #include "game/presentation/SoundCatalogue.h"
 #include "game/presentation/SoundManager.h"
@@ -50,6 +51,7 @@
 #include "game/track/PieceTemplates.h"
 #include "game/track/SpawnPool.h"
 #include "game/track/Track.h"
+#include "game/track/TrackSegment.h"
 #include "game/track/TrackObjectTemplates.h"
 #include "game/ui/TopMenuAnimations.h"
 #include "game/ui/UIScreenController.h"
@@ -208,7 +210,9 @@ FollowingGuard& BuildRunScene(engine::Scene& scene) {
     coins.warmStock = kCoinStock;
 
     engine::GameObject& trackObject = scene.CreateObject("Track");
-    trackObject.AddComponent<Track>();
+    // The run's fixed opening: none today, so every run starts on the random choices (a list set here is
+    // laid right after the start piece of every run).
+    trackObject.AddComponent<Track>().trackSegment = &trackObject.AddComponent<TrackSegment>();
     engine::GameObject& menuIdle = scene.CreateObject("TopMenuAnimations", &trackObject.transform());
     menuIdle.AddComponent<TopMenuAnimations>().idelRummages = CharacterClips::RummageClips();
 
@@ -249,6 +253,10 @@ FollowingGuard& BuildRunScene(engine::Scene& scene) {
     BuildInterface(scene);
     // After the interface: it follows the screen changes, and asks for the day's word as it starts.
     scene.CreateObject("DailyWord").AddComponent<DailyWord>();
+
+    // The sound option as a scene setting: the game scene applies the stored choice as it starts (the boot
+    // muted everything while it loaded).
+    scene.CreateObject("Settings").AddComponent<Settings>();
 
     engine::GameObject& states = scene.CreateObject("CharacterStates");
     states.AddComponent<Running>();

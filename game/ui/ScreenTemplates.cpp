@@ -2,12 +2,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "game/profile/Layers.h"
 #include "game/profile/Strings.h"
 #include "game/screens/ChoicPowerUpPopUp.h"
@@ -16,6 +18,7 @@
 #include "game/screens/NotificationIcons.h"
 #include "game/screens/RestorePurchaseHelper.h"
 #include "game/ui/BackBtn.h"
+#include "game/ui/UIBaseScreen.h"
 #include "game/ui/UIButtonChangeScreen.h"
 #include "game/ui/CelebrationTemplates.h"
 #include "game/ui/DeathScreenTemplates.h"
@@ -315,12 +318,19 @@ GameObject& ChoicePopup(Transform* parent) {
     return root;
 }
 
-/// The shared background: ruled notebook paper with a margin.
+/// The shared background: ruled notebook paper with a margin. The paper is the screen's picture, shown
+/// while the screen shows.
 GameObject& NotebookPanel(Transform* parent) {
-    UIBaseScreen* screen = nullptr;
+    ShopBackgroundScreen* screen = nullptr;
     GameObject& root = ScreenRoot(parent, "NotebookPanel", Layers::Instance()._2DGUI, -10, screen);
     Transform& t = root.transform();
-    Sprite(t, "Paper", {"white", {0, 0}, {2400, 2400}, 0, paper});
+    auto& picture = Node(t, "Paper").AddComponent<engine::UITexture>();
+    picture.SetMainTexture(engine::Texture::White());
+    picture.SetDimensions(2400, 2400);
+    picture.SetDepth(0);
+    picture.SetColor(paper);
+    picture.SetEnabled(false);
+    screen->background = &picture;
     for (int i = -30; i <= 30; ++i)
         Sprite(t, "Rule" + std::to_string(i + 30), {"white", {0, static_cast<float>(i) * 38.0f}, {2400, 2}, 1, Rgb(150, 190, 230)});
     Sprite(t, "Margin", {"white", {-180, 0}, {3, 2400}, 2, Rgb(230, 110, 110)});

@@ -1,7 +1,8 @@
 // The scene services as the game scene carries them: the mystery boxes' halo on the scene's tuned copy
-// of the gold glow, and the scene's stored lighting installed once at its start.
+// of the gold glow, the scene's stored lighting installed once at its start, and the sound option.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +10,7 @@
 #include "game/profile/InitAssets.h"
 #include "game/profile/LightmapSettings.h"
 #include "game/profile/SerializedLightmapSetting.h"
+#include "game/profile/Settings.h"
 #include "tests/game/run/GameTestFixture.h"
 
 namespace game {
@@ -41,6 +43,12 @@ TEST_F(SceneServicesInGameTest, AMysteryBoxGlowsWithTheScenesGoldAndTheSceneHasN
     EXPECT_TRUE(LightmapSettings::Instance().lightmaps.empty());
     EXPECT_EQ(LightmapSettings::Instance().lightmapsMode, LightmapsMode::Single);
     EXPECT_EQ(scene.FindObjectOfType<SerializedLightmapSetting>(), nullptr) << "it removes itself once installed";
+}
+
+TEST_F(SceneServicesInGameTest, TheGameSceneCarriesTheSoundOptionAndAppliesTheStoredChoice) {
+    ASSERT_NE(scene.FindObjectOfType<Settings>(), nullptr);
+    EXPECT_TRUE(Settings::optionsLoaded()) << "read as the scene started";
+    EXPECT_EQ(engine::AudioListener::volume, 1.0f) << "no stored choice: sound on, after the boot's mute";
 }
 
 }  // namespace

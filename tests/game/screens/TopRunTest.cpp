@@ -35,6 +35,17 @@ TEST(TopRunTest, NamesAndCountriesWithTheSeparatorsReadBackAsTheyWere) {
     EXPECT_EQ(back.list()[1].playerName, "A,b;c 100%");
     EXPECT_EQ(back.list()[1].coutryCode, "D;E");
     EXPECT_EQ(back.list()[1].rank, 7);
+    // A copy, a move and an assignment each adapt their own rows.
+    TopRunListAdapter copy(back);
+    TopRunListAdapter moved(std::move(copy));
+    back.RemoveItemAt(0);
+    EXPECT_EQ(back.GetCount(), 1);
+    EXPECT_EQ(moved.GetCount(), 2);
+    list = moved;
+    moved.Clear();
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetItem(1).rank, 7);
+    EXPECT_EQ(moved.GetCount(), 0);
     // A "%" that starts no escape, as older saves may hold, is read as it stands.
     row.PopulateFromString("50%off %2,1,2,DE");
     EXPECT_EQ(row.playerName, "50%off %2");

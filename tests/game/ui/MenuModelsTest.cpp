@@ -1,14 +1,24 @@
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/app/Application.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleUpdater.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/ui/UIRoot.h"
 #include "game/powerups/GliderAnimation.h"
 #include "game/powerups/RideLooks.h"
+#include "game/presentation/CharacterClips.h"
+#include "game/presentation/CharacterClips.h"
 #include "game/presentation/CharacterCustomization.h"
 #include "game/presentation/CharacterFigure.h"
 #include "game/presentation/CustomizeControl.h"
@@ -72,6 +82,47 @@ TEST_F(MenuModelsTest, TheShopModelIsReskinnedNotRemadeAndIdles) {
     models->ShowMenuCharacterModel(CT::tricky, 2);
     EXPECT_EQ(Shown(*m), "tricky");
     EXPECT_EQ(m->characterCustomization->Customs[0].customSets->gameObject().activeSelf(), false);
+}
+
+TEST_F(MenuModelsTest, TheStretchIdleThrowsSparksFromTheHandAtItsTopAndPutsThemAway) {
+    // The frame loop with clips and particles, as the game runs the menus.
+    engine::Application::Devices devices;
+    devices.animation = std::make_unique<engine::AnimationSystem>();
+    devices.particles = std::make_unique<engine::ParticleUpdater>();
+    engine::Application game{scene, std::move(devices)};
+    models->ShowMenuCharacterModel(CT::darcy, 0);
+    models->ShowMenuCharacterModel(CT::tricky, 1);  // a second start of the idles: still one event
+    ASSERT_EQ(Under(models->CharacterAnchor).size(), 1u);
+    CharacterModel* m = Under(models->CharacterAnchor)[0];
+    engine::Animation* clips = m->characterAnimation;
+    auto* extras = clips->gameObject().GetComponent<AvatarAnimationsAdditions>();
+    ASSERT_NE(extras, nullptr) << "on the clip player's object";
+    ASSERT_EQ(extras->helps.size(), 1u);
+    ASSERT_NE(extras->helps[0].particleSystem, nullptr);
+    const engine::ParticleSystem& burst = *extras->helps[0].particleSystem;
+    const engine::GameObject& sparks = burst.gameObject();
+    EXPECT_EQ(sparks.transform().parent(), m->rightHand) << "from the hand";
+    EXPECT_EQ(sparks.layer(), models->CharacterAnchor->layer()) << "drawn by the menu's camera";
+
+    int stretches = 0, framesWithSparks = 0;
+    bool was = false, early = false, outside = false;
+    for (int frame = 0; frame < 60 * 120 && stretches < 2; ++frame) {
+        game.RunFrame();
+        const bool stretching = clips->IsPlaying("menu_idle_stretch");
+        if (stretching && !was) ++stretches;
+        was = stretching;
+        if (!sparks.activeInHierarchy() || burst.particleCount() == 0) continue;
+        ++framesWithSparks;
+        if (!stretching) outside = true;
+        else if (clips->GetState("menu_idle_stretch")->time < 0.85) early = true;
+    }
+    ASSERT_GE(stretches, 1) << "no stretch in two minutes of idles";
+    EXPECT_GT(framesWithSparks, 10);
+    EXPECT_FALSE(early) << "before the top of the stretch";
+    EXPECT_FALSE(outside) << "left out after the stretch";
+    const auto& events = CharacterClips::Get("menu_idle_stretch")->events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].functionName, "PlayParticleSystem");
 }
 
 TEST_F(MenuModelsTest, CelebrationModelsLeaveTheShopModelAndANewShopModelClearsEveryAnchor) {

@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITexture.h"
+#include "game/ui/UIBaseScreen.h"
 #include "tests/game/ui/InterfaceFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -79,6 +81,13 @@ TEST_F(NavigationOnTemplatesTest, StacksQueuesAndTheBackgroundPanel) {
         EXPECT_THAT(ui->screenStack(), ElementsAreArray(c.stack));
         EXPECT_THAT(ui->popupQueue(), ElementsAreArray(c.queue));
         EXPECT_EQ(Showing("NotebookPanel"), c.background);
+        // The panel's paper is its picture: on exactly while the panel shows.
+        if (const auto* panel = dynamic_cast<const ShopBackgroundScreen*>(ui->GetScreenFromCache("NotebookPanel"))) {
+            ASSERT_NE(panel->background, nullptr);
+            EXPECT_EQ(panel->background->enabled(), c.background);
+        } else {
+            EXPECT_FALSE(c.background) << "the panel is a screen with a picture";
+        }
         ASSERT_NE(ui->MainCamera(), nullptr);
         EXPECT_EQ(ui->MainCamera()->gameObject().name, "GameCamera");
         EXPECT_EQ(ui->MainCamera()->enabled(), !c.background);
