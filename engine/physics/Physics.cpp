@@ -309,7 +309,11 @@ void Physics::CollectBelow(const Transform& t) {
             const auto* collider = static_cast<const Collider*>(c.get());
             if (collider->world_ == this && collider->slot_ != Collider::kNoSlot) candidates_.push_back(collider->slot_);
         }
-    for (const Transform* child : t.children()) CollectBelow(*child);
+    // A collider's transform and its ancestors are watched from its first sync on, and a reparented collider
+    // is listed itself: a part of the tree that is not watched holds no collider (a character's model, a
+    // piece's dressing).
+    for (const Transform* child : t.children())
+        if (child->watched()) CollectBelow(*child);
 }
 
 void Physics::SyncAll() {
@@ -441,7 +445,14 @@ void Physics::UpdateMovedPairs() {
 }
 
 void Physics::Dispatch() {
+    if (events_.empty()) return;
+    // The calls may move colliders and queue more events, or come back here: each delivery works on a list
+    // of its own, and the lists are kept for the next ones.
     std::vector<Event> batch;
+    if (!spareEvents_.empty()) {
+        batch.swap(spareEvents_.back());
+        spareEvents_.pop_back();
+    }
     batch.swap(events_);
     for (const Event& e : batch) {
         if (!Alive(e.a, e.generationA) || !Alive(e.b, e.generationB)) continue;
@@ -449,6 +460,8 @@ void Physics::Dispatch() {
         if (!Alive(e.a, e.generationA) || !Alive(e.b, e.generationB)) continue;
         Deliver(proxies_[e.b].collider->gameObject(), *proxies_[e.a].collider, e.enter);
     }
+    batch.clear();
+    spareEvents_.push_back(std::move(batch));
 }
 
 void Physics::Step(Scene&, float) {

@@ -202,6 +202,8 @@ private:
     std::uint64_t pass_ = 0;
     std::vector<std::uint32_t> moved_;
     std::vector<Event> events_;
+    /// Emptied event lists, kept for the next deliveries.
+    std::vector<std::vector<Event>> spareEvents_;
     std::vector<CharacterController*> bodies_;
     std::vector<std::uint32_t> bodySlots_;
     std::uint64_t stamp_ = 0;

@@ -35,7 +35,8 @@ Camera* Camera::main() {
 
 float Camera::aspect() const {
     if (aspect_ > 0) return aspect_;
-    return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()) : 1.0f;
+    const auto r = pixelRect();
+    return r[3] > 0 ? static_cast<float>(r[2]) / static_cast<float>(r[3]) : 1.0f;
 }
 
 float Camera::CullDistance(int layer) const {
@@ -80,10 +81,21 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& vp) const {
-    const float nx = vp.x * 2 - 1, ny = vp.y * 2 - 1, d = vp.z, a = aspect();
-    float halfH = orthographic ? orthographicSize : d * std::tan(glm::radians(fieldOfView) * 0.5f);
-    // Scene camera space: +z forward.
-    return Vec3(cameraToWorld() * Vec4(nx * halfH * a, ny * halfH, d, 1.0f));
+    Vec3 world;
+    ViewportToWorldPoints(&vp, &world, 1);
+    return world;
+}
+
+void Camera::ViewportToWorldPoints(const Vec3* viewport, Vec3* world, std::size_t n) const {
+    const float a = aspect(), slope = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const Mat4 toWorld = cameraToWorld();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec3& vp = viewport[i];
+        const float nx = vp.x * 2 - 1, ny = vp.y * 2 - 1, d = vp.z;
+        const float halfH = orthographic ? orthographicSize : d * slope;
+        // Scene camera space: +z forward.
+        world[i] = Vec3(toWorld * Vec4(nx * halfH * a, ny * halfH, d, 1.0f));
+    }
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {

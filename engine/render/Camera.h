@@ -75,6 +75,8 @@ public:
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     Vec3 WorldToViewportPoint(const Vec3& world) const;
     Vec3 ViewportToWorldPoint(const Vec3& viewport) const;
+    /// The same for `n` points at once: the pose and the aspect are worked out once for all of them.
+    void ViewportToWorldPoints(const Vec3* viewport, Vec3* world, std::size_t n) const;
 
     /// The first active and enabled camera tagged "MainCamera", else the first active and enabled camera,
     /// else none.

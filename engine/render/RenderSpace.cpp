@@ -146,6 +146,7 @@ void RenderSpace::Update() {
         Place(slot, b);
     }
     queued_.clear();
+    for (std::uint32_t slot : always_) entries_[slot].fresh = false;
     if (emptyCells_ > kMaxEmptyCells) SweepEmptyCells();
 }
 
@@ -212,6 +213,8 @@ void RenderSpace::Place(std::uint32_t slot, const Bounds& bounds) {
                 if (single) {
                     e.cell = it->second;
                     e.memberPos = static_cast<std::uint32_t>(members.size());
+                } else {
+                    ++cells_[it->second].spanning;
                 }
                 members.push_back(slot);
             }
@@ -232,7 +235,10 @@ void RenderSpace::Unplace(std::uint32_t slot) {
                 std::vector<std::uint32_t>& members = cells_[it->second].members;
                 const auto at = e.cell == it->second ? members.begin() + e.memberPos
                                                      : std::find(members.begin(), members.end(), slot);
-                if (at != members.end()) RemoveMemberAt(it->second, static_cast<std::size_t>(at - members.begin()));
+                if (at != members.end()) {
+                    if (e.cell != it->second) --cells_[it->second].spanning;
+                    RemoveMemberAt(it->second, static_cast<std::size_t>(at - members.begin()));
+                }
                 // An empty cell stays listed: the track comes back to the same places, and a cell made and
                 // dropped on every lay would allocate each time. Empty cells are swept once they pile up.
                 if (members.empty()) ++emptyCells_;

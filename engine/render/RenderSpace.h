@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -36,10 +38,17 @@ public:
     /// Brings the bounds and cells of every changed renderer up to date.
     void Update();
     /// Calls `visit(renderer, bounds)` once for every renderer whose cells meet `box`, and for those tested
-    /// every time that are active and enabled (the bounds of those are worked out now: particles); the
-    /// bounds are as of the last `Update` (particles: as of now).
+    /// every time that are active and enabled (particles: their bounds are worked out once per `Update`,
+    /// for every query after it); the bounds are as of the last `Update`.
     template <class Visit>
-    void Query(const Bounds& box, Visit&& visit);
+    void Query(const Bounds& box, Visit&& visit) {
+        Query(box, [](const Bounds&) { return false; }, visit);
+    }
+    /// The same, leaving out the renderers that lie within a single cell for which `outside(cellBox)` is
+    /// true: the caller's test of a renderer's bounds would fail for all of them (a view volume the
+    /// cell's box, grown a little, lies wholly outside of).
+    template <class Outside, class Visit>
+    void Query(const Bounds& box, Outside&& outside, Visit&& visit);
 
     /// Renderers seen by the last visibility pass of their scene.
     std::vector<RenderComponent*>& visible() { return visible_; }
@@ -53,6 +62,8 @@ private:
         int cellMin[3] = {0, 0, 0}, cellMax[3] = {-1, -1, -1};
         bool always = false;
         bool queued = false;
+        /// Of those tested every time: `bounds` were worked out since the last `Update`.
+        bool fresh = false;
         /// For a renderer in exactly one cell: that cell and where it is in its members (kept as members
         /// move), so a move within the cell costs no search.
         std::uint32_t cell = kNoCell;
@@ -62,6 +73,8 @@ private:
     struct Cell {
         int coord[3];
         std::vector<std::uint32_t> members;
+        /// Members that span more cells than this one.
+        std::uint32_t spanning = 0;
     };
     static constexpr std::uint32_t kNoCell = 0xFFFFFFFFu;
     static std::uint64_t Key(int x, int y, int z);
@@ -110,19 +123,39 @@ private:
 
 namespace engine {
 
-template <class Visit>
-void RenderSpace::Query(const Bounds& box, Visit&& visit) {
+template <class Outside, class Visit>
+void RenderSpace::Query(const Bounds& box, Outside&& outside, Visit&& visit) {
     ++stamp_;
     auto see = [&](std::uint32_t slot) {
         Entry& e = entries_[slot];
         if (!e.renderer || e.stamp == stamp_) return;
         e.stamp = stamp_;
         if (e.always) {
-            // Their bounds cost a walk over their particles: not for what cannot be drawn.
-            if (e.renderer->isActiveAndEnabled()) visit(*e.renderer, e.renderer->bounds());
-        } else {
-            visit(*e.renderer, e.bounds);
+            // Their bounds cost a walk over their particles: not for what cannot be drawn, and once for
+            // all the cameras.
+            if (!e.renderer->isActiveAndEnabled()) return;
+            if (!e.fresh) {
+                e.bounds = e.renderer->bounds();
+                e.fresh = true;
+            }
         }
+        visit(*e.renderer, e.bounds);
+    };
+    // The members of a cell left out are still visited when they span other cells too: the cell's own
+    // test says nothing about the part of them outside it.
+    auto seeCell = [&](const Cell& c) {
+        const Vec3 lo(static_cast<float>(c.coord[0]), static_cast<float>(c.coord[1]), static_cast<float>(c.coord[2]));
+        const Bounds cellBox{lo * kCellSize, (lo + Vec3(1.0f)) * kCellSize};
+        // Grown by more than the rounding of any test of a box within it, so that none of those can pass.
+        const float far = std::max({std::abs(cellBox.min.x), std::abs(cellBox.min.y), std::abs(cellBox.min.z),
+                                    std::abs(cellBox.max.x), std::abs(cellBox.max.y), std::abs(cellBox.max.z)});
+        if (!outside(cellBox.Expanded(1.0f + far * 1e-5f))) {
+            SeeMembers(c.members, see);
+            return;
+        }
+        if (c.spanning == 0) return;
+        for (std::uint32_t slot : c.members)
+            if (entries_[slot].cell == kNoCell) see(slot);
     };
     SeeMembers(always_, see);
     const auto cell = [](float v) { return static_cast<int>(std::floor(v / kCellSize)); };
@@ -130,14 +163,14 @@ void RenderSpace::Query(const Bounds& box, Visit&& visit) {
     const int hi[3] = {cell(box.max.x), cell(box.max.y), cell(box.max.z)};
     const long long span = static_cast<long long>(hi[0] - lo[0] + 1) * (hi[1] - lo[1] + 1) * (hi[2] - lo[2] + 1);
     if (span > 0 && span <= static_cast<long long>(cells_.size())) {
-        for (std::uint32_t c : CellsIn(lo, hi)) SeeMembers(cells_[c].members, see);
+        for (std::uint32_t c : CellsIn(lo, hi)) seeCell(cells_[c]);
         return;
     }
     for (const Cell& c : cells_) {
         bool inside = true;
         for (int a = 0; a < 3; ++a) inside = inside && c.coord[a] >= lo[a] && c.coord[a] <= hi[a];
         if (!inside) continue;
-        SeeMembers(c.members, see);
+        seeCell(c);
     }
 }
 

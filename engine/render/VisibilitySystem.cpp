@@ -16,10 +16,14 @@ namespace {
 
 /// The box around the part of the camera's view volume that reaches `far`.
 Bounds ViewBox(const Camera& camera, float far) {
-    Bounds box{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+    Vec3 corners[8];
+    std::size_t n = 0;
     for (float depth : {camera.nearClipPlane, far})
         for (float x : {0.0f, 1.0f})
-            for (float y : {0.0f, 1.0f}) box.Encapsulate(camera.ViewportToWorldPoint({x, y, depth}));
+            for (float y : {0.0f, 1.0f}) corners[n++] = Vec3(x, y, depth);
+    camera.ViewportToWorldPoints(corners, corners, n);
+    Bounds box{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+    for (const Vec3& c : corners) box.Encapsulate(c);
     return box;
 }
 
@@ -61,7 +65,10 @@ void VisibilitySystem::Step(Scene& scene) {
         for (int layer = 0; layer < 32; ++layer)
             if (cam.cullingMask & (1u << layer)) reach = std::max(reach, cam.CullDistance(layer));
         if (reach <= 0) continue;
-        space.Query(ViewBox(cam, reach), [&](RenderComponent& r, const Bounds& b) {
+        const auto outside = [&](const Bounds& cell) {
+            return !frusta[i].IntersectsSides(cell) || !frusta[i].WithinFar(cell, reach);
+        };
+        space.Query(ViewBox(cam, reach), outside, [&](RenderComponent& r, const Bounds& b) {
             // The bounds first: they lie with the render space, while the renderer and its object would
             // each be a fetch from memory, and most renderers near the view are outside it.
             if (!frusta[i].IntersectsSides(b) || !frusta[i].WithinFar(b, reach)) return;

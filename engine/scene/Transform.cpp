@@ -163,9 +163,21 @@ void Transform::TakeStaleTransforms(std::vector<const Transform*>& out) {
 
 const Mat4& Transform::localToWorldMatrix() const {
     if (worldDirty_) {
-        Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
-        world_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+        // Translation, rotation and scale written straight into the matrix: the same values as multiplying
+        // the three matrices out, without two full matrix products.
+        const glm::mat3 r = glm::mat3_cast(localRotation_);
+        Mat4 m(1.0f);
+        for (int c = 0; c < 3; ++c) m[c] = Vec4(r[c] * localScale_[c], 0.0f);
+        m[3] = Vec4(localPosition_, 1.0f);
+        if (parent_) {
+            // The local matrix's bottom row is 0, 0, 0, 1: its first three columns take nothing from the
+            // parent's translation.
+            const Mat4& p = parent_->localToWorldMatrix();
+            for (int c = 0; c < 3; ++c) world_[c] = p[0] * m[c][0] + p[1] * m[c][1] + p[2] * m[c][2];
+            world_[3] = p[0] * m[3][0] + p[1] * m[3][1] + p[2] * m[3][2] + p[3];
+        } else {
+            world_ = m;
+        }
         worldDirty_ = false;
         ++worldMatrices_;
     }

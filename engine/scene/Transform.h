@@ -112,6 +112,8 @@ public:
         if (watchers_ > 0) --watchers_;
     }
     static std::uint64_t WatchedChangeCount() { return watchedChanges_; }
+    /// Watched by such a system: one below that reads nothing of a transform that is not watched.
+    bool watched() const { return watchers_ > 0; }
     /// The part of that count made by changes of this transform.
     std::uint64_t ownWatchedChanges() const { return ownWatchedChanges_; }
     /// Hands over the watched transforms changed since the last call (each once), so that a system can

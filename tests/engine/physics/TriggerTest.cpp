@@ -328,5 +328,57 @@ TEST_F(PhysicsTriggerTest, MovesAreSeenBelowTheChangedTransformAndAcrossWorlds) 
     scene.Clear();
 }
 
+// A pass skips the parts of a moved tree that hold no collider (a model's bones): however a collider comes
+// to lie deep below a moving root, next to such parts, the root's moves still carry it into a trigger.
+TEST_F(PhysicsTriggerTest, CollidersDeepBelowAMovingRootFollowItHoweverTheyGotThere) {
+    struct Case {
+        const char* how;
+        std::function<engine::Collider&(engine::Transform& bone)> place;
+    };
+    auto zoneAt = [&](engine::Transform* parent) -> engine::Collider& {
+        auto& zone = Object("Zone", Vec3(0, 0, 0), parent).AddComponent<engine::BoxCollider>();
+        zone.SetSize(Vec3(1));
+        zone.SetTrigger(true);
+        return zone;
+    };
+    for (const Case& c : {
+             Case{"made there", [&](engine::Transform& bone) -> engine::Collider& { return zoneAt(&bone); }},
+             Case{"moved there",
+                  [&](engine::Transform& bone) -> engine::Collider& {
+                      engine::Collider& zone = zoneAt(nullptr);
+                      Step();
+                      zone.transform().SetParent(&bone, false);
+                      return zone;
+                  }},
+             Case{"its holder moved there",
+                  [&](engine::Transform& bone) -> engine::Collider& {
+                      engine::GameObject& holder = Object("Holder", Vec3(0, 0, 0));
+                      engine::Collider& zone = zoneAt(&holder.transform());
+                      Step();
+                      holder.transform().SetParent(&bone, false);
+                      return zone;
+                  }},
+         }) {
+        engine::GameObject& root = Object("Root", Vec3(0, 0, 0));
+        engine::GameObject& model = Object("Model", Vec3(0, 0, 0), &root.transform());
+        for (int i = 0; i < 3; ++i) Object("Part", Vec3(0, 1, 0), &model.transform());
+        engine::GameObject& bone = Object("Bone", Vec3(0, 0, 0), &model.transform());
+        Sphere("Ball", Vec3(5, 0, 0), 0.25f);
+        Step();
+        PhysicsRecorder& rec = Recorder(c.place(bone.transform()));
+        Step();
+        EXPECT_TRUE(rec.enters.empty()) << c.how;
+        model.transform().GetChild(0)->SetPosition(Vec3(0, 2, 0));  // a part with no collider moves
+        Step();
+        root.transform().SetPosition(Vec3(5, 0, 0));
+        Step();
+        EXPECT_EQ(rec.enters.size(), 1u) << c.how;
+        root.transform().SetPosition(Vec3(0, 0, 0));
+        Step();
+        EXPECT_EQ(rec.exits.size(), 1u) << c.how;
+        scene.Clear();
+    }
+}
+
 }  // namespace
 }  // namespace tests

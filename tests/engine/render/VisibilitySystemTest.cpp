@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/VisibilitySystem.h"
 #include "engine/scene/Scene.h"
 
@@ -84,6 +87,49 @@ TEST_F(VisibilitySystemTest, RenderersMovingInsideACellStayFound) {
     boxes[3]->transform().SetPosition(Vec3(3, 0, 10));
     EXPECT_EQ(calls(), "-V-V");
     EXPECT_EQ(calls(), "----");
+}
+
+// Boxes of every size strewn over many cells of the render space, near and far, some long enough to span
+// cells on different sides of the view, seen from several poses: each is seen exactly when its own bounds
+// meet the view volume, however the cells around it lie.
+TEST_F(VisibilitySystemTest, WhatIsSeenFollowsEachRenderersOwnBounds) {
+    std::mt19937 rng(11);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    std::vector<engine::MeshRenderer*> renderers{box->GetComponent<engine::MeshRenderer>()};
+    for (int i = 0; i < 600; ++i) {
+        auto& b = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube, "box");
+        b.transform().SetPosition(Vec3(uniform(-1200, 1200), uniform(-300, 300), uniform(-1200, 1200)));
+        const bool longOne = i % 3 == 0;
+        b.transform().SetLocalScale(longOne ? Vec3(uniform(200, 900), 2, 2) : Vec3(uniform(1, 40)));
+        b.transform().SetLocalEulerAngles(Vec3(0, uniform(0, 360), longOne ? uniform(-30, 30) : 0));
+        renderers.push_back(b.GetComponent<engine::MeshRenderer>());
+    }
+    camera->farClipPlane = 700;
+    for (int pose = 0; pose < 16; ++pose) {
+        camera->transform().SetPosition(Vec3(uniform(-400, 400), uniform(-50, 50), uniform(-400, 400)));
+        camera->transform().SetLocalEulerAngles(Vec3(uniform(-20, 20), uniform(0, 360), 0));
+        headless.Render(scene);
+        const engine::Frustum frustum(*camera);
+        // The test of a box against the planes passes a few boxes near the volume's corners that miss it;
+        // those may go either way. Every box that meets the box around the volume must be judged exactly.
+        engine::Bounds volume = engine::Bounds::FromCenterSize(camera->transform().position(), Vec3(0));
+        for (float depth : {camera->nearClipPlane, camera->farClipPlane})
+            for (float x : {0.0f, 1.0f})
+                for (float y : {0.0f, 1.0f}) volume.Encapsulate(camera->ViewportToWorldPoint({x, y, depth}));
+        int seen = 0;
+        for (const engine::MeshRenderer* r : renderers) {
+            const engine::Bounds b = r->bounds();
+            const bool meets = frustum.Intersects(b, camera->farClipPlane);
+            const auto where = testing::Message() << "pose " << pose << " at " << b.center().x << ", " << b.center().y
+                                                  << ", " << b.center().z;
+            if (b.Intersects(volume))
+                EXPECT_EQ(r->isVisible(), meets) << where;
+            else
+                EXPECT_TRUE(!r->isVisible() || meets) << where;
+            seen += r->isVisible();
+        }
+        EXPECT_GT(seen, 0) << pose;
+    }
 }
 
 TEST_F(VisibilitySystemTest, EverythingThatHidesARendererCountsAsUnseen) {
