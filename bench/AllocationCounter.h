@@ -1,10 +1,14 @@
 #pragma once
 // Counts every heap allocation of the program that includes this header (include it in exactly one file
 // of a benchmark executable): the replaced global operator new bumps a counter while counting is on.
+// With LR_ALLOC_SITES=FILE in the environment, the call stack of each counted allocation is recorded too and
+// the stacks are written to FILE at exit; scripts/alloc-sites.py groups them by call site (see bench/AllocationSites.h).
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+
+#include "bench/AllocationSites.h"
 
 // ---- allocation counting: every global operator new of this program goes through here ----
 namespace alloc_count {
@@ -12,7 +16,10 @@ inline std::atomic<bool> counting{false};
 inline std::atomic<std::uint64_t> allocations{0};
 
 inline void* Allocate(std::size_t size, std::size_t alignment = 0) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (counting.load(std::memory_order_relaxed)) {
+        allocations.fetch_add(1, std::memory_order_relaxed);
+        alloc_sites::Record();
+    }
     if (size == 0) size = 1;
     void* p = nullptr;
     if (alignment > alignof(std::max_align_t))

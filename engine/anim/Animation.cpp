@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/ScratchVector.h"
@@ -56,10 +57,36 @@ AnimationState* Animation::AddClip(std::shared_ptr<AnimationClip> newClip, std::
     return states_.back().get();
 }
 
+void Animation::Retire(WaitList& list) {
+    list.clear();
+    if (list.capacity() > 0) spareWaits_.push_back(std::move(list));
+}
+
+Animation::WaitList Animation::TakeWaitList() {
+    if (spareWaits_.empty()) return {};
+    WaitList list = std::move(spareWaits_.back());
+    spareWaits_.pop_back();
+    return list;
+}
+
+template <class Drop>
+void Animation::RemoveRequests(Drop drop) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < queue_.size(); ++i) {
+        if (drop(std::as_const(queue_[i]))) {
+            Retire(queue_[i].waitFor);
+            continue;
+        }
+        if (kept != i) queue_[kept] = std::move(queue_[i]);
+        ++kept;
+    }
+    queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(kept), queue_.end());
+}
+
 void Animation::RemoveClip(std::string_view name) {
     AnimationState* s = GetState(name);
     if (!s) return;
-    std::erase_if(queue_, [&](const Request& r) { return r.target == s; });
+    RemoveRequests([&](const Request& r) { return r.target == s; });
     for (Request& r : queue_) std::erase_if(r.waitFor, [&](const auto& w) { return w.first == s; });
     std::erase_if(states_, [&](const auto& p) { return p.get() == s; });
 }
@@ -134,7 +161,7 @@ void Animation::CrossFadeState(AnimationState& s, float fadeLength, PlayMode mod
 }
 
 void Animation::DropRequests(int layer, PlayMode mode) {
-    std::erase_if(queue_, [&](const Request& r) { return mode == PlayMode::StopAll || r.layer == layer; });
+    RemoveRequests([&](const Request& r) { return mode == PlayMode::StopAll || r.layer == layer; });
 }
 
 bool Animation::Play(PlayMode mode) {
@@ -193,12 +220,13 @@ AnimationState* Animation::Enqueue(std::string_view name, float fadeLength) {
         Missing(gameObject(), name);
         return nullptr;
     }
-    Request r{s, fadeLength, s->layer, {}};
+    Request r{s, fadeLength, s->layer, TakeWaitList()};
     for (const auto& o : states_)
         if (o->enabled && o->layer == r.layer) r.waitFor.emplace_back(o.get(), o->playId_);
     const bool behindOthers =
         std::any_of(queue_.begin(), queue_.end(), [&](const Request& q) { return q.layer == r.layer; });
     if (!behindOthers && r.waitFor.empty()) {
+        Retire(r.waitFor);
         CrossFadeState(*s, fadeLength, PlayMode::StopSameLayer);
         return s;
     }
@@ -220,8 +248,9 @@ void Animation::StartReadyRequests() {
             }
         }
         if (ready == queue_.end()) return;
-        const Request r = std::move(*ready);
+        Request r = std::move(*ready);
         queue_.erase(ready);
+        Retire(r.waitFor);
         CrossFadeState(*r.target, r.fadeLength, PlayMode::StopSameLayer);
         for (Request& q : queue_)
             if (q.layer == r.layer) q.waitFor.emplace_back(r.target, r.target->playId_);
@@ -230,7 +259,7 @@ void Animation::StartReadyRequests() {
 
 void Animation::Stop() {
     for (const auto& s : states_) StopState(*s);
-    queue_.clear();
+    RemoveRequests([](const Request&) { return true; });
 }
 
 void Animation::Stop(std::string_view name) {

@@ -117,10 +117,18 @@ private:
     void DropRequests(int layer, PlayMode mode);
     AnimationState* Enqueue(std::string_view name, float fadeLength);
     void StartReadyRequests();
+    using WaitList = std::vector<std::pair<AnimationState*, std::uint64_t>>;
+    /// A finished request's wait list goes back for the next request: queueing then allocates nothing.
+    void Retire(WaitList& list);
+    WaitList TakeWaitList();
+    /// As `std::erase_if` on the queue, the dropped requests' lists retired.
+    template <class Drop>
+    void RemoveRequests(Drop drop);
     void CollectEvents(const AnimationState& s, double from, double to, bool reachedEnd);
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::vector<Request> queue_;
+    std::vector<WaitList> spareWaits_;
     std::vector<Firing> firing_;
     std::vector<Contribution> scratch_;
     std::uint64_t serial_;

@@ -150,12 +150,23 @@ private:
     };
     struct Core final : detail::EventLink {
         std::vector<std::unique_ptr<Entry>> entries;
+        /// Removed entries, their listeners destroyed, kept for the next subscriptions: objects that
+        /// subscribe at every lay and unsubscribe at every drop then ask nothing of the heap.
+        std::vector<std::unique_ptr<Entry>> spare;
         std::uint64_t nextId = 1;
         int raising = 0;
         bool dirty = false;
         std::uint64_t Add(Handler h) {
             std::uint64_t id = nextId++;
-            entries.push_back(std::make_unique<Entry>(Entry{id, std::move(h)}));
+            if (!spare.empty() && !spare.back()->fn) {  // one whose listener is gone (see Compact)
+                std::unique_ptr<Entry> e = std::move(spare.back());
+                spare.pop_back();
+                e->id = id;
+                e->fn = std::move(h);
+                entries.push_back(std::move(e));
+            } else {
+                entries.push_back(std::make_unique<Entry>(Entry{id, std::move(h)}));
+            }
             return id;
         }
         void Disconnect(std::uint64_t id) override {
@@ -175,16 +186,20 @@ private:
             if (raising > 0 || !dirty) return;
             dirty = false;
             // Removed listeners are destroyed after the list is consistent again: their captures may
-            // hold connections to this very event.
-            std::vector<std::unique_ptr<Entry>> removed;
+            // hold connections to this very event (and so come back here, or subscribe anew).
+            const std::size_t firstRemoved = spare.size();
             std::size_t w = 0;
             for (std::size_t r = 0; r < entries.size(); ++r) {
                 if (entries[r]->id == 0)
-                    removed.push_back(std::move(entries[r]));
+                    spare.push_back(std::move(entries[r]));
                 else
                     entries[w++] = std::move(entries[r]);
             }
             entries.resize(w);
+            for (std::size_t i = firstRemoved; i < spare.size(); ++i) {
+                Handler gone = std::move(spare[i]->fn);
+                spare[i]->fn = nullptr;
+            }
         }
     };
     struct RaiseScope {

@@ -36,6 +36,8 @@ public:
     std::size_t childCount() const { return children_.size(); }
     Transform* GetChild(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
     const std::vector<Transform*>& children() const { return children_; }
+    /// Room for this many children, made ahead (while loading) for an object that takes pooled children later.
+    void ReserveChildren(std::size_t n) { children_.reserve(n); }
     /// A direct child by name, or a path of names joined by "/"; none when missing.
     Transform* Find(std::string_view nameOrPath) const;
     /// A descendant at any depth by name (depth first), none when missing.

@@ -29,6 +29,7 @@ void Coin::Awake() {
     renders[1].render = glowRender;
     // Made with the fading look: that is how a coin far ahead is first seen.
     renders[0].UsingOpaque = renders[1].UsingOpaque = false;
+    for (TrackPiece::TrackRenderer& r : renders) r.ReservePartners();
 }
 
 void Coin::OnActivate() {

@@ -21,6 +21,10 @@ void ObjLine::Awake() {
     TrackObject& hooks = TrackObject::On(gameObject());
     hooks.OnActivate.AddForever([this] { OnActivate(); });
     hooks.OnDeactivate.AddForever([this] { RemoveCoins(); });
+    // The line's objects are parented here at each lay: room for them now, not on the track.
+    const auto n = static_cast<std::size_t>(CountFor(length, objSpacing));
+    activeObjs.reserve(n);
+    transform().ReserveChildren(transform().childCount() + n);
 }
 
 void ObjLine::OnActivate() {

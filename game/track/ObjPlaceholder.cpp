@@ -11,6 +11,7 @@ void ObjPlaceholder::Awake() {
     TrackObject& hooks = TrackObject::On(gameObject());
     hooks.OnActivate.AddForever([this] { OnActivate(); });
     hooks.OnDeactivate.AddForever([this] { OnDeactivate(); });
+    transform().ReserveChildren(transform().childCount() + 1);  // the pooled object parented at each lay
 }
 
 void ObjPlaceholder::OnActivate() {

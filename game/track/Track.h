@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,7 +177,9 @@ private:
 
     TrackPiece* root_ = nullptr;
     mutable Character* runner_ = nullptr;
-    std::map<const TrackPiece*, engine::RoutineHandle> activations_;
+    /// The lays under way, by piece (a short list, kept with its room: a lay starts at every piece).
+    std::vector<std::pair<const TrackPiece*, engine::RoutineHandle>> activations_;
+    void ForgetActivation(const TrackPiece* piece);
     bool buildPieces_ = true;
     static Track* instance;
 };

@@ -35,14 +35,25 @@ void SortByZ(std::vector<Wrapped>& list) {
 void Track::LayTrackPiece(TrackPiece* trackPiece) {
     if (!trackPiece) return;
     StopActivation(trackPiece);
-    activations_[trackPiece] = StartRoutine(LayTrackPieceAsync(trackPiece, false));
+    engine::RoutineHandle lay = StartRoutine(LayTrackPieceAsync(trackPiece, false));
+    const auto it = std::find_if(activations_.begin(), activations_.end(),
+                                 [&](const auto& a) { return a.first == trackPiece; });
+    if (it != activations_.end())
+        it->second = lay;
+    else
+        activations_.emplace_back(trackPiece, lay);
 }
 
 void Track::StopActivation(TrackPiece* piece) {
-    const auto it = activations_.find(piece);
+    const auto it =
+        std::find_if(activations_.begin(), activations_.end(), [&](const auto& a) { return a.first == piece; });
     if (it == activations_.end()) return;
     if (IsRunning(it->second)) StopRoutine(it->second);
-    activations_.erase(it);
+    ForgetActivation(piece);
+}
+
+void Track::ForgetActivation(const TrackPiece* piece) {
+    std::erase_if(activations_, [&](const auto& a) { return a.first == piece; });
 }
 
 engine::Routine Track::LayTrackPieceAsync(TrackPiece* trackPiece, bool /*alternate*/) {
@@ -89,7 +100,7 @@ engine::Routine Track::LayTrackPieceAsync(TrackPiece* trackPiece, bool /*alterna
             trackPiece->CheckPoints.front().TrackNumber = *trackPiece->tunnelCheckPointLane;
     }
     trackPiece->SetEnabled(true);
-    activations_.erase(trackPiece);
+    ForgetActivation(trackPiece);
 }
 
 engine::Routine Track::PerformRecursiveRandomizer(engine::GameObject& parent, bool sortSpawnUpgrades) {

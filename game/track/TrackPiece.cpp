@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/ScratchVector.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -47,6 +48,17 @@ void TrackPiece::Awake() {
     std::vector<Randomizer*> randomizers;
     gameObject().GetComponentsInChildren(randomizers, true);
     for (Randomizer* r : randomizers) r->InitializeRandomizer();
+    {
+        // Room for every obstacle that a drop may hide, made now rather than on the track.
+        engine::ScratchVector<FlagObject*> flags;
+        gameObject().GetComponentsInChildren(*flags, true);
+        hiddenObstacles.reserve(flags->size());
+    }
+    // The lay collects the piece's hooks anew each time: room for them now (the lists stay empty until then).
+    gameObject().GetComponentsInChildren(objects, true);
+    gameObject().GetComponentsInChildren(points, true);
+    objects.clear();
+    points.clear();
     std::sort(CheckPoints.begin(), CheckPoints.end(),
               [](const TrackCheckPoint& a, const TrackCheckPoint& b) { return a.Z < b.Z; });
     UpdateRenders();
@@ -113,10 +125,9 @@ void TrackPiece::Deactivate() {
     handelRenders.clear();
     transform().SetPosition(transform().position() - transform().up() * kDropDepth);
     SetEnabled(false);
-    std::vector<engine::BoxCollider*>& boxes = boxesFound_;
-    boxes.clear();
-    gameObject().GetComponentsInChildren(boxes, false);
-    for (engine::BoxCollider* b : boxes) b->SetEnabled(true);
+    engine::ScratchVector<engine::BoxCollider*> boxes;
+    gameObject().GetComponentsInChildren(*boxes, false);
+    for (engine::BoxCollider* b : *boxes) b->SetEnabled(true);
 }
 
 void TrackPiece::Restart() {
@@ -220,7 +231,17 @@ void TrackPiece::UpdateRenders() {
         opaqueRendersDic.push_back(
             {r, engine::Bounds::FromCenterSize(transform().InverseTransformPoint(world.center()), size), true, {}});
     }
-    for (TrackRenderer& r : opaqueRendersDic) r.UpdateMaterials(false);
+    handelRenders.reserve(opaqueRendersDic.size());
+    for (TrackRenderer& r : opaqueRendersDic) {
+        r.ReservePartners();
+        r.UpdateMaterials(false);
+    }
+}
+
+void TrackPiece::TrackRenderer::ReservePartners() {
+    // Each material slot meets at most two materials (its opaque and its fading look), each looked up in
+    // the other list.
+    if (render) partners.reserve(2 * render->sharedMaterials().size());
 }
 
 void TrackPiece::TrackRenderer::UpdateMaterials(bool isOpaque) {
@@ -310,10 +331,9 @@ void TrackPiece::DeactiveObstaclesRecursive(engine::Transform& target, float max
 
 void TrackPiece::LeaveBehind() {
     DeactivateObstacles(std::numeric_limits<float>::max());
-    std::vector<engine::Collider*>& colliders = collidersFound_;
-    colliders.clear();
-    gameObject().GetComponentsInChildren(colliders, false);
-    for (engine::Collider* c : colliders) c->SetEnabled(false);
+    engine::ScratchVector<engine::Collider*> colliders;
+    gameObject().GetComponentsInChildren(*colliders, false);
+    for (engine::Collider* c : *colliders) c->SetEnabled(false);
     obstaclesPassed = true;
 }
 

@@ -61,6 +61,9 @@ public:
             std::shared_ptr<engine::Material> to;
         };
         std::vector<Partner> partners;
+        /// Room for both looks' partners of every material, made while the holder is set up so that the
+        /// first swaps on the track do not go to the heap.
+        void ReservePartners();
         /// Replaces each of the renderer's materials that has a partner in `materials` (see `GetMaterial`).
         static void SetMaterials(const std::vector<std::shared_ptr<engine::Material>>& materials,
                                  engine::RenderComponent* renderer);
@@ -266,9 +269,6 @@ private:
     int currentSegment_ = 0;
     bool registered_ = false;
     bool hooksCollected_ = false;
-    // Lists filled and walked when the piece is left behind or taken off the track (kept for their room).
-    std::vector<engine::Collider*> collidersFound_;
-    std::vector<engine::BoxCollider*> boxesFound_;
 };
 
 }  // namespace game

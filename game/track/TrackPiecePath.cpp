@@ -3,6 +3,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/ScratchVector.h"
 #include "game/track/CRSpline.h"
 #include "game/track/TrackPiece.h"
 
@@ -36,14 +37,18 @@ void TrackPiece::BuildPath(const std::vector<engine::Transform*>& locations,
                            std::vector<engine::Vec3>& out) const {
     const std::size_t n = locations.size();
     if (n < 2) return;
-    std::vector<engine::Vec3> c(n + 2);
+    // The control points live in a lent list (paths are built at every lay), lent on to the spline.
+    engine::ScratchVector<engine::Vec3> room;
+    std::vector<engine::Vec3>& c = *room;
+    c.resize(n + 2);
     for (std::size_t i = 0; i < n; ++i) c[i + 1] = locations[i]->position();
     c[0] = before && before->size() > 1 ? PullTowards(c[1], (*before)[before->size() - 2]->position()) : c[1];
     c[n + 1] = after && after->size() > 1 ? PullTowards(c[n], (*after)[1]->position()) : c[n];
-    const CRSpline spline(std::move(c));
+    CRSpline spline(std::move(c));
     const int steps = 3 * static_cast<int>(n) - 3;
     out.reserve(static_cast<std::size_t>(steps) + 1);
     for (int i = 0; i <= steps; ++i) out.push_back(spline.Interp(static_cast<float>(i) / static_cast<float>(steps)));
+    c = std::move(spline.pts);
 }
 
 void TrackPiece::CreateSpline() {

@@ -339,6 +339,19 @@ TEST_F(AnimationTest, ALaterPlayDropsWaitingRequests) {
     anim->CrossFade("roll", 0.1f);
     Frames(35);
     EXPECT_FALSE(anim->isPlaying());
+
+    // A request dropped while it waited for a loop that goes on: the next request, on another layer,
+    // waits only for what plays in its own layer when it is made.
+    anim->AddClip(Move("run", 0.5f, WrapMode::Loop), "run")->layer = 1;
+    anim->AddClip(Move("wave", 0.5f, WrapMode::Once), "wave")->layer = 1;
+    anim->Play("run");
+    anim->PlayQueued("wave");
+    anim->RemoveClip("wave");
+    anim->Play("jump");
+    anim->PlayQueued("land");
+    Frames(35);
+    EXPECT_TRUE(anim->IsPlaying("land"));
+    EXPECT_TRUE(anim->IsPlaying("run"));
 }
 
 TEST_F(AnimationTest, ARequestBehindALoopWaitsUntilItIsStopped) {

@@ -170,4 +170,42 @@ TEST(EventTest, AThrowingListenerLeavesTheEventUsable) {
     EXPECT_EQ(calls, 1);
 }
 
+// Listeners come and go at every lay and drop: each new one must be a subscription of its own, never
+// reached through a connection of one removed before it, and a removed one's captures go at its removal.
+TEST(EventTest, ListenersAddedAfterRemovalsAreSubscriptionsOfTheirOwn) {
+    Event<void()> ev;
+    std::string calls;
+    auto token = std::make_shared<int>(0);
+    Connection first = ev.Add([token, &calls] { calls += "1"; });
+    Connection cleared = ev.Add([&calls] { calls += "2"; });
+    first.Reset();
+    EXPECT_EQ(token.use_count(), 1) << "the removed listener's captures are released";
+    ev.Clear();
+    Connection third = ev.Add([&calls] { calls += "3"; });
+    Connection fourth = ev.Add([&calls] { calls += "4"; });
+    EXPECT_FALSE(cleared.Connected()) << "an old connection does not see the listener in its room";
+    cleared.Reset();
+    first.Reset();
+    ev.Raise();
+    EXPECT_EQ(calls, "34") << "resetting old connections ends no new subscription";
+    EXPECT_TRUE(third.Connected());
+
+    // A listener whose captures subscribe anew when they are destroyed (a connection owner that re-arms).
+    struct Rearm {
+        Event<void()>* ev;
+        std::string* calls;
+        std::vector<Connection>* made;
+        ~Rearm() { made->push_back(ev->Add([c = calls] { *c += "r"; })); }
+    };
+    std::vector<Connection> made;
+    std::shared_ptr<Rearm> rearm(new Rearm{&ev, &calls, &made});
+    Connection once = ev.Add([rearm] {});
+    rearm.reset();
+    once.Reset();
+    ASSERT_EQ(made.size(), 1u);
+    calls.clear();
+    ev.Raise();
+    EXPECT_EQ(calls, "34r");
+}
+
 }  // namespace
