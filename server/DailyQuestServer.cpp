@@ -24,7 +24,12 @@ std::tm LocalTm(engine::WallClock::TimePoint t) {
     return local;
 }
 
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string TwoDigits(int v) {
+    // Built piece by piece: GCC 12 warns falsely on a literal plus a temporary string.
+    std::string text = v < 10 ? "0" : "";
+    text += std::to_string(v);
+    return text;
+}
 
 }  // namespace
 

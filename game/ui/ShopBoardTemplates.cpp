@@ -113,7 +113,9 @@ GameObject& PackButton(Transform& t, const std::string& name, int number, Vec2 p
     pack.number = number;
     Sprite(holder.transform(), "Back", {"panel", {0, 0}, {120, 150}, 4, Rgb(226, 232, 246), engine::UISpriteType::Sliced});
     Sprite(holder.transform(), "Board", {"board", {0, 38}, {90, 45}, 5, Rgb(120, 200, 255)});
-    Label(holder.transform(), "Size", {"x" + std::to_string(number), {0, 2}, {110, 36}, 30, 5, Rgb(44, 48, 72)});
+    std::string size = "x";
+    size += std::to_string(number);  // piece by piece: GCC 12 warns falsely on a literal plus a temporary
+    Label(holder.transform(), "Size", {size, {0, 2}, {110, 36}, 30, 5, Rgb(44, 48, 72)});
     ButtonSpec spec;
     spec.icon = "coin";
     spec.text = "0";
