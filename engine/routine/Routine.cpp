@@ -1,6 +1,7 @@
 #include "engine/routine/Routine.h"
 
 #include "engine/core/Log.h"
+#include "engine/routine/RoutineFrames.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -84,6 +85,23 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     auto* f = static_cast<FreeFrame*>(frame);
     f->next = framePool.lists[c];
     framePool.lists[c] = f;
+}
+
+void WarmRoutineFrames(std::size_t perSize, std::size_t largest) {
+    if (!kPoolFrames) return;
+    for (std::size_t c = 1; c < kFrameClasses && c * kFrameStep <= largest; ++c)
+        for (std::size_t i = 0; i < perSize; ++i) {
+            auto* f = static_cast<FreeFrame*>(::operator new(c * kFrameStep));
+            f->next = framePool.lists[c];
+            framePool.lists[c] = f;
+        }
+}
+
+std::size_t SpareRoutineFrames() {
+    std::size_t n = 0;
+    for (const FreeFrame* list : framePool.lists)
+        for (const FreeFrame* f = list; f; f = f->next) ++n;
+    return n;
 }
 
 namespace {

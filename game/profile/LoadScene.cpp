@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Overlay.h"
+#include "engine/routine/RoutineFrames.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +15,13 @@
 #include "game/ui/UIScreenController.h"
 
 namespace game {
+
+namespace {
+// Frames of every size up to 1 KiB, a few of each: what the pickups, tweens and sound releases of the
+// first seconds of a run hold at once (about 70 KiB).
+constexpr std::size_t kWarmRoutineFrames = 8;
+constexpr std::size_t kWarmRoutineFrameBytes = 1024;
+}  // namespace
 
 float LoadScene::BarValue(float p) { return p > 0.6f ? p * 0.5f + (p - 0.6f) * 3.0f : p * 0.5f; }
 
@@ -80,6 +88,8 @@ engine::Routine LoadScene::FollowLoad() {
     progress = ao->progress;
     report();
     engine::Log::Info("Boot: game scene loaded; holding the loading screen");
+    // The first pickups of the run then find their routine frames ready.
+    engine::WarmRoutineFrames(kWarmRoutineFrames, kWarmRoutineFrameBytes);
     co_await engine::WaitSeconds{kHoldSeconds};
     soundsRendered_ = SoundCatalogue::RenderSome(1e9) && engine::ClipLibrary::RenderSome(1e9);
     screensBuilt_ = BuildScreens(true);

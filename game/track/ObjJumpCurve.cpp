@@ -57,6 +57,12 @@ void ObjJumpCurve::OnActivate() {
     }
     ++activation;
     const float length = JumpLength(LevelSpeed());
+    if (pool && length > 0 && objSpacing > 0) {
+        // Room for the whole arc at once (it grows with the speed): one request, not one per doubling.
+        const auto count = static_cast<std::size_t>(std::max(0.0f, length * (endRatio - beginRatio) / objSpacing)) + 1;
+        objs.reserve(count);
+        transform().ReserveChildren(transform().childCount() + count);
+    }
     if (pool && length > 0 && objSpacing > 0)
         for (float b = length * beginRatio; b < length * endRatio; b += objSpacing) {
             engine::Transform* t = pool->GetObj();

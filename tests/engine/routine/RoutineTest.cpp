@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineFrames.h"
 #include "tests/support/LogCapture.h"
 
 using engine::Routine;
@@ -179,6 +180,22 @@ TEST(RoutineTest, AnExceptionEndsTheRoutineWithAnError) {
     EXPECT_FALSE(r.Step());
     EXPECT_TRUE(r.Done());
     EXPECT_TRUE(capture.Has(engine::LogLevel::Error, "boom"));
+}
+
+// Frames filled ahead serve the next routines, and an ended routine's frame goes back for the one after.
+TEST(RoutineTest, WarmedFramesServeTheNextRoutines) {
+    engine::WarmRoutineFrames(1, 4096);
+    const std::size_t spare = engine::SpareRoutineFrames();
+    if (spare == 0) GTEST_SKIP() << "frames are not pooled in this build";
+    Log log;
+    {
+        Routine r = EveryWait(log);
+        EXPECT_EQ(engine::SpareRoutineFrames(), spare - 1) << "the frame came from the warmed lists";
+        while (r.Step()) {
+        }
+    }
+    EXPECT_EQ(engine::SpareRoutineFrames(), spare) << "and went back to them";
+    EXPECT_EQ(log.size(), 7u);
 }
 
 }  // namespace
