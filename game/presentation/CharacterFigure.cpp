@@ -24,6 +24,7 @@
 #include "game/presentation/CharacterLooks.h"
 #include "game/presentation/CharacterModel.h"
 #include "game/presentation/CustomizeControl.h"
+#include "game/presentation/SparkBurst.h"
 #include "game/run/RightHandCollider.h"
 
 namespace game {
@@ -197,20 +198,9 @@ void AddIdleSparks(engine::Scene& scene, engine::GameObject& clipPlayer, engine:
     engine::GameObject& sparks = scene.CreateObject("StretchSparks", &hand);
     sparks.transform().SetLocalPosition({0, -4, 0});
     auto& ps = sparks.AddComponent<engine::ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.looping = false;
-    ps.duration = 0.8f;
-    ps.emission.rateOverTime = 0.0f;
-    ps.emission.bursts = {{0.0f, 24}};
-    ps.shape.shapeType = engine::ParticleSystemShapeType::Sphere;
-    ps.shape.radius = 2;
-    ps.startLifetime = engine::MinMaxCurve(0.4f, 0.7f);
-    ps.startSpeed = engine::MinMaxCurve(18.0f, 36.0f);
     // Sizes are in world units, which the menus' models, scaled up to stand most of the screen tall, do
     // not scale: about a finger's width there.
-    ps.startSize = engine::MinMaxCurve(10.0f, 16.0f);
-    ps.startColor = {1.0f, 0.66f, 0.12f, 1};
-    ps.maxParticles = 32;
+    MakeSparkBurst(ps, {0.8f, 24, 2, {0.4f, 0.7f}, {18, 36}, {10, 16}, {1.0f, 0.66f, 0.12f, 1}, 32});
     sparks.AddComponent<engine::ParticleRenderer>().SetSharedMaterial(
         // Drawn over, not added: added gold washes out to white on the menus' cream paper.
         Plain("Unlit/Transparent", "StretchSparks", {1.0f, 0.66f, 0.12f, 1}));

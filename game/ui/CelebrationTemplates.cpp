@@ -25,6 +25,7 @@
 #include "game/presentation/AnimationCtrl.h"
 #include "game/presentation/NewAnimatonActive.h"
 #include "game/presentation/PaticlesHelper.h"
+#include "game/presentation/SparkBurst.h"
 #include "game/presentation/SuperChestEffect.h"
 #include "game/profile/Layers.h"
 #include "game/profile/Utility.h"
@@ -147,18 +148,7 @@ GameObject& MysteryBox(Transform* parent) {
     GameObject& sparks = Root3D(&burst.transform(), "Sparks");
     sparks.transform().SetLocalPosition({0, 22, 0});
     auto& ps = sparks.AddComponent<engine::ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.looping = false;
-    ps.duration = 1.0f;
-    ps.emission.rateOverTime = 0.0f;
-    ps.emission.bursts = {{0.0f, 40}};
-    ps.shape.shapeType = engine::ParticleSystemShapeType::Sphere;
-    ps.shape.radius = 4;
-    ps.startLifetime = engine::MinMaxCurve(0.6f, 1.0f);
-    ps.startSpeed = engine::MinMaxCurve(40.0f, 80.0f);
-    ps.startSize = engine::MinMaxCurve(4.0f, 7.0f);
-    ps.startColor = {1.0f, 0.85f, 0.35f, 1};
-    ps.maxParticles = 64;
+    MakeSparkBurst(ps, {1.0f, 40, 4, {0.6f, 1.0f}, {40, 80}, {4, 7}, {1.0f, 0.85f, 0.35f, 1}, 64});
     sparks.AddComponent<engine::ParticleRenderer>().SetSharedMaterial(Paint("BoxBurst", {1.0f, 0.85f, 0.35f, 1}, "Particles/Additive"));
     auto& event = root.AddComponent<AddAnimationEvent>();
     event.openBoxEffect = &burst.AddComponent<PaticlesHelper>();
