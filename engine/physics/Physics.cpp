@@ -182,7 +182,16 @@ std::uint32_t Physics::AcquireNode(const Transform* t, std::uint64_t pass) {
         n = static_cast<std::uint32_t>(nodes_.size());
         nodes_.emplace_back();
     }
-    nodeOf_.emplace(t, n);
+    if (spareNodeEntries_.empty()) {
+        nodeOf_.emplace(t, n);
+    } else {
+        // The map's entries of released nodes are reused: pieces lay and drop their colliders all run long.
+        auto entry = std::move(spareNodeEntries_.back());
+        spareNodeEntries_.pop_back();
+        entry.key() = t;
+        entry.mapped() = n;
+        nodeOf_.insert(std::move(entry));
+    }
     // Never unwatched on release: a released node's transform may already be gone. A transform watched
     // for nothing only makes some later syncs look at every collider again.
     t->Watch();
@@ -206,7 +215,7 @@ void Physics::ReleaseNode(std::uint32_t n) {
         Node& node = nodes_[n];
         if (--node.refs > 0) return;
         const std::uint32_t parent = node.parent;
-        nodeOf_.erase(node.transform);
+        if (auto entry = nodeOf_.extract(node.transform)) spareNodeEntries_.push_back(std::move(entry));
         node.transform = nullptr;
         node.parent = kNone;
         freeNodes_.push_back(n);

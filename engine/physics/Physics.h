@@ -199,6 +199,7 @@ private:
     std::vector<Node> nodes_;
     std::vector<std::uint32_t> freeNodes_;
     std::unordered_map<const Transform*, std::uint32_t> nodeOf_;
+    std::vector<std::unordered_map<const Transform*, std::uint32_t>::node_type> spareNodeEntries_;
     std::uint64_t pass_ = 0;
     std::vector<std::uint32_t> moved_;
     std::vector<Event> events_;

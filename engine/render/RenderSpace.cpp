@@ -84,36 +84,69 @@ std::unordered_map<std::uint64_t, std::uint32_t>::iterator RenderSpace::InsertCe
     return cellOf_.insert(std::move(node)).position;
 }
 
+void RenderSpace::Unlist(std::unordered_map<std::uint64_t, std::uint32_t>::iterator it) {
+    Cell& cell = cells_[it->second];
+    cell.coord[1] = -0x7FFFFFFF;
+    cell.listed = false;
+    // A free cell keeps a little room for its next members; one that held a crowd gives its room back, or
+    // each recycled cell would come to hold the largest crowd it ever held.
+    if (cell.members.capacity() > kKeptMemberRoom) std::vector<std::uint32_t>().swap(cell.members);
+    freeCells_.push_back(it->second);
+    spareNodes_.push_back(cellOf_.extract(it));
+    ++cellSetVersion_;
+}
+
 void RenderSpace::SweepEmptyCells() {
     for (auto it = cellOf_.begin(); it != cellOf_.end();) {
-        if (cells_[it->second].members.empty()) {
-            Cell& cell = cells_[it->second];
-            cell.coord[1] = -0x7FFFFFFF;
-            // A free cell keeps a little room for its next members; one that held a crowd gives its room
-            // back, or each recycled cell would come to hold the largest crowd it ever held.
-            if (cell.members.capacity() > kKeptMemberRoom) std::vector<std::uint32_t>().swap(cell.members);
-            freeCells_.push_back(it->second);
-            auto next = std::next(it);
-            spareNodes_.push_back(cellOf_.extract(it));
-            it = next;
-            ++cellSetVersion_;
-        } else {
-            ++it;
-        }
+        const auto next = std::next(it);
+        if (cells_[it->second].members.empty()) Unlist(it);
+        it = next;
     }
     emptyCells_ = 0;
 }
 
+void RenderSpace::SweepSomeEmptyCells() {
+    // The track moves on into new cells all the time: the cells it left behind, once empty for a while,
+    // are handed back a few at a time, so that new cells come from them (with their room and map nodes)
+    // instead of from the heap.
+    for (std::size_t k = 0; k < kCellsCheckedPerUpdate && !cells_.empty(); ++k) {
+        if (sweepAt_ >= cells_.size()) sweepAt_ = 0;
+        const Cell& cell = cells_[sweepAt_++];
+        if (!cell.listed || !cell.members.empty() || updates_ - cell.emptySince < kKeptEmptyUpdates) continue;
+        const auto it = cellOf_.find(Key(cell.coord[0], cell.coord[1], cell.coord[2]));
+        if (it == cellOf_.end()) continue;
+        Unlist(it);
+        --emptyCells_;
+    }
+}
+
 void RenderSpace::Update() {
     Transform::TakeStaleTransforms(stale_);
-    for (const Transform* t : stale_)
-        for (const auto& c : t->gameObject().components())
+    // What moved lies scattered in memory (transforms, objects, renderers), and each step below reads
+    // through a pointer the one before it fetched: fetching a few items ahead, one level at a time, keeps
+    // these loops from waiting on each.
+    constexpr std::size_t kFar = 8, kNear = 4;
+    const std::size_t staleCount = stale_.size();
+    for (std::size_t k = 0; k < staleCount; ++k) {
+        if (k + kFar < staleCount) __builtin_prefetch(stale_[k + kFar]);
+        if (k + kNear < staleCount) __builtin_prefetch(stale_[k + kNear]->gameObject().components().data());
+        for (const auto& c : stale_[k]->gameObject().components())
             if (c->isRenderer())
                 if (auto* r = static_cast<RenderComponent*>(c.get()); r->spaceSlot_ != RenderComponent::kNoSlot)
                     Queue(r->spaceSlot_);
+    }
     stale_.clear();
     const auto cellOf = [](float v) { return static_cast<int>(std::floor(v / kCellSize)); };
-    for (std::uint32_t slot : queued_) {
+    const std::size_t queuedCount = queued_.size();
+    for (std::size_t k = 0; k < queuedCount; ++k) {
+        if (k + kFar < queuedCount) __builtin_prefetch(entries_[queued_[k + kFar]].renderer);
+        if (k + kNear < queuedCount)
+            if (const RenderComponent* ahead = entries_[queued_[k + kNear]].renderer) {
+                const Transform& t = ahead->transform();
+                __builtin_prefetch(&t);
+                __builtin_prefetch(&t.localPosition());
+            }
+        const std::uint32_t slot = queued_[k];
         Entry& e = entries_[slot];
         // Removed since it was queued, or queued twice (removed, its slot reused and queued again).
         if (!e.renderer || !e.queued) continue;
@@ -147,7 +180,11 @@ void RenderSpace::Update() {
     }
     queued_.clear();
     for (std::uint32_t slot : always_) entries_[slot].fresh = false;
-    if (emptyCells_ > kMaxEmptyCells) SweepEmptyCells();
+    ++updates_;
+    if (emptyCells_ > kMaxEmptyCells)
+        SweepEmptyCells();
+    else
+        SweepSomeEmptyCells();
 }
 
 const std::vector<std::uint32_t>& RenderSpace::CellsIn(const int lo[3], const int hi[3]) {
@@ -203,9 +240,13 @@ void RenderSpace::Place(std::uint32_t slot, const Bounds& bounds) {
                 if (it != cellOf_.end() && cells_[it->second].members.empty()) --emptyCells_;
                 if (it == cellOf_.end()) {
                     const std::uint32_t index = Take(cells_, freeCells_);
-                    cells_[index].coord[0] = x;
-                    cells_[index].coord[1] = y;
-                    cells_[index].coord[2] = z;
+                    Cell& fresh = cells_[index];
+                    fresh.coord[0] = x;
+                    fresh.coord[1] = y;
+                    fresh.coord[2] = z;
+                    fresh.listed = true;
+                    // Room for a few members at once rather than growing one by one.
+                    if (fresh.members.capacity() == 0) fresh.members.reserve(kFirstMemberRoom);
                     it = InsertCell(key, index);
                     ++cellSetVersion_;
                 }
@@ -241,7 +282,10 @@ void RenderSpace::Unplace(std::uint32_t slot) {
                 }
                 // An empty cell stays listed: the track comes back to the same places, and a cell made and
                 // dropped on every lay would allocate each time. Empty cells are swept once they pile up.
-                if (members.empty()) ++emptyCells_;
+                if (members.empty()) {
+                    ++emptyCells_;
+                    cells_[it->second].emptySince = updates_;
+                }
             }
     e.cellMin[0] = e.cellMin[1] = e.cellMin[2] = 0;
     e.cellMax[0] = e.cellMax[1] = e.cellMax[2] = -1;

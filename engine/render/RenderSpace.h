@@ -28,6 +28,13 @@ public:
     static constexpr std::size_t kMaxEmptyCells = 4096;
     /// The member room a swept cell keeps.
     static constexpr std::size_t kKeptMemberRoom = 64;
+    /// The member room a new cell starts with.
+    static constexpr std::size_t kFirstMemberRoom = 8;
+    /// Listed cells looked at per update for being empty long enough to be handed back.
+    static constexpr std::size_t kCellsCheckedPerUpdate = 8;
+    /// Updates a cell stays listed while empty (a renderer stepping back and forth across a cell's edge
+    /// keeps it).
+    static constexpr std::uint64_t kKeptEmptyUpdates = 120;
 
     static RenderSpace& Instance();
 
@@ -75,6 +82,9 @@ private:
         std::vector<std::uint32_t> members;
         /// Members that span more cells than this one.
         std::uint32_t spanning = 0;
+        bool listed = false;
+        /// The update at which it last became empty.
+        std::uint64_t emptySince = 0;
     };
     static constexpr std::uint32_t kNoCell = 0xFFFFFFFFu;
     static std::uint64_t Key(int x, int y, int z);
@@ -84,6 +94,9 @@ private:
     void Unplace(std::uint32_t slot);
     void Queue(std::uint32_t slot);
     void SweepEmptyCells();
+    void SweepSomeEmptyCells();
+    /// Takes an empty cell out of the listed ones, keeping its room and map node for the next new cell.
+    void Unlist(std::unordered_map<std::uint64_t, std::uint32_t>::iterator it);
     std::unordered_map<std::uint64_t, std::uint32_t>::iterator InsertCell(std::uint64_t key, std::uint32_t index);
     template <class See>
     void SeeMembers(const std::vector<std::uint32_t>& members, See& see);
@@ -105,6 +118,9 @@ private:
     std::vector<RenderComponent*> visible_;
     std::uint64_t stamp_ = 0;
     std::size_t emptyCells_ = 0;
+    std::uint64_t updates_ = 0;
+    /// Where the next look for empty cells starts.
+    std::size_t sweepAt_ = 0;
     /// Counts the changes to the set of listed cells (`cellOf_`).
     std::uint64_t cellSetVersion_ = 0;
     struct RangeCells {

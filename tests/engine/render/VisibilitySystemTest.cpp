@@ -7,6 +7,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/RenderSpace.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/VisibilitySystem.h"
 #include "engine/scene/Scene.h"
@@ -129,6 +130,34 @@ TEST_F(VisibilitySystemTest, WhatIsSeenFollowsEachRenderersOwnBounds) {
             seen += r->isVisible();
         }
         EXPECT_GT(seen, 0) << pose;
+    }
+}
+
+// Cells left empty are handed back after a while and made again elsewhere: a renderer that went away and
+// comes back, or one in a cell made from a handed-back one, is still found, and one that never left its
+// cell stays seen throughout.
+TEST_F(VisibilitySystemTest, RenderersAreFoundInCellsMadeAgain) {
+    auto& stayer = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube, "stayer");
+    stayer.transform().SetPosition(Vec3(1, 0, 10));
+    auto* stays = stayer.GetComponent<engine::MeshRenderer>();
+    // Long enough for every cell to be looked at after it has been empty for long enough.
+    const std::size_t frames = 200 + engine::RenderSpace::Instance().cellCount();
+    for (int round = 0; round < 3; ++round) {
+        const float away = 3000.0f * static_cast<float>(round + 1);
+        ASSERT_EQ(Frame(), round == 0 ? "V" : "") << round;
+        box->transform().SetPosition(Vec3(away, 0, 10));
+        EXPECT_EQ(Frame(), "I") << round;
+        for (std::size_t f = 0; f < frames; ++f) headless.Render(scene);
+        box->transform().SetPosition(Vec3(-away, 0, 10));  // another far cell, made from a handed-back one
+        EXPECT_EQ(Frame(), "") << round;
+        camera->transform().SetPosition(Vec3(-away, 0, 0));
+        EXPECT_EQ(Frame(), "V") << round;
+        EXPECT_FALSE(stays->isVisible()) << round;
+        camera->transform().SetPosition(Vec3(0, 0, 0));
+        for (std::size_t f = 0; f < frames; ++f) headless.Render(scene);
+        box->transform().SetPosition(Vec3(0, 0, 10));  // back where it started
+        EXPECT_EQ(Frame(), "V") << round;
+        EXPECT_TRUE(stays->isVisible()) << round;
     }
 }
 
