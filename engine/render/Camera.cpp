@@ -35,7 +35,8 @@ Camera* Camera::main() {
 
 float Camera::aspect() const {
     if (aspect_ > 0) return aspect_;
-    return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()) : 1.0f;
+    const auto r = pixelRect();  // once: each side is at least one pixel
+    return static_cast<float>(r[2]) / static_cast<float>(r[3]);
 }
 
 float Camera::CullDistance(int layer) const {
