@@ -33,7 +33,10 @@ Quat AnimationClip::Track::Rotation(float time, const Quat& c) const {
         const float len = glm::length(q);
         return len > 1e-6f ? q / len : c;
     }
-    const Vec3 e = Transform::EulerFromQuat(c);
+    // All three angles keyed (the usual case): the current pose's angles would go unused, and reading them
+    // back from the rotation costs three arc tangents.
+    constexpr std::uint16_t kEuler = 0x380u;
+    const Vec3 e = (present & kEuler) == kEuler ? Vec3(0.0f) : Transform::EulerFromQuat(c);
     return Transform::QuatFromEuler({ValueOr(*this, AnimatedProperty::EulerX, time, e.x),
                                      ValueOr(*this, AnimatedProperty::EulerY, time, e.y),
                                      ValueOr(*this, AnimatedProperty::EulerZ, time, e.z)});

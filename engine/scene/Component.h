@@ -113,6 +113,7 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
+    const void* exactType_ = nullptr;  // its class's tag, set when added: a final class is found without a cast
     bool renderer_ = false;
     bool collider_ = false;
     bool enabled_ = true;

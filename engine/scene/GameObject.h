@@ -58,21 +58,22 @@ public:
         // looked at every frame, as their steps never run to tell that they have none.
         owned->noUpdate_ = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         owned->noLateUpdate_ = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        owned->exactType_ = &kTypeTag<T>;
         Attach(std::move(owned));
         return ref;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (!c->destroyed_ && MayBe<T>(*c))
-                if (auto* p = dynamic_cast<T*>(c.get())) return p;
+            if (!c->destroyed_)
+                if (T* p = As<T>(*c)) return p;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
-            if (!c->destroyed_ && MayBe<T>(*c))
-                if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+            if (!c->destroyed_)
+                if (T* p = As<T>(*c)) out.push_back(p);
     }
     /// This object first, then its descendants depth first; inactive objects only when asked.
     template <class T>
@@ -118,6 +119,17 @@ private:
     friend class Component;
     /// Whether the component can be a `T`: renderers and colliders carry a flag, so a search for one of
     /// them passes the other components by without a type check.
+    /// One address per component class: a component added as `T` is exactly a `T`.
+    template <class T>
+    static constexpr char kTypeTag = 0;
+    /// `c` as a `T`, or null. A final class (most components) is known by its tag alone; any other by a cast.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            if (c.exactType_) return c.exactType_ == &kTypeTag<std::remove_cv_t<T>> ? static_cast<T*>(&c) : nullptr;
+        }
+        return MayBe<T>(c) ? dynamic_cast<T*>(&c) : nullptr;
+    }
     template <class T>
     static bool MayBe(const Component& c) {
         if constexpr (std::is_base_of_v<Collider, T>)

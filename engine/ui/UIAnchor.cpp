@@ -35,10 +35,27 @@ void UIAnchor::Apply() {
     f += relativeOffset;
     const Vec2 px(static_cast<float>(r[0]) + f.x * static_cast<float>(r[2]) + pixelOffset.x,
                   static_cast<float>(r[1]) + f.y * static_cast<float>(r[3]) + pixelOffset.y);
-    // Kept at its own distance in front of the camera.
-    const Vec3 pos = transform().position();
-    const float z = glm::dot(pos - cam->transform().position(), cam->transform().forward());
-    transform().SetPosition(cam->ScreenToWorldPoint(Vec3(px, z)));
+    const Transform& eye = cam->transform();
+    Placed now;
+    now.camera = cam;
+    now.rect = r;
+    now.pixel = px;
+    now.position = transform().position();
+    now.cameraPosition = eye.position();
+    now.cameraRotation = eye.rotation();
+    now.aspect = cam->aspect();
+    now.fieldOfView = cam->fieldOfView;
+    now.orthographicSize = cam->orthographicSize;
+    now.orthographic = cam->orthographic;
+    now.valid = true;
+    if (!(now == placed_)) {
+        // Kept at its own distance in front of the camera.
+        const float z = glm::dot(now.position - now.cameraPosition, now.cameraRotation * Vec3(0, 0, 1));
+        now.target = cam->ScreenToWorldPoint(Vec3(px, z));
+        placed_ = now;
+    }
+    // Set each time: the parent may have moved under the same world point.
+    transform().SetPosition(placed_.target);
 }
 
 }  // namespace engine

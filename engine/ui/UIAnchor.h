@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -23,6 +25,26 @@ public:
     void Apply();
 
 private:
+    /// What the last placement was worked out from, and where it put the object: the same again gives the
+    /// same point without the camera's arithmetic.
+    struct Placed {
+        const Camera* camera = nullptr;
+        std::array<int, 4> rect{};
+        Vec2 pixel{0.0f};
+        Vec3 position{0.0f};
+        Vec3 cameraPosition{0.0f};
+        Quat cameraRotation{1, 0, 0, 0};
+        float aspect = 0, fieldOfView = 0, orthographicSize = 0;
+        bool orthographic = false;
+        bool valid = false;
+        Vec3 target{0.0f};
+        bool operator==(const Placed& o) const {
+            return camera == o.camera && rect == o.rect && pixel == o.pixel && position == o.position && cameraPosition == o.cameraPosition &&
+                   cameraRotation == o.cameraRotation && aspect == o.aspect && fieldOfView == o.fieldOfView &&
+                   orthographicSize == o.orthographicSize && orthographic == o.orthographic && valid == o.valid;
+        }
+    };
+    Placed placed_;
     bool done_ = false;
 };
 

@@ -17,6 +17,10 @@ class Shape : public Component {};
 class Circle : public Shape {};
 class Square : public Shape {};
 class Other : public Component {};
+// Final classes are told apart without a cast: two of the same shape, one under a shared base.
+class Dot final : public Component {};
+class Spot final : public Component {};
+class Ring final : public Shape {};
 
 /// Handles the operations it was given, counting the calls.
 class Receiver : public Component {
@@ -74,6 +78,35 @@ TEST_F(LookupTest, ComponentsAreFoundByConcreteAndBaseType) {
     scene.Destroy(square);
     scene.FlushDestroyed();
     EXPECT_EQ(o.GetComponent<Shape>(), &circle);
+}
+
+TEST_F(LookupTest, FinalClassesAreFoundExactlyAsTheyComeAndGo) {
+    GameObject& o = scene.CreateObject("o");
+    EXPECT_EQ(o.GetComponent<Dot>(), nullptr);
+    Spot& spot = o.AddComponent<Spot>();
+    EXPECT_EQ(o.GetComponent<Dot>(), nullptr) << "a final class of the same layout is another class";
+    Dot& dot = o.AddComponent<Dot>();  // added after the first lookups
+    Ring& ring = o.AddComponent<Ring>();
+    EXPECT_EQ(o.GetComponent<Dot>(), &dot);
+    EXPECT_EQ(o.GetComponent<Spot>(), &spot);
+    EXPECT_EQ(o.GetComponent<const Dot>(), &dot);
+    EXPECT_EQ(o.GetComponent<Shape>(), &ring) << "still found through its base";
+    EXPECT_EQ(o.GetComponent<Ring>(), &ring);
+    EXPECT_EQ(static_cast<Component*>(o.GetComponent<Ring>()), static_cast<Component*>(&ring));
+    Dot& second = o.AddComponent<Dot>();
+    std::vector<Dot*> dots;
+    o.GetComponents(dots);
+    EXPECT_EQ(dots, (std::vector<Dot*>{&dot, &second}));
+    EXPECT_EQ(scene.FindObjectOfType<Spot>(), &spot);
+
+    scene.Destroy(dot);
+    scene.FlushDestroyed();
+    EXPECT_EQ(o.GetComponent<Dot>(), &second);
+    scene.Destroy(second);
+    scene.Destroy(spot);
+    scene.FlushDestroyed();
+    EXPECT_EQ(o.GetComponent<Dot>(), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<Spot>(), nullptr);
 }
 
 TEST_F(LookupTest, ComponentInChildrenAndParents) {

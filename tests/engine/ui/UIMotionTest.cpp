@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Time.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIGrid.h"
@@ -146,6 +148,47 @@ TEST_F(UIMotionTest, AnchorsHoldSidesOfTheViewWithPixelOffsets) {
     root->manualHeight = 1080;
     Frame(1);
     EXPECT_NEAR(top.transform().localPosition().y, 540 - 10, 1e-3f) << "it follows a taller screen";
+}
+
+TEST_F(UIMotionTest, AnAnchorThatHasSettledStillFollowsEachChangeOfItsViewOrItsParent) {
+    engine::GameObject& holder = Node("holder");
+    engine::GameObject& top = Node("top", &holder.transform());
+    auto& a = top.AddComponent<engine::UIAnchor>();
+    a.side = engine::UIAnchor::Side::TopLeft;
+    a.pixelOffset = {15, -25};
+    Frame(3);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"pixel offset", [&] { a.pixelOffset = {40, -5}; }},
+        {"relative offset", [&] { a.relativeOffset = {0.25f, -0.1f}; }},
+        {"side", [&] { a.side = engine::UIAnchor::Side::BottomRight; }},
+        {"camera moved", [&] { cameraObject->transform().SetLocalPosition({30, -12, 0}); }},
+        {"camera turned", [&] { cameraObject->transform().SetLocalEulerAngles({0, 0, 10}); }},
+        {"camera zoomed", [&] { camera->orthographicSize *= 0.8f; }},
+        {"screen resized", [&] { engine::Screen::SetSize(600, 900); }},
+        {"parent moved", [&] { holder.transform().SetLocalPosition({-50, 70, 0}); }},
+        {"parent scaled", [&] { holder.transform().SetLocalScale({0.5f, 2, 1}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        Frame(1);
+        // A new anchor with the same settings, which has worked nothing out before, is where this one must be.
+        engine::GameObject& fresh = Node("fresh", &holder.transform());
+        fresh.transform().SetPosition(top.transform().position());
+        auto& b = fresh.AddComponent<engine::UIAnchor>();
+        b.side = a.side;
+        b.pixelOffset = a.pixelOffset;
+        b.relativeOffset = a.relativeOffset;
+        b.Apply();
+        const Vec3 want = fresh.transform().position(), got = top.transform().position();
+        EXPECT_NEAR(got.x, want.x, 1e-3f);
+        EXPECT_NEAR(got.y, want.y, 1e-3f);
+        scene.Destroy(fresh);
+        Frame(1);
+    }
 }
 
 }  // namespace
