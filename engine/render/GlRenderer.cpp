@@ -246,6 +246,7 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
         // Near to far inside a batch: hidden fragments then fail the depth test early.
         return a.depth < b.depth;
     });
+    NearBatchesFirst(static_cast<std::size_t>(firstBlended - items.begin()));
     std::stable_sort(firstBlended, items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         return a.depth > b.depth;
@@ -274,6 +275,30 @@ void GlRenderer::Impl::DrawCamera(Scene& scene, const VisibilitySystem::View& vi
     glDisable(GL_BLEND);
 
     DrawQuadBatch(pass, rect);
+}
+
+// The opaque batches (one draw each) from near to far by their nearest instance: what a near batch covers
+// then fails the depth test before it is shaded. A few more program switches cost far less than the fill.
+void GlRenderer::Impl::NearBatchesFirst(std::size_t opaqueEnd) {
+    batches.clear();
+    for (std::size_t i = 0; i < opaqueEnd;) {
+        std::size_t j = i + 1;
+        while (j < opaqueEnd && items[j].mesh == items[i].mesh && items[j].subMesh == items[i].subMesh &&
+               items[j].material == items[i].material)
+            ++j;
+        batches.push_back({i, j});
+        i = j;
+    }
+    std::sort(batches.begin(), batches.end(), [this](const Batch& a, const Batch& b) {
+        const DrawItem &x = items[a.begin], &y = items[b.begin];
+        if (x.background != y.background) return y.background;
+        if (x.queue != y.queue) return x.queue < y.queue;
+        if (x.depth != y.depth) return x.depth < y.depth;
+        return a.begin < b.begin;
+    });
+    sortedItems.clear();
+    for (const Batch& b : batches) sortedItems.insert(sortedItems.end(), items.begin() + static_cast<std::ptrdiff_t>(b.begin), items.begin() + static_cast<std::ptrdiff_t>(b.end));
+    std::copy(sortedItems.begin(), sortedItems.end(), items.begin());
 }
 
 void GlRenderer::Impl::UseProgram(Program& p) {

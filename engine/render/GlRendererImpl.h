@@ -79,6 +79,7 @@ struct GlRenderer::Impl {
     // Scene (GlRenderer.cpp).
     void DrawCamera(Scene& scene, const VisibilitySystem::View& view, const QuadBatch& pass);
     void DrawItems(std::size_t begin, std::size_t end);
+    void NearBatchesFirst(std::size_t opaqueEnd);
     void ApplyShaderState(const Shader& shader);
 
     // Overlay and camera passes (GlRendererOverlay.cpp).
@@ -101,6 +102,11 @@ struct GlRenderer::Impl {
     unsigned instanceVbo = 0;
     std::vector<Mat4> instanceData;
     std::vector<DrawItem> items;
+    struct Batch {
+        std::size_t begin, end;
+    };
+    std::vector<Batch> batches;         // room kept for ordering the opaque batches
+    std::vector<DrawItem> sortedItems;  // the same
     Mat4 viewProj{1.0f};
     Vec3 cameraPos{0.0f}, lightDir{0, 1, 0}, lightColor{0.0f}, ambient{0.0f};
     const Shader* stateShader = nullptr;

@@ -210,6 +210,26 @@ TEST_F(GlRendererTest, LiveParticlesAreDrawnAsQuads) {
     EXPECT_TRUE(tests::PixelNear(img, width / 2, height / 2, green));
 }
 
+// Opaque batches draw near to far whatever their materials: a far box made first, partly behind a near one,
+// is shaded only where it shows, so every drawn fragment is a pixel of the picture.
+TEST_F(GlRendererTest, OpaqueBatchesDrawNearToFarSoHiddenPixelsAreNotShaded) {
+    Box(Vec3(0, 0, 12), Vec4(1, 0, 0, 1), "Unlit").transform().SetLocalScale(Vec3(4, 4, 1));
+    Box(Vec3(0.3f, 0, 4), Vec4(0, 1, 0, 1), "Unlit");
+    renderer->SetCountFragments(true);
+    const engine::Image img = Frame();
+    renderer->SetCountFragments(false);
+    long long drawn = 0, green = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto p = img.At(x, y);
+            drawn += p[2] < 128 ? 1 : 0;
+            green += p[1] > 128 ? 1 : 0;
+        }
+    EXPECT_GT(green, 100) << "the near box shows";
+    EXPECT_GT(drawn, green) << "the far box shows around it";
+    EXPECT_EQ(renderer->stats().fragments, drawn);
+}
+
 // A sky drawn at the far plane: whatever else is drawn shows over it, even behind it, and where nothing is it
 // shows.
 TEST_F(GlRendererTest, ABackgroundShowsOnlyWhereNothingElseIsDrawnHoweverFar) {
