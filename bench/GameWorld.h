@@ -19,6 +19,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/physics/Physics.h"
@@ -61,6 +62,7 @@ struct GameWorld {
         if (game::UIScreenController* ui = game::UIScreenController::Instance())
             while (!ui->PrebuildNext()) {
             }
+        engine::Crypto::Warm();
         game = game::Game::Instance();
     }
     ~GameWorld() {

@@ -156,6 +156,11 @@ std::optional<std::string> Crypto::Aes256EcbDecrypt(std::string_view cipher, std
     return RunAes256(cipher, key32, false);
 }
 
+void Crypto::Warm() {
+    Sha1({});
+    AesEcbEncrypt({}, std::string(16, '\0'));
+}
+
 std::string Crypto::Sha1(std::string_view data) {
     std::string digest(20, '\0');
     unsigned int length = 0;

@@ -21,6 +21,9 @@ public:
 
     /// The 20 raw bytes of the SHA-1 digest.
     static std::string Sha1(std::string_view data);
+    /// Makes the library ready (its configuration and tables are set up on first use, a few milliseconds),
+    /// so that the first digest or cipher of a session costs what every later one does.
+    static void Warm();
     /// The SHA-1 digest as 40 lower-case hexadecimal digits.
     static std::string Sha1Hex(std::string_view data);
 

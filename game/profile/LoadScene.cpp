@@ -5,6 +5,7 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/input/Input.h"
 #include "engine/render/Overlay.h"
 #include "engine/routine/RoutineFrames.h"
@@ -93,6 +94,8 @@ engine::Routine LoadScene::FollowLoad() {
     co_await engine::WaitSeconds{kHoldSeconds};
     soundsRendered_ = SoundCatalogue::RenderSome(1e9) && engine::ClipLibrary::RenderSome(1e9);
     screensBuilt_ = BuildScreens(true);
+    // The first save of a session would otherwise pay for setting up the cipher library in its frame.
+    engine::Crypto::Warm();
     finished = true;
     engine::Log::Info("Boot: loading finished");
     co_yield 0;
