@@ -48,8 +48,14 @@ constexpr float kRollableBottom = 27;
 constexpr float kRunnerHeight = 52;
 /// The time a jump needs to rise over a low obstacle.
 constexpr float kJumpLead = 0.2f;
+/// A jump is taken once the obstacle would be passed this share of the way to the flight's peak: passed
+/// before the peak, the rest of the flight also carries over what may follow close behind (the next
+/// piece's barrier, seen only once that piece is alive).
+constexpr float kPeakShare = 0.85f;
 /// Room kept above an obstacle that a flight or a fall under way is foreseen to pass over.
 constexpr float kFlightMargin = 4;
+/// The room a jump taken at the last moment keeps (barely over: better than running into it).
+constexpr float kLastChanceMargin = 1;
 /// Tilt given while steering.
 constexpr float kTilt = 0.5f;
 /// How close the steering offset must come to its target.
@@ -140,7 +146,11 @@ void Autopilot::Steer(int frame, float tilt) {
     Give(frame, text);
 }
 
-bool Autopilot::Misjudge() { return misjudgeChance_ > 0 && rng_.Range(0.0f, 1.0f) < misjudgeChance_; }
+bool Autopilot::Misjudge() {
+    if (!(misjudgeChance_ > 0 && rng_.Range(0.0f, 1.0f) < misjudgeChance_)) return false;
+    lastMisjudgedFrame_ = script_.frame() + 1;
+    return true;
+}
 
 bool Autopilot::ForkRight(const TrackPiece& piece) {
     auto [it, fresh] = forks_.try_emplace(&piece, piece.lastZ, false);
@@ -380,6 +390,8 @@ struct Judge {
     float groundFrom = -kInfinity;
     /// The back of the last low obstacle the flight under way was taken for.
     float flightOver = -kInfinity;
+    /// Room a jump must keep above what it passes over.
+    float margin = kFlightMargin;
 
     float Airtime() const { return 2 * v0 / g; }
 
@@ -501,7 +513,7 @@ struct Judge {
             // A bar to roll under before this one: no jump yet.
             for (const Autopilot::Seen& r : ahead)
                 if (Overlaps(r, x) && r.z1 + kReach > z && r.z0 < s.z1 && NeedOf(r, x) == Need::Roll) return false;
-            const float top = Top(s) - y + kFlightMargin;
+            const float top = Top(s) - y + margin;
             // From a roof the flight goes on below the height it started at.
             auto h = [&](float t) { return t <= 0 || (t >= airtime && y <= 1) ? -1.0f : v0 * t - 0.5f * g * t * t; };
             if (h(std::max(t1, 1e-3f)) < top || h(t2) < top) return false;
@@ -630,6 +642,7 @@ void Autopilot::DecideRunning(int frame, Game& game) {
             }
         }
         if (bestFirst >= 0.5f * v) cornered = false;
+        if (cornered) lastBlockedFrame_ = frame;
         if (best != lane) {
             const Seen* blocker = nullptr;
             for (const Seen& s : ahead_)
@@ -691,8 +704,15 @@ void Autopilot::DecideRunning(int frame, Game& game) {
     const bool roofEnds = roof && roof->z1 - z < 2.5f * v / 60 && nextJump && nextJump->z0 > roof->z1;
     if (nextJump && grounded && !runner.isInsideUnderpass && ((nextJump->z0 - z) / v < airtime || roofEnds)) {
         const float tMid = ((nextJump->z0 + nextJump->z1) * 0.5f - z) / v;
-        if (judge.Clears(0, x, *nextJump) && (tMid <= peak || roofEnds || !judge.Clears(1.0f / 60.0f, x, *nextJump)) &&
-            judged(*nextJump)) {
+        bool go = judge.Clears(0, x, *nextJump) &&
+                  (tMid <= kPeakShare * peak || roofEnds || !judge.Clears(1.0f / 60.0f, x, *nextJump));
+        if (!go) {
+            // Down too late for a jump with room to spare: the last one that still passes over beats a crash.
+            judge.margin = kLastChanceMargin;
+            go = judge.Clears(0, x, *nextJump) && !judge.Clears(1.0f / 60.0f, x, *nextJump);
+            judge.margin = kFlightMargin;
+        }
+        if (go && judged(*nextJump)) {
             if (!Press(frame, Key::Up)) return;
             // The back of the last low obstacle this flight passes over.
             for (const Seen& s : ahead_)
@@ -732,8 +752,9 @@ void Autopilot::DecideRunning(int frame, Game& game) {
         }
     }
     // In the air with the next low obstacle close: a roll brings the runner down at once, in time to jump.
+    // Not when falling faster already: a roll sets the fall's speed.
     if (!grounded && !underFlight && judge.y > 3 && nextJump && nextJump->z0 - z < 0.7f * v &&
-        !judge.WalkAt(z, x)) {
+        judge.vs > -judge.v0 && !judge.WalkAt(z, x)) {
         if (Press(frame, Key::Down)) ++rolls_;
     }
 }

@@ -52,6 +52,10 @@ public:
     int misjudged() const { return misjudged_; }
     /// The last frame's reason the runner is off the road (empty when on it).
     const std::string& offRoad() const { return offRoad_; }
+    /// The last frame on which it saw every lane blocked just ahead, and the last one it misjudged on
+    /// (-1 before any): what a death report tells an avoidable crash by.
+    int lastBlockedFrame() const { return lastBlockedFrame_; }
+    int lastMisjudgedFrame() const { return lastMisjudgedFrame_; }
 
     /// The command that starts a run from the front screen.
     static std::string StartRunCommand();
@@ -147,6 +151,7 @@ private:
     /// Whether to start a board now.
     bool WantsBoard(const Game& game, bool cornered) const;
     std::string offRoad_;
+    int lastBlockedFrame_ = -1, lastMisjudgedFrame_ = -1;
 };
 
 }  // namespace game
