@@ -158,12 +158,17 @@ bool Autopilot::ForkRight(const TrackPiece& piece) {
     return it->second.second;
 }
 
+void Autopilot::ForgetSights() {
+    // Kept with their room (the pieces are pooled and met again): each is looked at and drawn afresh.
+    for (auto& [piece, view] : views_) view.valid = false;
+    for (auto& [piece, fork] : forks_) fork.first = std::numeric_limits<float>::quiet_NaN();
+}
+
 void Autopilot::BeginRun(int frame, const std::string& command) {
     lastTapFrame_ = frame;
     ++runsStarted_;
     nextBoardAt_ = 500;
-    views_.clear();
-    forks_.clear();
+    ForgetSights();
     ignored_.clear();
     judged_.clear();
     targetX_ = 0;
@@ -177,8 +182,7 @@ void Autopilot::Decide(int frame) {
     if (&engine::Scene::Current() != scene_ || game->track != track_) {
         scene_ = &engine::Scene::Current();
         track_ = game->track;
-        views_.clear();
-        forks_.clear();
+        ForgetSights();
     }
     UIScreenController* ui = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
     offRoad_.clear();
@@ -283,12 +287,22 @@ void Autopilot::DecideAirborne(int frame, Game& game) {
 
 std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece, std::vector<SeenCoin>* coins) {
     std::vector<Seen> out;
+    Look(piece, out, coins);
+    return out;
+}
+
+void Autopilot::Look(const TrackPiece& piece, std::vector<Seen>& out, std::vector<SeenCoin>* coins) {
+    out.clear();
+    if (coins) coins->clear();
     const auto& locations = Route(piece, piece.UseAlternaterGeneratedPath);
-    if (locations.size() < 2) return out;
-    std::vector<engine::Vec3> line;
+    if (locations.size() < 2) return;
+    // Lent for each look: a piece is looked at while running, which keeps their room.
+    static thread_local std::vector<engine::Vec3> line;
+    static thread_local std::vector<engine::Collider*> colliders;
+    line.clear();
     for (const engine::Transform* t : locations) line.push_back(t->position());
     const Layers& layers = Layers::Instance();
-    std::vector<engine::Collider*> colliders;
+    colliders.clear();
     piece.gameObject().GetComponentsInChildren(colliders, true);
     for (const engine::Collider* c : colliders) {
         const engine::GameObject& o = c->gameObject();
@@ -325,7 +339,6 @@ std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece, std::vecto
         s.z1 += piece.StartZ();
         out.push_back(s);
     }
-    return out;
 }
 
 void Autopilot::Gather(Character& runner) {
@@ -353,8 +366,7 @@ void Autopilot::Gather(Character& runner) {
             view.lastZ = p->lastZ;
             view.startZ = p->StartZ();
             view.alternate = p->UseAlternaterGeneratedPath;
-            view.coins.clear();
-            view.seen = Look(*p, &view.coins);
+            Look(*p, view.seen, &view.coins);
         }
         for (const Seen& s : view.seen)
             if (s.z1 > runner.z - 20 && s.z0 < runner.z + kLookAhead &&

@@ -80,6 +80,8 @@ public:
     };
     /// What the autopilot sees on a piece (its colliders mapped onto its path in use; pickups apart).
     static std::vector<Seen> Look(const TrackPiece& piece, std::vector<SeenCoin>* coins = nullptr);
+    /// The same into `out` (and `coins`), which keep their room.
+    static void Look(const TrackPiece& piece, std::vector<Seen>& out, std::vector<SeenCoin>* coins);
     /// Lane changes made to go for coins.
     int coinLaneChanges() const { return coinLaneChanges_; }
     /// It starts boards of its own accord (tests of the boards themselves switch it off).
@@ -139,6 +141,8 @@ private:
     std::array<int, 5> lastKeyFrame_{-10, -10, -10, -10, -10};
     int lastTapFrame_ = -100;
     int deathFrame_ = -1;
+    /// Everything seen and every fork drawn is looked at and drawn again when next met.
+    void ForgetSights();
     /// Forgets the last run's sights and gives the command that starts the next.
     void BeginRun(int frame, const std::string& command);
     /// The frame the revive offer showed (-1 while it does not).
