@@ -6,10 +6,12 @@
 // whole minute while nothing else happens (a stuck state). The last line
 // gives the median completed run over all seeds.
 //
-//   tool_pilot_report [--seeds FIRST-LAST] [--frames N] [--jobs J] [--misjudge P] [--deaths]
+//   tool_pilot_report [--seeds FIRST-LAST] [--frames N] [--jobs J] [--misjudge P] [--deaths] [--near]
 //
 // `--misjudge P` plays with another chance to misjudge than the autopilot's own (then the autopilot takes
-// over from the first frame's end); `--deaths` prints each seed's death lines (what hit the runner where).
+// over from the first frame's end); `--deaths` prints each seed's death lines (what hit the runner where);
+// `--near` adds to each the obstacles from just behind the runner to 300 units ahead (track z from the
+// runner, lateral range, heights).
 // Defaults: seeds 1-20, 36,000 frames (ten minutes), 4 seeds at a time (each in a process of its own, as
 // the game keeps its state in one process). Exit status 1 when a seed looped or failed.
 #include <algorithm>
@@ -26,18 +28,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 #include "game/profile/GameMain.h"
 #include "game/powerups/Tramcar.h"
 #include "game/run/Autopilot.h"
 #include "game/run/Character.h"
 #include "game/run/Game.h"
 #include "game/run/GameStats.h"
+#include "game/track/PieceType.h"
+#include "game/track/TrackPiece.h"
 #include "game/ui/UIScreenController.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tool_pilot_report [--seeds FIRST-LAST] [--frames N] [--jobs J] [--misjudge P] [--deaths]\n";
+    "usage: tool_pilot_report [--seeds FIRST-LAST] [--frames N] [--jobs J] [--misjudge P] [--deaths] [--near]\n";
 /// Frames without a metre gained, a death or a new run that count as a stuck state.
 constexpr std::int64_t kStuckFrames = 3600;
 /// Returns to one tutorial checkpoint in a row that count as a loop.
@@ -52,13 +58,15 @@ struct Options {
     int jobs = 4;
     float misjudge = -1;  // the autopilot's own
     bool deaths = false;
+    bool near = false;  // the obstacles about the runner at each death as well
 };
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--deaths") {
+        if (a == "--deaths" || a == "--near") {
             o.deaths = true;
+            o.near = o.near || a == "--near";
             continue;
         }
         if (i + 1 >= argc) return false;
@@ -89,15 +97,64 @@ struct Figures {
     std::string loop;            // how it looped (empty when it did not)
 };
 
+/// Where and how the runner died, for a death line: what hit it, the piece and lane, a roof, a corner, the
+/// mine cart, and whether the autopilot had seen every lane blocked or had just misjudged.
+std::string DeathCircumstances(const std::string& hitBy) {
+    std::string out = " by " + (hitBy.empty() ? std::string("?") : hitBy);
+    const game::Game* g = game::Game::InstanceIfLoaded();
+    const game::Character* runner = g ? g->GetCharacter() : nullptr;
+    if (!runner) return out;
+    const std::int64_t frame = engine::Time::frameCount();
+    if (const game::TrackPiece* piece = runner->currentTrackPiece) {
+        out += " on ";
+        out += game::PieceTypeName(piece->pieceType);
+        if (piece->IsSquare()) out += " (corner)";
+        out += " z+" + std::to_string(static_cast<int>(runner->z - piece->StartZ()));
+    }
+    out += " lane " + std::to_string(runner->TrackIndex());
+    if (runner->transform().position().y > 5) out += ", up " + std::to_string(static_cast<int>(runner->transform().position().y));
+    if (game::Tramcar::IsActive()) out += ", in the mine cart";
+    if (const auto* pilot = dynamic_cast<const game::Autopilot*>(engine::Input::source())) {
+        if (pilot->lastBlockedFrame() >= 0 && frame - pilot->lastBlockedFrame() < 90) out += ", all lanes blocked";
+        if (pilot->lastMisjudgedFrame() >= 0 && frame - pilot->lastMisjudgedFrame() < 120) out += ", misjudged";
+    }
+    return out;
+}
+
+/// The obstacles about the runner (its piece and the next ones), one line each.
+void PrintNear() {
+    const game::Game* g = game::Game::InstanceIfLoaded();
+    const game::Character* runner = g ? g->GetCharacter() : nullptr;
+    if (!runner) return;
+    std::fprintf(stderr, "    runner x %.1f y %.1f, speed %.0f\n", static_cast<double>(runner->NextCharPos.x),
+                 static_cast<double>(runner->transform().position().y), static_cast<double>(g->currentSpeed));
+    const game::TrackPiece* piece = runner->currentTrackPiece;
+    for (int i = 0; piece && i < 3; ++i, piece = piece->NextTrackPiece)
+        for (const game::Autopilot::Seen& s : game::Autopilot::Look(*piece)) {
+            if (s.z1 < runner->z - 30 || s.z0 > runner->z + 300) continue;
+            static constexpr const char* kKinds[] = {"solid", "hazard", "walk", "underpass"};
+            const engine::Bounds b = s.collider->bounds();
+            std::fprintf(stderr, "    %-14s %-9s z %6.0f..%-6.0f x %5.0f..%-5.0f y %5.0f..%-5.0f%s\n",
+                         s.collider->gameObject().name.c_str(), kKinds[static_cast<int>(s.kind)],
+                         static_cast<double>(s.z0 - runner->z), static_cast<double>(s.z1 - runner->z),
+                         static_cast<double>(s.x0), static_cast<double>(s.x1), static_cast<double>(b.min.y),
+                         static_cast<double>(b.max.y), s.collider->isActiveAndEnabled() ? "" : " (off)");
+        }
+}
+
 /// Plays one seed (in the child process) and writes its figures as one line to `fd`.
 void PlaySeed(int seed, const Options& o, int fd) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    // What hit the runner last (told by the runner before the death line is logged).
+    std::string hitBy;
+    engine::Connection onDeath;
     if (o.deaths)
-        engine::Log::SetSink([seed](engine::LogLevel, std::string_view message) {
-            if (message.starts_with("Death: "))
-                std::fprintf(stderr, "seed %d frame %lld: %.*s%s\n", seed, static_cast<long long>(engine::Time::frameCount()),
-                             static_cast<int>(message.size()), message.data(),
-                             game::Tramcar::IsActive() ? " (in the mine cart)" : "");
+        engine::Log::SetSink([seed, &hitBy, &o](engine::LogLevel, std::string_view message) {
+            if (!message.starts_with("Death: ")) return;
+            std::fprintf(stderr, "seed %d frame %lld: %.*s%s\n", seed, static_cast<long long>(engine::Time::frameCount()),
+                         static_cast<int>(message.size()), message.data(), DeathCircumstances(hitBy).c_str());
+            if (o.near) PrintNear();
+            hitBy.clear();
         });
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("pilot_report." + std::to_string(::getpid()));
@@ -121,6 +178,10 @@ void PlaySeed(int seed, const Options& o, int fd) {
             engine::Input::SetSource(std::make_unique<game::Autopilot>(static_cast<std::uint32_t>(seed), o.misjudge));
         game::Game* g = game::Game::Instance();
         if (!g) return true;
+        if (o.deaths && !onDeath.Connected())
+            if (game::Character* runner = g->GetCharacter())
+                onDeath = runner->OnDeath.Add(
+                    [&hitBy](game::Character::DeathAnimationType, const std::string& name) { hitBy = name; });
         const float metres = game::GameStats::Instance().meters;
         if (g->IsInGame.Value() && !inGame) {
             ++f.runs;

@@ -28,6 +28,8 @@ namespace game {
 namespace {
 
 const engine::Vec3 kParked{0, 1000, 0};
+/// Seconds of running kept clear once the runner is in the cart and has the controls again.
+constexpr float kRoomAfterBoarding = 0.25f;
 /// The steering offset's glide to the middle lane: one lane in 0.5 s.
 constexpr float kLaneGlide = 30 / 0.5f;
 
@@ -73,6 +75,14 @@ void Tramcar::Awake() {
 void Tramcar::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
     active = false;
+}
+
+bool Tramcar::OnTrack() {
+    if (active) return true;
+    // The scene's ride once it is awake; none yet (or a scene without rides): no cart anywhere.
+    const Tramcar* t = instance_;
+    return t && t->currentTramcar && t->currentTramcar->gameObject().activeSelf() &&
+           t->currentTramcar->position().y < kParked.y - 1;
 }
 
 void Tramcar::SetTramcarDeActive() {
@@ -147,6 +157,10 @@ engine::Routine Tramcar::Begin() {
         if (!OnEnterTramcar.Empty())
             if (const auto answer = OnEnterTramcar.Raise(currentTramcar ? &currentTramcar->gameObject() : nullptr)) wait = *answer;
         if (wait > 0) {
+            // The runner runs on past the cart while climbing in, the input still off: that stretch, and a
+            // moment to act once in, is cleared as the way to the cart was.
+            if (Track* track = Track::Instance(); track && runner && game)
+                track->LayEmptyPieces(runner->z, (wait + kRoomAfterBoarding) * game->currentSpeed + 20);
             const float until = engine::Time::time() + wait;
             while (engine::Time::time() < until && stop == NONE && !late()) {
                 if (runner) {

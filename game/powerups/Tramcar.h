@@ -26,6 +26,8 @@ public:
     /// The ride is on (from its first step to its exit).
     static bool IsActive() { return active; }
     static inline bool active = false;
+    /// A ride is on, or the cart waits at a cart trigger on the track.
+    static bool OnTrack();
     /// Hides the cart (the menu, the end of a run).
     static void SetTramcarDeActive();
     /// The runner reaches the cart: the listener answers how many seconds the cart waits before the

@@ -48,8 +48,14 @@ constexpr float kRollableBottom = 27;
 constexpr float kRunnerHeight = 52;
 /// The time a jump needs to rise over a low obstacle.
 constexpr float kJumpLead = 0.2f;
+/// A jump is taken once the obstacle would be passed this share of the way to the flight's peak: passed
+/// before the peak, the rest of the flight also carries over what may follow close behind (the next
+/// piece's barrier, seen only once that piece is alive).
+constexpr float kPeakShare = 0.85f;
 /// Room kept above an obstacle that a flight or a fall under way is foreseen to pass over.
 constexpr float kFlightMargin = 4;
+/// The room a jump taken at the last moment keeps (barely over: better than running into it).
+constexpr float kLastChanceMargin = 1;
 /// Tilt given while steering.
 constexpr float kTilt = 0.5f;
 /// How close the steering offset must come to its target.
@@ -140,7 +146,11 @@ void Autopilot::Steer(int frame, float tilt) {
     Give(frame, text);
 }
 
-bool Autopilot::Misjudge() { return misjudgeChance_ > 0 && rng_.Range(0.0f, 1.0f) < misjudgeChance_; }
+bool Autopilot::Misjudge() {
+    if (!(misjudgeChance_ > 0 && rng_.Range(0.0f, 1.0f) < misjudgeChance_)) return false;
+    lastMisjudgedFrame_ = script_.frame() + 1;
+    return true;
+}
 
 bool Autopilot::ForkRight(const TrackPiece& piece) {
     auto [it, fresh] = forks_.try_emplace(&piece, piece.lastZ, false);
@@ -148,12 +158,17 @@ bool Autopilot::ForkRight(const TrackPiece& piece) {
     return it->second.second;
 }
 
+void Autopilot::ForgetSights() {
+    // Kept with their room (the pieces are pooled and met again): each is looked at and drawn afresh.
+    for (auto& [piece, view] : views_) view.valid = false;
+    for (auto& [piece, fork] : forks_) fork.first = std::numeric_limits<float>::quiet_NaN();
+}
+
 void Autopilot::BeginRun(int frame, const std::string& command) {
     lastTapFrame_ = frame;
     ++runsStarted_;
     nextBoardAt_ = 500;
-    views_.clear();
-    forks_.clear();
+    ForgetSights();
     ignored_.clear();
     judged_.clear();
     targetX_ = 0;
@@ -167,8 +182,7 @@ void Autopilot::Decide(int frame) {
     if (&engine::Scene::Current() != scene_ || game->track != track_) {
         scene_ = &engine::Scene::Current();
         track_ = game->track;
-        views_.clear();
-        forks_.clear();
+        ForgetSights();
     }
     UIScreenController* ui = UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
     offRoad_.clear();
@@ -273,12 +287,22 @@ void Autopilot::DecideAirborne(int frame, Game& game) {
 
 std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece, std::vector<SeenCoin>* coins) {
     std::vector<Seen> out;
+    Look(piece, out, coins);
+    return out;
+}
+
+void Autopilot::Look(const TrackPiece& piece, std::vector<Seen>& out, std::vector<SeenCoin>* coins) {
+    out.clear();
+    if (coins) coins->clear();
     const auto& locations = Route(piece, piece.UseAlternaterGeneratedPath);
-    if (locations.size() < 2) return out;
-    std::vector<engine::Vec3> line;
+    if (locations.size() < 2) return;
+    // Lent for each look: a piece is looked at while running, which keeps their room.
+    static thread_local std::vector<engine::Vec3> line;
+    static thread_local std::vector<engine::Collider*> colliders;
+    line.clear();
     for (const engine::Transform* t : locations) line.push_back(t->position());
     const Layers& layers = Layers::Instance();
-    std::vector<engine::Collider*> colliders;
+    colliders.clear();
     piece.gameObject().GetComponentsInChildren(colliders, true);
     for (const engine::Collider* c : colliders) {
         const engine::GameObject& o = c->gameObject();
@@ -315,7 +339,6 @@ std::vector<Autopilot::Seen> Autopilot::Look(const TrackPiece& piece, std::vecto
         s.z1 += piece.StartZ();
         out.push_back(s);
     }
-    return out;
 }
 
 void Autopilot::Gather(Character& runner) {
@@ -343,8 +366,7 @@ void Autopilot::Gather(Character& runner) {
             view.lastZ = p->lastZ;
             view.startZ = p->StartZ();
             view.alternate = p->UseAlternaterGeneratedPath;
-            view.coins.clear();
-            view.seen = Look(*p, &view.coins);
+            Look(*p, view.seen, &view.coins);
         }
         for (const Seen& s : view.seen)
             if (s.z1 > runner.z - 20 && s.z0 < runner.z + kLookAhead &&
@@ -380,6 +402,8 @@ struct Judge {
     float groundFrom = -kInfinity;
     /// The back of the last low obstacle the flight under way was taken for.
     float flightOver = -kInfinity;
+    /// Room a jump must keep above what it passes over.
+    float margin = kFlightMargin;
 
     float Airtime() const { return 2 * v0 / g; }
 
@@ -501,7 +525,7 @@ struct Judge {
             // A bar to roll under before this one: no jump yet.
             for (const Autopilot::Seen& r : ahead)
                 if (Overlaps(r, x) && r.z1 + kReach > z && r.z0 < s.z1 && NeedOf(r, x) == Need::Roll) return false;
-            const float top = Top(s) - y + kFlightMargin;
+            const float top = Top(s) - y + margin;
             // From a roof the flight goes on below the height it started at.
             auto h = [&](float t) { return t <= 0 || (t >= airtime && y <= 1) ? -1.0f : v0 * t - 0.5f * g * t * t; };
             if (h(std::max(t1, 1e-3f)) < top || h(t2) < top) return false;
@@ -630,6 +654,7 @@ void Autopilot::DecideRunning(int frame, Game& game) {
             }
         }
         if (bestFirst >= 0.5f * v) cornered = false;
+        if (cornered) lastBlockedFrame_ = frame;
         if (best != lane) {
             const Seen* blocker = nullptr;
             for (const Seen& s : ahead_)
@@ -691,8 +716,15 @@ void Autopilot::DecideRunning(int frame, Game& game) {
     const bool roofEnds = roof && roof->z1 - z < 2.5f * v / 60 && nextJump && nextJump->z0 > roof->z1;
     if (nextJump && grounded && !runner.isInsideUnderpass && ((nextJump->z0 - z) / v < airtime || roofEnds)) {
         const float tMid = ((nextJump->z0 + nextJump->z1) * 0.5f - z) / v;
-        if (judge.Clears(0, x, *nextJump) && (tMid <= peak || roofEnds || !judge.Clears(1.0f / 60.0f, x, *nextJump)) &&
-            judged(*nextJump)) {
+        bool go = judge.Clears(0, x, *nextJump) &&
+                  (tMid <= kPeakShare * peak || roofEnds || !judge.Clears(1.0f / 60.0f, x, *nextJump));
+        if (!go) {
+            // Down too late for a jump with room to spare: the last one that still passes over beats a crash.
+            judge.margin = kLastChanceMargin;
+            go = judge.Clears(0, x, *nextJump) && !judge.Clears(1.0f / 60.0f, x, *nextJump);
+            judge.margin = kFlightMargin;
+        }
+        if (go && judged(*nextJump)) {
             if (!Press(frame, Key::Up)) return;
             // The back of the last low obstacle this flight passes over.
             for (const Seen& s : ahead_)
@@ -732,8 +764,9 @@ void Autopilot::DecideRunning(int frame, Game& game) {
         }
     }
     // In the air with the next low obstacle close: a roll brings the runner down at once, in time to jump.
+    // Not when falling faster already: a roll sets the fall's speed.
     if (!grounded && !underFlight && judge.y > 3 && nextJump && nextJump->z0 - z < 0.7f * v &&
-        !judge.WalkAt(z, x)) {
+        judge.vs > -judge.v0 && !judge.WalkAt(z, x)) {
         if (Press(frame, Key::Down)) ++rolls_;
     }
 }

@@ -52,6 +52,10 @@ public:
     int misjudged() const { return misjudged_; }
     /// The last frame's reason the runner is off the road (empty when on it).
     const std::string& offRoad() const { return offRoad_; }
+    /// The last frame on which it saw every lane blocked just ahead, and the last one it misjudged on
+    /// (-1 before any): what a death report tells an avoidable crash by.
+    int lastBlockedFrame() const { return lastBlockedFrame_; }
+    int lastMisjudgedFrame() const { return lastMisjudgedFrame_; }
 
     /// The command that starts a run from the front screen.
     static std::string StartRunCommand();
@@ -76,6 +80,8 @@ public:
     };
     /// What the autopilot sees on a piece (its colliders mapped onto its path in use; pickups apart).
     static std::vector<Seen> Look(const TrackPiece& piece, std::vector<SeenCoin>* coins = nullptr);
+    /// The same into `out` (and `coins`), which keep their room.
+    static void Look(const TrackPiece& piece, std::vector<Seen>& out, std::vector<SeenCoin>* coins);
     /// Lane changes made to go for coins.
     int coinLaneChanges() const { return coinLaneChanges_; }
     /// It starts boards of its own accord (tests of the boards themselves switch it off).
@@ -135,6 +141,8 @@ private:
     std::array<int, 5> lastKeyFrame_{-10, -10, -10, -10, -10};
     int lastTapFrame_ = -100;
     int deathFrame_ = -1;
+    /// Everything seen and every fork drawn is looked at and drawn again when next met.
+    void ForgetSights();
     /// Forgets the last run's sights and gives the command that starts the next.
     void BeginRun(int frame, const std::string& command);
     /// The frame the revive offer showed (-1 while it does not).
@@ -147,6 +155,7 @@ private:
     /// Whether to start a board now.
     bool WantsBoard(const Game& game, bool cornered) const;
     std::string offRoad_;
+    int lastBlockedFrame_ = -1, lastMisjudgedFrame_ = -1;
 };
 
 }  // namespace game

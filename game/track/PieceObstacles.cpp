@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/powerups/Tramcar.h"
 #include "game/profile/Layers.h"
+#include "game/track/CartGap.h"
 #include "game/track/MovingTrain.h"
 #include "game/track/PieceContents.h"
 #include "game/track/PieceSpawnPoints.h"
@@ -71,10 +72,18 @@ Group JumpBarrierIn(E env, float z, int lane) {
     return g;
 }
 
+/// Across all three lanes; the middle one is left out while a mine cart is on the track.
 Group RollBars(E env, float z) {
     Group g = Obstacle("RollBar", {0, 0, z});
-    for (int lane = 0; lane < 3; ++lane) AddRollBar(g.parts, env, LaneX(lane));
+    for (int lane : {0, 2}) AddRollBar(g.parts, env, LaneX(lane));
+    Group middle = Holder("MiddleBar", {LaneX(1), 0, 0});
+    AddRollBar(middle.parts, env, 0);
+    g.children.push_back(std::move(middle));
     for (float x : {LaneX(0) - 16, LaneX(2) + 16}) g.parts.push_back(Box("Post", Mat(env, Blocker), {x, 22, 0}, {3, 44, 3}));
+    g.dress = [](engine::GameObject& o) {
+        if (engine::Transform* middle = o.transform().Find("MiddleBar"))
+            o.AddComponent<CartGap>().gap = &middle->gameObject();
+    };
     return g;
 }
 

@@ -17,12 +17,12 @@ using tests::RunResult;
 const std::vector<std::string> kMonday = {"--clock", "2027-01-04T10:00:00"};
 const std::vector<std::pair<std::string, std::string>> kBerlin = {{"TZ", "Europe/Berlin"}};
 
-// The autopilot's seed 3 takes both letters in its first run, well within the frames.
+// The autopilot's seed 1 takes both letters in its first run, well within the frames.
 RunResult Play(const std::string& server) {
     tests::ScopedEnv zone("TZ", "Europe/Berlin");
     tests::ScopedEnv noServer("LANERUNNER_DAILY_SERVER", std::nullopt);
     tests::TempDir data;
-    return RunLanerunner("--headless --autopilot --seed 3 --frames 4300 --clock 2027-01-04T10:00:00 --data-dir " +
+    return RunLanerunner("--headless --autopilot --seed 1 --frames 4300 --clock 2027-01-04T10:00:00 --data-dir " +
                          data.Path() + (server.empty() ? "" : " --daily-server " + server));
 }
 

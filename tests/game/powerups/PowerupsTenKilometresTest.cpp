@@ -24,7 +24,7 @@ TEST_F(GameSceneTest, TenKilometresOfAutopilotCollectPowerupsOfThreeKinds) {
     engine::Random::InitState(2);
     LoadScene::finished = true;
     // It never misjudges: one long run.
-    engine::Input::SetSource(std::make_unique<Autopilot>(95, 0.0f));
+    engine::Input::SetSource(std::make_unique<Autopilot>(91, 0.0f));
     GameStats& stats = GameStats::Instance();
     const int before = PowerupPickups::Taken();
     // Shield, magnet, double score and sprint pickups: of the runs ended, and the most of the current one.

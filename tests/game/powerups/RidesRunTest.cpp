@@ -22,11 +22,14 @@
 #include "game/presentation/CharacterRendering.h"
 #include "game/progression/HelmetThemes.h"
 #include "game/profile/Layers.h"
+#include "game/run/Autopilot.h"
 #include "game/run/Character.h"
 #include "game/run/GameStats.h"
 #include "game/run/OnTriggerObject.h"
 #include "game/run/Revive.h"
+#include "game/track/Track.h"
 #include "game/track/TrackObject.h"
+#include "game/track/TrackPiece.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/game/run/GameTestFixture.h"
 
@@ -359,6 +362,32 @@ TEST_F(MineCartTest, TheRunnerIsSteeredToTheMiddleAndBoardsWithInputOffOnTheWay)
     EXPECT_TRUE(runner->tramcarCollider->GetComponent<engine::Collider>()->enabled());
 }
 
+TEST_F(MineCartTest, NothingStandsWhereTheRunnerRunsOnWhileClimbingIn) {
+    // The road ahead with its obstacles: the runner's input is off from the start of the ride until it is
+    // in the cart, and it runs on past the cart while climbing in.
+    engine::Random::InitState(1);
+    Start();
+    clearTrack = false;
+    for (TrackPiece* p : track->activeTrackPieces) p->RestoreHiddenObstacles();
+    Ride().SetTramcarActive(CartSpot(250));
+    Worn().Add(Ride());
+    const float from = runner->z;
+    ASSERT_TRUE(Until([&] { return InCart(); }, 200));
+    ASSERT_FALSE(game->_unHandlable);
+    // Room to act once the controls are back.
+    const float to = runner->z + 0.2f * game->currentSpeed;
+    int cleared = 0;
+    for (const TrackPiece* p : track->activeTrackPieces)
+        for (const Autopilot::Seen& s : Autopilot::Look(*p)) {
+            if (s.kind != Autopilot::Seen::Kind::Solid && s.kind != Autopilot::Seen::Kind::Hazard) continue;
+            if (!s.collider->gameObject().activeInHierarchy() || s.z1 < from || s.z0 > to) continue;
+            const bool hidden = s.collider->bounds().max.y < -1000;
+            EXPECT_TRUE(hidden) << s.collider->gameObject().name << " stands " << s.z0 - runner->z << " ahead";
+            cleared += hidden;
+        }
+    EXPECT_GT(cleared, 0) << "the way held obstacles";
+}
+
 TEST_F(MineCartTest, InputReturnsWhenTheCartIsNeverReached) {
     Start();
     // A cart far off the runner's way (a branch not taken).
@@ -411,6 +440,7 @@ TEST_F(MineCartTest, ARideEndsWithItsEffectsAtTheNextCartAndQuietlyForAJetpack) 
         int exits = 0;
         engine::Connection e = Tramcar::OnExitTramcar.Add([&] { ++exits; });
         Ride().SetTramcarActive(CartSpot(200));
+        EXPECT_TRUE(Tramcar::OnTrack()) << "the cart waits on the track";
         Worn().Add(Ride());
         ASSERT_TRUE(Until([&] { return InCart(); }, 200));
         Ride().stop = c.stop;
@@ -420,6 +450,7 @@ TEST_F(MineCartTest, ARideEndsWithItsEffectsAtTheNextCartAndQuietlyForAJetpack) 
         EXPECT_EQ(Ride().currentTramcar->position(), engine::Vec3(0, 1000, 0));
         EXPECT_EQ(Ride().currentTramcar->gameObject().activeSelf(), c.cartShown);
         EXPECT_EQ(exits, c.exitEvent ? 1 : 0);
+        EXPECT_FALSE(Tramcar::OnTrack()) << "parked or hidden, the cart is off the track";
         EXPECT_TRUE(runner->canJump);
         EXPECT_FALSE(runner->tramcarCollider->GetComponent<engine::Collider>()->enabled());
         Frames(60);

@@ -71,7 +71,7 @@ protected:
         LaunchOptions o;
         o.headless = true;
         o.autopilot = true;
-        o.seed = 9;  // dies within the frames: the replay reaches a game over and a second run
+        o.seed = 2;  // dies within the frames: the replay reaches a game over and a second run
         o.seedGiven = true;
         o.frames = 5000;
         o.dataDir = data.Path();

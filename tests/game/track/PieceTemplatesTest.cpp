@@ -13,9 +13,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
+#include "game/powerups/Tramcar.h"
 #include "game/profile/Layers.h"
 #include "game/track/CheckPoint.h"
 #include "game/track/FlagObject.h"
+#include "game/track/TrackObject.h"
 #include "tests/game/track/TrackFixture.h"
 
 namespace game {
@@ -258,6 +260,35 @@ TEST_F(PieceTemplatesTest, PiecesWearTheirEnvironmentsColoursAndTheTutorialCarri
     EXPECT_FALSE(tutorial.CheckPoints.empty());
     tutorial.CollectHooks();
     EXPECT_EQ(tutorial.points.size(), tutorial.CheckPoints.size());
+}
+
+// A cart's rider keeps its height when rolling: a row of bars across the road comes alive with its middle
+// bar left out while a ride is on, and whole otherwise, on the straights and the corners alike.
+TEST_F(PieceTemplatesTest, ARowOfBarsLeavesTheMiddleLaneOpenWhileACartRides) {
+    for (PieceType type : {PieceType::ZMineStaight, PieceType::ZForestSquareJunction}) {
+        SCOPED_TRACE(PieceTypeName(type));
+        TrackPiece& piece = *AddPieces(type).front();
+        engine::Transform* layouts = piece.transform().Find("Layouts");
+        ASSERT_NE(layouts, nullptr);
+        for (engine::Transform* alternative : layouts->children())
+            alternative->gameObject().SetActive(alternative->gameObject().name == "Roll");
+        engine::Transform* row = layouts->Find("Roll/RollBar");
+        ASSERT_NE(row, nullptr);
+        engine::Transform* middle = row->Find("MiddleBar");
+        ASSERT_NE(middle, nullptr);
+        auto open = [&](bool riding) {
+            Tramcar::active = riding;
+            TrackObject::On(row->gameObject()).Activate();
+            Tramcar::active = false;
+            int solid = 0;
+            std::vector<engine::Collider*> colliders;
+            row->gameObject().GetComponentsInChildren(colliders, false);
+            for (const engine::Collider* c : colliders) solid += !c->isTrigger() && c->isActiveAndEnabled();
+            return std::pair{middle->gameObject().activeInHierarchy(), solid};
+        };
+        EXPECT_EQ(open(true), std::pair(false, 2)) << "two bars stand, the middle lane is open";
+        EXPECT_EQ(open(false), std::pair(true, 3)) << "laid again without a cart, the row is whole";
+    }
 }
 
 }  // namespace
