@@ -58,7 +58,7 @@ public:
         // looked at every frame, as their steps never run to tell that they have none.
         owned->noUpdate_ = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         owned->noLateUpdate_ = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-        owned->exactType_ = &kTypeTag<T>;
+        owned->exactType_ = &typeTag_<T>;
         Attach(std::move(owned));
         return ref;
     }
@@ -119,14 +119,15 @@ private:
     friend class Component;
     /// Whether the component can be a `T`: renderers and colliders carry a flag, so a search for one of
     /// them passes the other components by without a type check.
-    /// One address per component class: a component added as `T` is exactly a `T`.
+    /// One address per component class: a component added as `T` is exactly a `T`. Writable, so that no
+    /// linker folds the tags of two classes into one.
     template <class T>
-    static constexpr char kTypeTag = 0;
+    static inline char typeTag_ = 0;
     /// `c` as a `T`, or null. A final class (most components) is known by its tag alone; any other by a cast.
     template <class T>
     static T* As(Component& c) {
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-            if (c.exactType_) return c.exactType_ == &kTypeTag<std::remove_cv_t<T>> ? static_cast<T*>(&c) : nullptr;
+            if (c.exactType_) return c.exactType_ == &typeTag_<std::remove_cv_t<T>> ? static_cast<T*>(&c) : nullptr;
         }
         return MayBe<T>(c) ? dynamic_cast<T*>(&c) : nullptr;
     }
