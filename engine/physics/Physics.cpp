@@ -18,6 +18,7 @@ std::unique_ptr<Physics>& DefaultWorld() {
 
 // Larger queries scan every collider instead of the grid.
 constexpr int kMaxQueryCells = 512;
+constexpr std::size_t kFirstPartners = 4;
 
 /// Bit j of row i: layers i and j do not meet.
 struct LayerTable {
@@ -103,6 +104,8 @@ void Physics::Register(Collider& c) {
         slot = static_cast<std::uint32_t>(proxies_.size());
         proxies_.emplace_back();
         snapshots_.emplace_back();
+        // Room for the first pairs now, while a piece is laid, rather than in the frame a pair forms.
+        proxies_.back().partners.reserve(kFirstPartners);
     }
     Proxy& p = proxies_[slot];
     p.collider = &c;

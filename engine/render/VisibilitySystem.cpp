@@ -29,6 +29,13 @@ Bounds ViewBox(const Camera& camera, float far) {
 
 }  // namespace
 
+VisibilitySystem::Sight VisibilitySystem::SightOf(const Camera& camera) {
+    const Transform& t = camera.transform();
+    return {t.position(),         t.rotation(),           camera.fieldOfView, camera.nearClipPlane,
+            camera.farClipPlane,  camera.orthographicSize, camera.aspect(),   camera.orthographic,
+            camera.cullingMask,   camera.layerCullDistances()};
+}
+
 void VisibilitySystem::Step(Scene& scene) {
     entries_.clear();
     changed_.clear();
@@ -50,9 +57,22 @@ void VisibilitySystem::Step(Scene& scene) {
     for (std::size_t i = 1; i < views_.size(); ++i)
         for (std::size_t j = i; j > 0 && views_[j].camera->depth < views_[j - 1].camera->depth; --j)
             std::swap(views_[j], views_[j - 1]);
-    frusta_.clear();
-    for (const View& v : views_) frusta_.emplace_back(*v.camera);
-    const std::vector<Frustum>& frusta = frusta_;
+    // Most cameras stand still from step to step (the interface's always do): their volumes are kept.
+    if (volumes_.size() > views_.size())
+        volumes_.erase(volumes_.begin() + static_cast<std::ptrdiff_t>(views_.size()), volumes_.end());
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const Camera& cam = *views_[i].camera;
+        const Sight sight = SightOf(cam);
+        if (i < volumes_.size() && volumes_[i].sight == sight) continue;
+        float reach = 0;
+        for (int layer = 0; layer < 32; ++layer)
+            if (cam.cullingMask & (1u << layer)) reach = std::max(reach, cam.CullDistance(layer));
+        Volume volume{sight, Frustum(cam), reach > 0 ? ViewBox(cam, reach) : Bounds{}, reach};
+        if (i < volumes_.size())
+            volumes_[i] = volume;
+        else
+            volumes_.push_back(volume);
+    }
 
     RenderSpace& space = RenderSpace::Instance();
     {
@@ -61,20 +81,19 @@ void VisibilitySystem::Step(Scene& scene) {
     }
     for (std::size_t i = 0; i < views_.size(); ++i) {
         const Camera& cam = *views_[i].camera;
-        float reach = 0;
-        for (int layer = 0; layer < 32; ++layer)
-            if (cam.cullingMask & (1u << layer)) reach = std::max(reach, cam.CullDistance(layer));
+        const Frustum& frustum = volumes_[i].frustum;
+        const float reach = volumes_[i].reach;
         if (reach <= 0) continue;
         const auto outside = [&](const Bounds& cell) {
-            return !frusta[i].IntersectsSides(cell) || !frusta[i].WithinFar(cell, reach);
+            return !frustum.IntersectsSides(cell) || !frustum.WithinFar(cell, reach);
         };
-        space.Query(ViewBox(cam, reach), outside, [&](RenderComponent& r, const Bounds& b) {
+        space.Query(volumes_[i].box, outside, [&](RenderComponent& r, const Bounds& b) {
             // The bounds first: they lie with the render space, while the renderer and its object would
             // each be a fetch from memory, and most renderers near the view are outside it.
-            if (!frusta[i].IntersectsSides(b) || !frusta[i].WithinFar(b, reach)) return;
+            if (!frustum.IntersectsSides(b) || !frustum.WithinFar(b, reach)) return;
             if (r.destroyed() || &r.gameObject().scene() != &scene || !r.isActiveAndEnabled() || !r.HasGeometry()) return;
             const int layer = r.gameObject().layer();
-            if (!(cam.cullingMask & (1u << layer)) || !frusta[i].WithinFar(b, cam.CullDistance(layer))) return;
+            if (!(cam.cullingMask & (1u << layer)) || !frustum.WithinFar(b, cam.CullDistance(layer))) return;
             const std::uint32_t slot = r.spaceSlot_;
             if (slot >= seenStep_.size()) {
                 seenStep_.resize(slot + 1, 0);

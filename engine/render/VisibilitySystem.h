@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -42,7 +43,26 @@ private:
     std::vector<View> views_;
     std::vector<Entry> entries_;
     std::vector<RenderComponent*> changed_;
-    std::vector<Frustum> frusta_;
+    /// What a view's volume is made from. A camera whose pose, lens, screen share and reach are all as
+    /// they were keeps its volume and the box around it from the step before.
+    struct Sight {
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+        float fieldOfView = 0, nearClip = 0, farClip = 0, orthographicSize = 0, aspect = 0;
+        bool orthographic = false;
+        std::uint32_t cullingMask = 0;
+        std::array<float, 32> layerCullDistances{};
+        bool operator==(const Sight&) const = default;
+    };
+    struct Volume {
+        Sight sight;
+        Frustum frustum;
+        Bounds box;
+        float reach;
+    };
+    static Sight SightOf(const Camera& camera);
+    /// Per view of the step, in drawing order; kept from step to step.
+    std::vector<Volume> volumes_;
     /// Per renderer slot of the render space: the step that last saw it and where it is in `entries_`.
     std::vector<std::uint64_t> seenStep_;
     std::vector<std::uint32_t> entryOf_;

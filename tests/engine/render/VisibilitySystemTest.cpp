@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <random>
 
 #include "engine/input/Input.h"
@@ -223,6 +225,44 @@ TEST_F(VisibilitySystemTest, RenderersMovedWhileHiddenAreFoundWhereTheyShowAgain
         EXPECT_EQ(Frame(), "I") << i;
         holder.transform().SetPosition(Vec3(0, 0, 0));
         EXPECT_EQ(Frame(), "V") << i;
+    }
+}
+
+// A camera that stood still keeps its view volume; any change to what the volume is made of (its own
+// pose or its holder's, its lens, its share of the screen, its reach) must take effect on the next step.
+TEST_F(VisibilitySystemTest, AStillCameraSeesEveryChangeToItsView) {
+    engine::Transform& rig = scene.CreateObject("rig").transform();
+    camera->transform().SetParent(&rig);
+    box->transform().SetPosition(Vec3(3, 0, 10));  // near the right edge of the default view
+    std::array<float, 32> shortReach{};
+    shortReach[0] = 5;
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+    };
+    const Case cases[] = {
+        {"own position", [&] { camera->transform().SetLocalPosition(Vec3(0, 0, 20)); },
+         [&] { camera->transform().SetLocalPosition(Vec3(0)); }},
+        {"holder's position", [&] { rig.SetPosition(Vec3(0, 0, 20)); }, [&] { rig.SetPosition(Vec3(0)); }},
+        {"rotation", [&] { camera->transform().SetLocalEulerAngles(Vec3(0, 180, 0)); },
+         [&] { camera->transform().SetLocalEulerAngles(Vec3(0)); }},
+        {"field of view", [&] { camera->fieldOfView = 30; }, [&] { camera->fieldOfView = 60; }},
+        {"near plane", [&] { camera->nearClipPlane = 11; }, [&] { camera->nearClipPlane = 0.3f; }},
+        {"far plane", [&] { camera->farClipPlane = 5; }, [&] { camera->farClipPlane = 1000; }},
+        {"layer reach", [&] { camera->SetLayerCullDistances(shortReach); },
+         [&] { camera->SetLayerCullDistances({}); }},
+        {"set aspect", [&] { camera->SetAspect(0.2f); }, [&] { camera->ResetAspect(); }},
+        {"screen size", [&] { engine::Screen::SetSize(200, 960); }, [&] { engine::Screen::SetSize(540, 960); }},
+        {"orthographic", [&] { camera->orthographic = true, camera->orthographicSize = 1; },
+         [&] { camera->orthographic = false, camera->orthographicSize = 5; }},
+    };
+    EXPECT_EQ(Frame(), "V");
+    for (const Case& c : cases) {
+        EXPECT_EQ(Frame(), "") << c.what;  // a still step
+        c.change();
+        EXPECT_EQ(Frame(), "I") << c.what;
+        c.undo();
+        EXPECT_EQ(Frame(), "V") << c.what;
     }
 }
 
