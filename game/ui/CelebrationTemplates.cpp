@@ -418,9 +418,12 @@ GameObject& Popup(Transform* parent) {
         for (int i = 0; i < 8; ++i)
             Box(glow.transform(), "GlowRay", glowPaint, {0, 0, 0}, {0.28f, 2.6f, 1}, {0, 0, static_cast<float>(i) * 22.5f});
         popup->GlowEffect = glow.GetComponent<engine::MeshRenderer>();
-        // Primitives come on the default layer: the celebration's camera must see every part.
-        for (GameObject* part : {popup->chestBackground, popup->otherBackground, &box})
-            Utility::SetLayerRecursively(*part, space->gameObject().layer());
+        // Primitives come on the default layer: the celebration's camera must see the box and prizes. The
+        // backdrops fill the screen, so the menu models' camera draws them (under the celebration's camera,
+        // which keeps to the middle of the screen where its models stand).
+        Utility::SetLayerRecursively(box, space->gameObject().layer());
+        for (GameObject* part : {popup->chestBackground, popup->otherBackground})
+            Utility::SetLayerRecursively(*part, Layers::Instance()._3DGUI);
     }
     return root;
 }

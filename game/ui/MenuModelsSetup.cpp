@@ -12,6 +12,7 @@
 #include "game/presentation/CharacterScaler.h"
 #include "game/profile/Layers.h"
 #include "game/ui/HelmetModelPreviewFactory.h"
+#include "game/ui/UICameraScreenClipping.h"
 #include "game/ui/UIModelController.h"
 #include "game/ui/UIScreenController.h"
 
@@ -56,6 +57,8 @@ void BuildMenuModels(engine::Scene& scene, engine::GameObject& ui, UIScreenContr
         if (c->gameObject().name == "Camera3DGUI") menuCamera = c->gameObject().GetComponent<engine::Camera>();
     // The celebration's models and backdrop: over the screens and the menu models, under the popups' texts.
     engine::Camera& celebrationCamera = root->AddCamera("CameraCelebration3D", layers.CELEBRATION, 11.5f, false);
+    // Its models stand inside a popup: nothing of them may spill past the popup's sides.
+    celebrationCamera.gameObject().AddComponent<UICameraScreenClipping>();
 
     engine::GameObject& menu = controller.MenuElements3D ? *controller.MenuElements3D
                                                           : Node(scene, "MenuElements3D", ui.transform(), layers._3DGUI);

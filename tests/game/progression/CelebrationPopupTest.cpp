@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleUpdater.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -128,6 +129,33 @@ TEST_F(CelebrationPopupTest, ABoxWaitsForItsPressThenShowsAndPaysItsPrizeOnce) {
     engine::Services::Reset();
     EXPECT_TRUE(PlayerInfo::Instance().pendingRewards().empty());
     EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 250);
+}
+
+// The box and prizes are drawn by a camera kept to the middle of the screen, the backdrop by one that fills it.
+TEST_F(CelebrationPopupTest, ItsModelsKeepToTheMiddleOfTheScreenWhileItsBackdropFillsIt) {
+    CelebrationPopup& c = OpenWithABox();
+    Frames(30);
+    ASSERT_NE(c._celebrationRewardContainer, nullptr);
+    ASSERT_NE(c.chestBackground, nullptr);
+    engine::Camera* models = nullptr;
+    engine::Camera* backdrop = nullptr;
+    for (engine::Camera* cam : engine::Camera::All()) {
+        if (cam->gameObject().name == "CameraCelebration3D") models = cam;
+        if (cam->gameObject().name == "Camera3DGUI") backdrop = cam;
+    }
+    ASSERT_NE(models, nullptr);
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(models->rect, (engine::ViewportRect{0.05f, 0, 0.9f, 1})) << "a tall screen: its middle nine tenths";
+    EXPECT_EQ(backdrop->rect, engine::ViewportRect{});
+    const auto seen = [](const engine::Camera& cam, const engine::GameObject& o) { return (cam.cullingMask >> o.layer() & 1u) != 0; };
+    const engine::Transform* wash = c.chestBackground->transform().Find("Wash");
+    ASSERT_NE(wash, nullptr);
+    for (const engine::GameObject* o : {c.chestBackground, &wash->gameObject()}) {
+        EXPECT_TRUE(seen(*backdrop, *o)) << o->name;
+        EXPECT_FALSE(seen(*models, *o)) << o->name;
+    }
+    EXPECT_TRUE(seen(*models, *c._celebrationRewardContainer));
+    EXPECT_FALSE(seen(*backdrop, *c._celebrationRewardContainer));
 }
 
 TEST_F(CelebrationPopupTest, ARewardEarnedBeforeARestartIsCelebratedAfterIt) {

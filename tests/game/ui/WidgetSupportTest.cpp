@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/core/Services.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
@@ -18,6 +20,7 @@
 #include "game/ui/UISpriteArt.h"
 #include "game/ui/UITierHelper.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace game {
@@ -155,6 +158,25 @@ TEST_F(WidgetSupportTest, APanelIsFrozenAFewFramesAfterItIsBuilt) {
     EXPECT_FALSE(panel.widgetsAreStatic());
     Frame(2);
     EXPECT_TRUE(panel.widgetsAreStatic());
+}
+
+// On a camera it narrows the viewport before the first frame, keeping y and height; elsewhere it says so.
+TEST_F(WidgetSupportTest, TheClippingNarrowsItsCameraBeforeTheFirstFrameAndNeedsOne) {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    engine::Screen::SetSize(768, 1024);
+    tests::LogCapture log;
+    engine::GameObject& o = scene.CreateObject("ClipCamera");
+    auto& camera = o.AddComponent<engine::Camera>();
+    camera.rect = {0, 0.2f, 1, 0.6f};
+    o.AddComponent<UICameraScreenClipping>();
+    scene.CreateObject("NoCamera").AddComponent<UICameraScreenClipping>();
+    Frame(1);
+    const engine::ViewportRect expected = UICameraScreenClipping::ClippingFor(768, 1024, false, {0, 0.2f, 1, 0.6f});
+    EXPECT_EQ(camera.rect, expected);
+    EXPECT_FLOAT_EQ(camera.rect.width, 300.0f / 640);
+    EXPECT_EQ(camera.pixelRect()[0], 204) << "what the renderer and the picking use";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "The UICameraScreenClipping script is not attached to a Camera"), 1);
+    engine::Screen::SetSize(w, h);
 }
 
 }  // namespace
