@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/Time.h"
 
 namespace game {
 
@@ -108,6 +109,10 @@ bool PlayerInfo::FlushRequestedSave() {
     SaveIfDirty();
     return true;
 }
+
+void PlayerInfo::HoldRequestedSaveToNextFrame() { heldFrame_ = engine::Time::frameCount(); }
+
+bool PlayerInfo::saveHeldThisFrame() const { return heldFrame_ == engine::Time::frameCount(); }
 
 void PlayerInfo::LogError(std::string_view message, const engine::GameObject* context) {
     engine::Log::Error(message, context);

@@ -146,6 +146,10 @@ public:
     /// once and no frame of a run waits for the disk.
     void RequestSave() { saveRequested_ = true; }
     bool saveRequested() const { return saveRequested_; }
+    /// Leaves what this frame asks to save for the next frame's end (a game over's frame has enough to
+    /// do); a flush called directly (a run start, a quit, the scene's end) still writes it at once.
+    void HoldRequestedSaveToNextFrame();
+    bool saveHeldThisFrame() const;
     /// `SaveIfDirty` when a save was asked for; answers whether one was.
     bool FlushRequestedSave();
     /// False when saved copies exist that none could be read (no permission, an I/O error): the game plays
@@ -619,6 +623,7 @@ private:
 
     bool dirty_ = false;
     bool saveRequested_ = false;
+    std::int64_t heldFrame_ = -1;
     bool savesWithheld_ = false;
     LoadReport lastLoad_;
 

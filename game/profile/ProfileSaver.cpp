@@ -15,6 +15,14 @@ void FlushRequestedSaves() {
     if (profile->FlushRequestedSave()) Achievements::SaveFile();
 }
 
-void ProfileSaver::LateUpdate() { FlushRequestedSaves(); }
+void ProfileSaver::LateUpdate() {
+    if (const PlayerInfo* profile = engine::Services::Find<PlayerInfo>(); profile && profile->saveHeldThisFrame())
+        return;
+    FlushRequestedSaves();
+}
+
+void ProfileSaver::OnDestroy() { FlushRequestedSaves(); }
+
+void ProfileSaver::OnApplicationQuit() { FlushRequestedSaves(); }
 
 }  // namespace game

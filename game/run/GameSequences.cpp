@@ -1,6 +1,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
@@ -95,6 +96,9 @@ engine::Routine Game::GameIntro() {
 }
 
 engine::Routine Game::TopMenu() {
+    // Leaving a run drops the whole track in this frame: what it asks to save is written on the next.
+    if (PlayerInfo* profile = engine::Services::Find<PlayerInfo>(); profile && IsInGame.Value())
+        profile->HoldRequestedSaveToNextFrame();
     IsInGame.SetValue(false);
     IsInTopMenu.SetValue(true);
     if (SoundManager* sm = SoundManager::Instance()) {

@@ -14,7 +14,6 @@
 #include "game/presentation/SoundManager.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/Saturating.h"
-#include "game/progression/Achievements.h"
 #include "game/progression/RewardManager.h"
 #include "game/progression/TasksManager.h"
 #include "game/run/Game.h"
@@ -83,7 +82,8 @@ void GameOverScreen::OnEnable() {
         p.SetCurrentCharacter(static_cast<Characters::CharacterType>(Game::preCharacter));
         p.SetCurrentThemeIndex(Game::preCharacterSkin);
     }
-    Achievements::SaveFile();
+    // Written with the banked run, once the game over's frame is done.
+    PlayerInfo::Instance().RequestSave();
     if (IngameScreen* hud = IngameScreen::instance; hud && hud->canUserSkill) hud->EndDoubleShield();
 }
 

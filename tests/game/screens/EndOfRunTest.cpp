@@ -5,6 +5,7 @@
 
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/Time.h"
+#include "game/run/Revive.h"
 #include "engine/ui/UICamera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -89,6 +90,42 @@ TEST_F(EndOfRunTest, TheOfferRunsOutThenGameOverBanksTheRunAndPlayStartsTheNext)
     EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 137) << "read back from the saved profile";
     EXPECT_EQ(PlayerInfo::Instance().amountOfKeys(), 3);
 }
+
+// The frame of a game over drops the whole track: the banked run is written on the next frame, and a
+// quit or the scene's end right after the game over still writes it.
+enum class AfterTheGameOver { NextFrame, Quit, SceneEnd };
+
+class GameOverSaveTest : public EndOfRunTest, public ::testing::WithParamInterface<AfterTheGameOver> {};
+
+TEST_P(GameOverSaveTest, TheBankedRunIsWrittenAfterTheGameOversFrameAndNeverLost) {
+    PlayerInfo& profile = PlayerInfo::Instance();
+    profile.SetAmountOfCoins(100);
+    DieAndWaitForTheOffer();
+    GameStats::Instance().SetCoins(37);
+    Revive::Instance()->SendSkipRevive();
+    ASSERT_TRUE(Until([&] { return !game->IsInGame.Value(); }, 60));
+    ASSERT_EQ(ui->GetTopScreenName(), "GameoverUI");
+    EXPECT_EQ(profile.amountOfCoins(), 137);
+    EXPECT_TRUE(profile.saveRequested() && profile.dirty()) << "nothing written in the game over's frame";
+    switch (GetParam()) {
+    case AfterTheGameOver::NextFrame:
+        Frames(1);
+        break;
+    case AfterTheGameOver::Quit:
+        scene.BroadcastApplicationQuit();
+        break;
+    case AfterTheGameOver::SceneEnd:
+        scene.Clear();
+        break;
+    }
+    EXPECT_FALSE(profile.saveRequested() || profile.dirty());
+    engine::Services::Reset();
+    EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 137) << "read back from the saved profile";
+}
+
+INSTANTIATE_TEST_SUITE_P(, GameOverSaveTest,
+                         ::testing::Values(AfterTheGameOver::NextFrame, AfterTheGameOver::Quit,
+                                         AfterTheGameOver::SceneEnd));
 
 // Short of keys, the keys button opens the not-enough-currency popup in front; the offer's clock stands
 // still behind it; cancelling skips the revive and closes both.
