@@ -66,9 +66,9 @@ void Character::MoveForwardMixture() {
     engine::Transform& carrier = ModelCarrier();
     if (&carrier != &transform())
         carrier.SetLocalPosition(FollowMath::Lerp(carrier.localPosition(), NextCharPos, dt * 20));
-    if (characterController)
-        characterController->SetCenter(
-            {NextCharPos.x, IsRolling ? Defaults::capsuleCenterY * 0.5f : Defaults::capsuleCenterY, 0});
+    // The capsule stands on the runner's feet at whatever height it has now: a roll in the cart keeps the
+    // full height, and a lowered centre would put half a capsule under the road.
+    if (characterController) characterController->SetCenter({NextCharPos.x, characterController->height() * 0.5f, 0});
 
     const engine::Vec3 oldForward = transform().forward();
     if (autoTurn && glm::length(currentDirection) > 1e-6f)

@@ -232,5 +232,34 @@ TEST_F(CharacterJumpTest, ARollSqueezesTheCapsulesAndDrivesTheRunnerDown) {
     character->EndRoll();
 }
 
+TEST_F(CharacterJumpTest, ARollInTheCartComesDownASlopeOntoTheRoadAndRunsOn) {
+    // The cart keeps the capsule at full size while rolling; it must still stand on the runner's feet, or
+    // the road it meets at the foot of the slope lifts (or shoves back) a runner half sunk into it.
+    game->isInMine = true;
+    TrackPiece& slope = Piece({{0, 0, 0}, {0, 30, 100}, {0, 0, 200}}, {.slope = true});
+    Straight(200, 2500, &slope);
+    character->transform().SetPosition({0, 0, 0});
+    Start(slope);
+    character->Roll();
+    ASSERT_TRUE(character->IsRolling);
+    engine::Vec3 last = character->transform().position();
+    int onRoad = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        const engine::Vec3 at = character->transform().position();
+        ASSERT_GE(at.z, last.z) << "frame " << frame;
+        if (character->OnTrackPiece() != &slope) {
+            ++onRoad;
+            ASSERT_LE(at.y, last.y + 1e-3f) << "lifted off the road, frame " << frame << " at z " << at.z;
+            ASSERT_GE(at.y, -Character::kGroundTolerance) << "below the road, frame " << frame << " at z " << at.z;
+        }
+        last = at;
+    }
+    EXPECT_GT(onRoad, 60);
+    EXPECT_NEAR(last.y, 0, Character::kGroundTolerance);
+    EXPECT_TRUE(character->ControllerGrounded());
+    EXPECT_TRUE(character->IsRolling);
+}
+
 }  // namespace
 }  // namespace game
