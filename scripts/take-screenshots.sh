@@ -25,7 +25,7 @@ for pair in runner_run:470 runner_jump:502 runner_roll:560 tutorial:600 spring_j
 done
 shot coins 1550 --autopilot --seed 2
 shot camera_curve 1262 --seed 5 --input content/Demo/curve.input
-shot side_run 8640 --autopilot --seed 2
+shot side_run 6650 --autopilot --seed 10
 shot front 420
 shot exit_popup 420 --input content/Demo/menu.input
 for pair in hud:1280 task_notice:2200 pause:2420; do
