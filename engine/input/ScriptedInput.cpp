@@ -28,10 +28,15 @@ Key ScriptedInput::KeyFromName(std::string_view name) {
 
 std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string* error) {
     ScriptedInput s;
+    if (!ParseInto(text, s.commands_, error)) return std::nullopt;
+    return s;
+}
+
+bool ScriptedInput::ParseInto(std::string_view text, std::vector<Command>& out, std::string* error) {
     std::istringstream in{std::string(text)};
     std::string line;
     int lineNo = 0;
-    auto fail = [&](const std::string& why) -> std::optional<ScriptedInput> {
+    auto fail = [&](const std::string& why) {
         // A word of the script quoted back may be as long as the script: the reason is cut, not the log.
         constexpr std::size_t kMostQuoted = 120;
         if (error)
@@ -39,7 +44,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
                      (why.size() <= kMostQuoted ? why
                                                 : why.substr(0, kMostQuoted) + "... (" + std::to_string(why.size()) +
                                                       " characters)");
-        return std::nullopt;
+        return false;
     };
     while (std::getline(in, line)) {
         ++lineNo;
@@ -99,10 +104,10 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
         }
         // A word too many is a typo that would otherwise be dropped without a word.
         if (std::string extra; ls >> extra) return fail("unexpected " + extra + " after " + v);
-        s.commands_.push_back(c);
+        out.push_back(c);
     }
-    std::stable_sort(s.commands_.begin(), s.commands_.end(), EarlierFrame<Command>);
-    return s;
+    std::stable_sort(out.begin(), out.end(), EarlierFrame<Command>);
+    return true;
 }
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path, std::string* error) {
@@ -122,16 +127,41 @@ void ScriptedInput::InsertInFrameOrder(const Command& c) {
 }
 
 bool ScriptedInput::Append(std::string_view text, std::string* error) {
-    std::optional<ScriptedInput> more = Parse(text, error);
-    if (!more) return false;
-    for (const Command& c : more->commands_) {
+    // Parsed into a kept list: a tool adding a line a frame allocates nothing for it.
+    appended_.clear();
+    if (!ParseInto(text, appended_, error)) return false;
+    for (const Command& c : appended_) {
         if (c.frame <= frame_) {
             if (error) *error = "frame " + std::to_string(c.frame) + " was already polled";
             return false;
         }
     }
     ForgetPlayed();
-    for (const Command& c : more->commands_) InsertInFrameOrder(c);
+    for (const Command& c : appended_) InsertInFrameOrder(c);
+    return true;
+}
+
+bool ScriptedInput::AppendKey(int frame, Key key) {
+    if (key == Key::None || key == Key::Count) return false;
+    Command c{};
+    c.frame = frame;
+    c.verb = "key";
+    c.key = key;
+    return AppendOne(c);
+}
+
+bool ScriptedInput::AppendTilt(int frame, float x) {
+    Command c{};
+    c.frame = frame;
+    c.verb = "tilt";
+    c.a = x;
+    return AppendOne(c);
+}
+
+bool ScriptedInput::AppendOne(const Command& c) {
+    if (c.frame <= frame_ || c.frame > kMaxFrame) return false;
+    ForgetPlayed();
+    InsertInFrameOrder(c);
     return true;
 }
 

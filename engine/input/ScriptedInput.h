@@ -39,6 +39,11 @@ public:
     /// game goes. False (with the reason in `error`) when a line is malformed or names a frame already
     /// polled; nothing is added then.
     bool Append(std::string_view text, std::string* error = nullptr);
+    /// The same as appending "<frame> key NAME" or "<frame> tilt X", without a line to parse (a tool
+    /// deciding every frame allocates nothing for it). False when `frame` was already polled or is past
+    /// `kMaxFrame`, or for `Key::None`.
+    bool AppendKey(int frame, Key key);
+    bool AppendTilt(int frame, float x);
 
     void Poll(InputFrame& frame) override;
     int frame() const { return frame_; }
@@ -58,11 +63,15 @@ private:
     };
     /// After the commands of its frame and of earlier frames, never before the next one to play.
     void InsertInFrameOrder(const Command& c);
+    /// Adds the commands of `text` to `out`, sorted by frame; false (with the reason) on a malformed line.
+    static bool ParseInto(std::string_view text, std::vector<Command>& out, std::string* error);
     /// Drops the commands already played once they are most of the list.
     void ForgetPlayed();
     static int EndOf(const Command& c);
+    bool AppendOne(const Command& c);
 
     std::vector<Command> commands_;
+    std::vector<Command> appended_;  // the last `Append`'s commands, kept for their room
     std::size_t next_ = 0;
     int playedLastFrame_ = 0;  // the last frame of the commands dropped after they were played
     int frame_ = 0;

@@ -98,10 +98,15 @@ bool Overlaps(const Autopilot::Seen& s, float x) { return x > s.x0 - kReach && x
 /// Reads the heights and state of an obstacle ahead once a frame, when first asked for.
 const Autopilot::Seen& Fresh(const Autopilot::Seen& s) {
     if (!s.fresh) {
-        const engine::Bounds b = s.collider->bounds();
-        s.bottom = b.min.y;
-        s.top = b.max.y;
-        s.live = s.collider->isActiveAndEnabled() && b.max.y > -1000;
+        // A switched-off collider is out of the physics world: its bounds would be worked out from its
+        // whole transform chain, and nothing reads the heights of what is not live.
+        s.live = s.collider->isActiveAndEnabled();
+        if (s.live) {
+            const engine::Bounds b = s.collider->bounds();
+            s.bottom = b.min.y;
+            s.top = b.max.y;
+            s.live = b.max.y > -1000;
+        }
         s.fresh = true;
     }
     return s;
@@ -128,22 +133,31 @@ void Autopilot::Give(int frame, const std::string& command) {
     if (onCommand) onCommand(line);
 }
 
+void Autopilot::Tell(int frame, const char* command) {
+    if (onCommand) onCommand(std::to_string(frame) + " " + command);
+}
+
 bool Autopilot::Press(int frame, Key key) {
     // A key is held for its frame: it must come up before it counts again (other keys may follow at once).
     static constexpr const char* kCommands[] = {"key Up", "key Down", "key Left", "key Right", "key F12"};
+    static constexpr engine::Key kKeys[] = {engine::Key::Up, engine::Key::Down, engine::Key::Left, engine::Key::Right,
+                                            engine::Key::F12};
     int& last = lastKeyFrame_[static_cast<std::size_t>(key)];
     if (frame - last < 2) return false;
     last = frame;
-    Give(frame, kCommands[static_cast<std::size_t>(key)]);
+    script_.AppendKey(frame, kKeys[static_cast<std::size_t>(key)]);
+    Tell(frame, kCommands[static_cast<std::size_t>(key)]);
     return true;
 }
 
 void Autopilot::Steer(int frame, float tilt) {
     if (tilt == tilt_) return;
     tilt_ = tilt;
+    script_.AppendTilt(frame, tilt);
+    if (!onCommand) return;
     char text[32];
     std::snprintf(text, sizeof text, "tilt %g", static_cast<double>(tilt));
-    Give(frame, text);
+    Tell(frame, text);
 }
 
 bool Autopilot::Misjudge() {
@@ -394,6 +408,9 @@ struct Judge {
     enum class Need { None, Jump, Roll, Block };
 
     const std::vector<Autopilot::Seen>& ahead;  // sorted by z0
+    /// The walked surfaces and the underpasses of `ahead`, in its order.
+    const std::vector<const Autopilot::Seen*>& walks;
+    const std::vector<const Autopilot::Seen*>& underpasses;
     float z, y, vs, v, g, v0;
     bool canJump;
     /// A roll lowers the runner (not in a mine cart, which keeps its height).
@@ -408,15 +425,13 @@ struct Judge {
     float Airtime() const { return 2 * v0 / g; }
 
     bool InUnderpass(float at) const {
-        return std::any_of(ahead.begin(), ahead.end(),
-                           [&](const Autopilot::Seen& s) {
-                               return s.kind == Kind::Underpass && at >= s.z0 && at <= s.z1 && Live(s);
-                           });
+        return std::any_of(underpasses.begin(), underpasses.end(),
+                           [&](const Autopilot::Seen* s) { return at >= s->z0 && at <= s->z1 && Live(*s); });
     }
     /// The walked surface (a roof, a ramp's top) under lane `x` at track z `at`, if any.
     const Autopilot::Seen* WalkAt(float at, float x) const {
-        for (const Autopilot::Seen& w : ahead)
-            if (w.kind == Kind::Walk && Overlaps(w, x) && at >= w.z0 && at <= w.z1 && Live(w)) return &w;
+        for (const Autopilot::Seen* w : walks)
+            if (Overlaps(*w, x) && at >= w->z0 && at <= w->z1 && Live(*w)) return w;
         return nullptr;
     }
     /// The runner's height when it reaches track z `at` in lane `x`: on a roof there, it will be up on it;
@@ -462,9 +477,8 @@ struct Judge {
         // Under it by a roll, when there is time to get down first.
         if (canRoll && Bottom(s) - floor >= kRollableBottom && (at - floor < 8 || s.z0 - z > 0.35f * v)) return Need::Roll;
         // A ramp leading up onto it.
-        for (const Autopilot::Seen& w : ahead)
-            if (w.kind == Kind::Walk && Overlaps(w, x) && w.z0 <= s.z0 - 5 && w.z1 >= s.z0 - 1 && Live(w) &&
-                Top(w) >= Top(s) - 1)
+        for (const Autopilot::Seen* w : walks)
+            if (Overlaps(*w, x) && w->z0 <= s.z0 - 5 && w->z1 >= s.z0 - 1 && Live(*w) && Top(*w) >= Top(s) - 1)
                 return Need::None;
         return Need::Block;
     }
@@ -602,7 +616,14 @@ void Autopilot::DecideRunning(int frame, Game& game) {
     Gather(runner);
     std::sort(ahead_.begin(), ahead_.end(), [](const Seen& a, const Seen& b) { return a.z0 < b.z0; });
     const float x = runner.NextCharPos.x;
-    Judge judge{ahead_, runner.z, runner.transform().position().y, runner.verticalSpeed,
+    walks_.clear();
+    underpasses_.clear();
+    for (const Seen& s : ahead_)
+        if (s.kind == Kind::Walk)
+            walks_.push_back(&s);
+        else if (s.kind == Kind::Underpass)
+            underpasses_.push_back(&s);
+    Judge judge{ahead_, walks_, underpasses_, runner.z, runner.transform().position().y, runner.verticalSpeed,
                       std::max(game.currentSpeed, 1.0f), runner.gravity, runner.CalculateJumpVerticalSpeed(),
                       runner.CanJump(), !Tramcar::IsActive()};
     needs_.assign(ahead_.size() * 4, -1);

@@ -104,6 +104,9 @@ private:
     /// Appends the commands for `frame`.
     void Decide(int frame);
     void Give(int frame, const std::string& command);
+    /// Tells `onCommand` (when set) of a command given without a script line: running frames allocate
+    /// nothing for their keys and tilts.
+    void Tell(int frame, const char* command);
     enum class Key { Up, Down, Left, Right, Board };
     /// Gives a one-frame key press; false when the key is still down from the frame before.
     bool Press(int frame, Key key);
@@ -126,6 +129,8 @@ private:
     const Track* track_ = nullptr;
     std::vector<Seen> ahead_;
     std::vector<SeenCoin> coinsAhead_;
+    /// The walked surfaces and the underpasses among `ahead_`, in its order (what heights are read from).
+    std::vector<const Seen*> walks_, underpasses_;
     /// What each obstacle ahead asks of the runner this frame (kept to spare an allocation a frame).
     std::vector<signed char> needs_;
     /// Where the known track ends: the start of the first piece ahead still being brought to life.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -167,6 +168,36 @@ TEST_F(ScriptedInputTest, CommandsAppendedWhileRunningPlayInFrameOrder) {
         Poll();
         for (Key each : {Key::A, Key::B, Key::C}) EXPECT_EQ(Input::GetKeyDown(each), each == k) << script->frame();
     }
+}
+
+// Keys and tilts added without a line play as the same lines would: on their frame, after what that frame
+// already holds, and never on a frame already polled.
+TEST_F(ScriptedInputTest, KeysAndTiltsAddedWithoutALinePlayAsTheirLines) {
+    Play("4 key B\n");
+    auto* script = static_cast<ScriptedInput*>(Input::source());
+    Poll();
+    EXPECT_FALSE(script->AppendKey(1, Key::A)) << "frame 1 has been polled";
+    EXPECT_FALSE(script->AppendTilt(1, 0.5f)) << "frame 1 has been polled";
+    EXPECT_FALSE(script->AppendKey(2, Key::None));
+    EXPECT_FALSE(script->AppendKey(ScriptedInput::kMaxFrame + 1, Key::A));
+    ASSERT_TRUE(script->AppendKey(4, Key::A));
+    ASSERT_TRUE(script->AppendTilt(3, -0.5f));
+    ASSERT_TRUE(script->AppendKey(2, Key::F12));
+    ASSERT_TRUE(script->AppendTilt(5, 0));
+    struct Frame {
+        std::vector<Key> down;
+        float tilt;
+    };
+    const Frame wanted[] = {{{Key::F12}, 0}, {{}, -0.5f}, {{Key::A, Key::B}, -0.5f}, {{}, 0}};  // frames 2 to 5
+    for (const Frame& w : wanted) {
+        Poll();
+        for (Key each : {Key::A, Key::B, Key::F12}) {
+            const bool down = std::find(w.down.begin(), w.down.end(), each) != w.down.end();
+            EXPECT_EQ(Input::GetKeyDown(each), down) << script->frame();
+        }
+        EXPECT_EQ(Input::acceleration(), engine::Vec3(w.tilt, 0, 0)) << script->frame();
+    }
+    EXPECT_EQ(script->lastFrame(), 5);
 }
 
 // A tool that adds a command every frame for a whole session: each still plays on its frame, and the last
