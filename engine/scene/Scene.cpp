@@ -204,6 +204,7 @@ void Scene::DestroyNow(GameObject& root) {
             StopAllRoutines(c);
         }
         o->destroyed_ = true;
+        deadObjects_.push_back(o);
     }
     root.transform().SetParent(nullptr, false);
     componentsDirty_ = true;
@@ -225,6 +226,7 @@ void Scene::FlushDestroyed() {
                 if (c->awoken_ && c->enabled_ && o.activeInHierarchy_) c->OnDisable();
                 if (c->awoken_) c->OnDestroy();
                 c->destroyed_ = true;
+                if (!o.deadComponents_) deadComponentOwners_.push_back(&o);
                 o.deadComponents_ = true;
                 StopAllRoutines(*c);
                 componentsDirty_ = true;
@@ -252,16 +254,22 @@ void Scene::CompactComponents() {
     std::erase_if(lateUpdaters_, dead);
     std::erase_if(pendingStarts_, dead);
     std::erase_if(batchWake_, dead);
-    for (auto& o : objects_)
+    // Only what died is visited: a walk over every object of a large scene costs more than the rest.
+    for (GameObject* o : deadComponentOwners_)
         if (o->deadComponents_ && !o->destroyed_) {
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
             o->deadComponents_ = false;
         }
+    deadComponentOwners_.clear();
+    componentsDirty_ = false;
+    if (deadObjects_.empty()) return;
+    // Looked up by address, so that the living objects are not read.
+    std::sort(deadObjects_.begin(), deadObjects_.end(), std::less<GameObject*>());
     // Take the dead objects out before freeing them: their destructors run component destructors.
     std::vector<std::unique_ptr<GameObject>> dying;
     std::size_t w = 0;
     for (std::size_t r = 0; r < objects_.size(); ++r) {
-        if (objects_[r]->destroyed_) {
+        if (std::binary_search(deadObjects_.begin(), deadObjects_.end(), objects_[r].get(), std::less<GameObject*>())) {
             byId_.erase(objects_[r]->id_);
             dying.push_back(std::move(objects_[r]));
         }
@@ -269,7 +277,7 @@ void Scene::CompactComponents() {
             objects_[w - 1] = std::move(objects_[r]);
     }
     objects_.resize(w);
-    componentsDirty_ = false;
+    deadObjects_.clear();
     // Objects mostly come after their parents: free the newest first, so that a component destructor
     // still finds its parents.
     for (auto it = dying.rbegin(); it != dying.rend(); ++it) it->reset();

@@ -171,6 +171,9 @@ private:
     std::uint32_t frameSerial_ = 1;
     bool routinesDirty_ = false;
     bool componentsDirty_ = false;
+    /// Destroyed since the last compaction: the objects, and the living objects that lost components.
+    std::vector<GameObject*> deadObjects_;
+    std::vector<GameObject*> deadComponentOwners_;
     int activeSceneIndex_ = 0;
 };
 

@@ -174,9 +174,10 @@ engine::Transform* SpawnPool::GetObj() {
 void SpawnPool::Put(std::span<engine::Transform* const> objects) {
     for (engine::Transform* t : objects) {
         if (!t) continue;
-        // Given back twice: it is held once.
-        if (std::find(despawned.begin(), despawned.end(), t) != despawned.end()) continue;
         PooledObject* info = t->gameObject().GetComponent<PooledObject>();
+        // Given back twice: it is held once. One of ours that is not handed out is waiting already (every
+        // path into `despawned` parks it, and only `GetObj` hands it out), so no search of the list.
+        if (info && info->pool == this && !info->handedOut) continue;
         if (!info || info->pool != this) info = &Adopt(*t);
         Park(*t, *info);
         despawned.push_back(t);

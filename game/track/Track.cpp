@@ -294,6 +294,17 @@ void Track::DeactivateTrackPieces() {
     for (TrackPiece* p : activeTrackPieces) p->Deactivate();
 }
 
+std::shared_ptr<engine::Material> Track::MaterialPartner(
+    const std::shared_ptr<engine::Material>& material, const std::vector<std::shared_ptr<engine::Material>>& materials) const {
+    for (const KnownPartner& k : materialPartners_)
+        if (k.from == material && k.list == materials.data() && k.listSize == materials.size()) return k.to;
+    if (materialPartners_.empty()) materialPartners_.reserve(256);
+    return materialPartners_
+        .emplace_back(KnownPartner{material, materials.data(), materials.size(),
+                                   TrackPiece::TrackRenderer::GetMaterial(material, materials)})
+        .to;
+}
+
 void Track::SetEnvSetLimitData(EnvType envType) {
     const EnvData* e = TrackDatas::FindEnvData(envType);
     if (!e) return;

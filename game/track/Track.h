@@ -65,6 +65,10 @@ public:
     bool limitTurns = true;
     std::vector<std::shared_ptr<engine::Material>> TrackMaterials;
     std::vector<std::shared_ptr<engine::Material>> TrackFadeMaterials;
+    /// `TrackPiece::TrackRenderer::GetMaterial`'s answer for `material` in `materials`, found by name once
+    /// for the whole track: the pieces' renderers share few materials, and a drop swaps them all.
+    std::shared_ptr<engine::Material> MaterialPartner(const std::shared_ptr<engine::Material>& material,
+                                                      const std::vector<std::shared_ptr<engine::Material>>& materials) const;
     float SecondLapsDistance = 16000;
     /// Length counted per queued jetpack piece.
     int sizePerJetpact = 180;
@@ -180,6 +184,14 @@ private:
     /// The lays under way, by piece (a short list, kept with its room: a lay starts at every piece).
     std::vector<std::pair<const TrackPiece*, engine::RoutineHandle>> activations_;
     void ForgetActivation(const TrackPiece* piece);
+    /// The partners found so far: a material, the list searched (its storage and length) and the answer.
+    struct KnownPartner {
+        std::shared_ptr<engine::Material> from;
+        const void* list;
+        std::size_t listSize;
+        std::shared_ptr<engine::Material> to;
+    };
+    mutable std::vector<KnownPartner> materialPartners_;
     bool buildPieces_ = true;
     static Track* instance;
 };

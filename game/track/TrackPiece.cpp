@@ -261,7 +261,7 @@ void TrackPiece::TrackRenderer::UpdateMaterials(bool isOpaque) {
         std::shared_ptr<engine::Material> partner =
             known != partners.end() ? known->to
                                     : partners.emplace_back(Partner{current, materials.data(), materials.size(),
-                                                                    GetMaterial(current, materials)}).to;
+                                                                    t->MaterialPartner(current, materials)}).to;
         if (partner) render->SetSharedMaterialAt(i, std::move(partner));
     }
 }
