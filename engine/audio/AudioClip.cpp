@@ -56,6 +56,12 @@ float Envelope(const SynthRecipe& r, bool sustained, double t, double length) {
     return static_cast<float>(e);
 }
 
+/// A recipe's length in sample frames (at least one).
+int FramesOf(const SynthRecipe& r) {
+    const int rate = r.sampleRate > 0 ? r.sampleRate : 48000;
+    return std::max(1, static_cast<int>(std::lround(std::max(0.0f, r.duration) * rate)));
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> data)
@@ -81,8 +87,7 @@ AudioClipPtr AudioClip::Deferred(std::string name, int frequency, int frames, st
 
 AudioClipPtr AudioClip::SynthesizeLater(std::string name, const SynthRecipe& r) {
     const int rate = r.sampleRate > 0 ? r.sampleRate : 48000;
-    const int frames = std::max(1, static_cast<int>(std::lround(std::max(0.0f, r.duration) * rate)));
-    return Deferred(name, rate, frames, [name, r] { return Synthesize(name, r)->data(); });
+    return Deferred(std::move(name), rate, FramesOf(r), [r] { return SynthesizeSamples(r); });
 }
 
 AudioClipPtr AudioClip::Create(std::string name, int channels, int frequency, std::vector<float> data) {
@@ -145,7 +150,12 @@ AudioClipPtr AudioClip::LoadWav(const std::string& path) {
 
 AudioClipPtr AudioClip::Synthesize(std::string name, const SynthRecipe& r) {
     const int rate = r.sampleRate > 0 ? r.sampleRate : 48000;
-    const int frames = std::max(1, static_cast<int>(std::lround(std::max(0.0f, r.duration) * rate)));
+    return std::make_shared<const AudioClip>(std::move(name), 1, rate, SynthesizeSamples(r));
+}
+
+std::vector<float> AudioClip::SynthesizeSamples(const SynthRecipe& r) {
+    const int rate = r.sampleRate > 0 ? r.sampleRate : 48000;
+    const int frames = FramesOf(r);
     const double clipSeconds = static_cast<double>(frames) / rate;
     std::vector<float> data(static_cast<std::size_t>(frames), 0.0f);
     const std::size_t notes = std::max<std::size_t>(1, r.semitones.size());
@@ -166,12 +176,14 @@ AudioClipPtr AudioClip::Synthesize(std::string name, const SynthRecipe& r) {
         const double length = static_cast<double>(last - first) / rate;
         double phase = 0.0, lowPassed = 0.0, soft1 = 0.0, soft2 = 0.0;
         const double softK = r.lowPass > 0 ? 1.0 - std::exp(-2.0 * std::numbers::pi * r.lowPass / rate) : 1.0;
+        // Without a glide the noise filter's coefficient is the same for every sample.
+        const double steadyNoiseK = 1.0 - std::exp(-2.0 * std::numbers::pi * f0 / rate);
         for (int i = first; i < last; ++i) {
             const double t = static_cast<double>(i - first) / rate;
             const double f = f0 == f1 ? f0 : f0 * std::pow(f1 / f0, t / length);
             float s;
             if (r.waveform == Waveform::Noise) {
-                const double k = 1.0 - std::exp(-2.0 * std::numbers::pi * f / rate);
+                const double k = f0 == f1 ? steadyNoiseK : 1.0 - std::exp(-2.0 * std::numbers::pi * f / rate);
                 lowPassed += k * (noise.Range(-1.0f, 1.0f) - lowPassed);
                 s = static_cast<float>(lowPassed);
             } else {
@@ -192,7 +204,7 @@ AudioClipPtr AudioClip::Synthesize(std::string name, const SynthRecipe& r) {
         const float gain = r.volume / peak;
         for (float& s : data) s *= gain;
     }
-    return std::make_shared<const AudioClip>(std::move(name), 1, rate, std::move(data));
+    return data;
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ public:
     static AudioClipPtr LoadWav(const std::string& path);
     /// Renders a recipe into a mono clip at the recipe's sample rate.
     static AudioClipPtr Synthesize(std::string name, const SynthRecipe& recipe);
+    /// The samples `Synthesize` gives the clip, without making one.
+    static std::vector<float> SynthesizeSamples(const SynthRecipe& recipe);
     /// The same clip, its samples rendered on first use (or by `Render`): a start-up need not pay for
     /// every sound at once. Its length is known at once.
     static AudioClipPtr SynthesizeLater(std::string name, const SynthRecipe& recipe);

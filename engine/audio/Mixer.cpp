@@ -93,6 +93,12 @@ void Mixer::Advance(int frames) {
     if (frames > 0) Mix(nullptr, frames);
 }
 
+void Mixer::SetHeard(bool heard) {
+    if (heard == heard_) return;
+    heard_ = heard;
+    heardCount_ += heard ? 1 : -1;
+}
+
 void Mixer::Mix(float* out, int frames) {
     Vec3 ears(0.0f), right(1.0f, 0.0f, 0.0f);
     if (AudioListener* l = AudioListener::Active()) {

@@ -17,7 +17,10 @@ public:
     /// From now on each `Update` renders what a sound card would play (limited as a sound card's output
     /// is) and appends it, interleaved stereo at `Mixer::kSampleRate`, to `sink`; none goes back to only
     /// advancing. For tests and tools that listen to a headless game.
-    void SetCapture(std::vector<float>* sink) { capture_ = sink; }
+    void SetCapture(std::vector<float>* sink) {
+        capture_ = sink;
+        mixer_.SetHeard(sink != nullptr);
+    }
 
 private:
     Mixer mixer_;

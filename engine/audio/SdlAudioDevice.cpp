@@ -33,6 +33,7 @@ SdlAudioDevice::SdlAudioDevice() {
         return;
     }
     SDL_PauseAudioDevice(device_, 0);
+    mixer_.SetHeard(true);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -57,6 +58,7 @@ void SdlAudioDevice::Update(float deltaTime) {
         Log::Warning(std::string("Audio: queueing failed (") + SDL_GetError() + "); running muted");
         SDL_CloseAudioDevice(device_);
         device_ = 0;
+        mixer_.SetHeard(false);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <utility>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -24,23 +26,33 @@ AudioClipPtr SynthSong::Render(std::string name) const {
     const int rate = sampleRate > 0 ? sampleRate : 48000;
     const int frames = FramesOf(*this, rate, name);
     if (frames <= 0) return nullptr;
+    return AudioClip::Create(std::move(name), 1, rate, Mix(rate, frames));
+}
+
+std::vector<float> SynthSong::Mix(int rate, int frames) const {
     std::vector<float> mix(static_cast<std::size_t>(frames), 0.0f);
     const float beatSeconds = secondsPerBeat();
+    // A track plays the same pitch for the same length many times over (a bass line, a drum): each such
+    // note is synthesised once. The velocity only scales it.
+    std::map<std::pair<float, float>, std::vector<float>> voiced;
     for (const SynthTrack& track : tracks) {
+        voiced.clear();
         for (const SynthNote& note : track.notes) {
-            SynthRecipe r = track.voice;
-            const float ratio = std::pow(2.0f, note.semitone / 12.0f);
-            r.frequency *= ratio;
-            r.endFrequency *= ratio;
-            r.duration = std::max(0.01f, note.beats * beatSeconds);
-            r.loop = false;
-            r.arpeggio = false;
-            r.sampleRate = rate;
-            r.volume = 1.0f;
-            const AudioClipPtr voice = AudioClip::Synthesize(name, r);
+            std::vector<float>& d = voiced[{note.semitone, note.beats}];
+            if (d.empty()) {
+                SynthRecipe r = track.voice;
+                const float ratio = std::pow(2.0f, note.semitone / 12.0f);
+                r.frequency *= ratio;
+                r.endFrequency *= ratio;
+                r.duration = std::max(0.01f, note.beats * beatSeconds);
+                r.loop = false;
+                r.arpeggio = false;
+                r.sampleRate = rate;
+                r.volume = 1.0f;
+                d = AudioClip::SynthesizeSamples(r);
+            }
             const float gain = track.gain * note.velocity;
             const long start = std::lround(static_cast<double>(note.beat) * beatSeconds * rate);
-            const std::vector<float>& d = voice->data();
             for (std::size_t i = 0; i < d.size(); ++i) {
                 long at = start + static_cast<long>(i);
                 if (at >= frames) {
@@ -56,14 +68,14 @@ AudioClipPtr SynthSong::Render(std::string name) const {
     for (float s : mix) top = std::max(top, std::fabs(s));
     if (top > 0.0f)
         for (float& s : mix) s *= peak / top;
-    return AudioClip::Create(std::move(name), 1, rate, std::move(mix));
+    return mix;
 }
 
 AudioClipPtr SynthSong::RenderLater(std::string name) const {
     const int rate = sampleRate > 0 ? sampleRate : 48000;
     const int frames = FramesOf(*this, rate, name);
     if (frames <= 0) return nullptr;
-    return AudioClip::Deferred(name, rate, frames, [song = *this, name] { return song.Render(name)->data(); });
+    return AudioClip::Deferred(std::move(name), rate, frames, [song = *this, rate, frames] { return song.Mix(rate, frames); });
 }
 
 bool ParseNotes(const std::string& text, std::vector<SynthNote>& out, std::string* error) {

@@ -42,6 +42,10 @@ struct SynthSong {
     AudioClipPtr Render(std::string name) const;
     /// The same clip, rendered on first use (or by `AudioClip::Render`); none, logged, for a song of no length.
     AudioClipPtr RenderLater(std::string name) const;
+
+private:
+    /// The song's `frames` samples at `rate`.
+    std::vector<float> Mix(int rate, int frames) const;
 };
 
 /// Reads a compact list of notes: items "beat:beats:semitone" or "beat:beats:semitone:velocity" separated

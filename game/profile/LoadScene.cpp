@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/input/Input.h"
@@ -35,8 +36,7 @@ void LoadScene::Awake() {
 void LoadScene::LateUpdate() {
     // The sounds are rendered during the hold, a few milliseconds a frame, instead of all in the load.
     if (ao && ao->isDone && !finished && !soundsRendered_)
-        soundsRendered_ =
-            SoundCatalogue::RenderSome(kSoundBudgetSeconds) && engine::ClipLibrary::RenderSome(kSoundBudgetSeconds);
+        soundsRendered_ = RenderSounds(kSoundBudgetSeconds);
     // Then the screens every session shows, one a frame, so that none is built the first time it shows.
     else if (ao && ao->isDone && !finished && !screensBuilt_)
         screensBuilt_ = BuildScreens(false);
@@ -56,6 +56,11 @@ void LoadScene::LateUpdate() {
     const float w = width - 40;
     engine::Overlay::DrawQuad(20, 40, w, 16, engine::Vec4(0.2f, 0.24f, 0.36f, 1));
     engine::Overlay::DrawQuad(20, 40, w * std::clamp(slider, 0.0f, 1.0f), 16, engine::Vec4(0.95f, 0.8f, 0.2f, 1));
+}
+
+bool LoadScene::RenderSounds(double budgetSeconds) {
+    if (!engine::Mixer::AnyHeard()) return true;
+    return SoundCatalogue::RenderSome(budgetSeconds) && engine::ClipLibrary::RenderSome(budgetSeconds);
 }
 
 bool LoadScene::BuildScreens(bool all) {
@@ -92,7 +97,7 @@ engine::Routine LoadScene::FollowLoad() {
     // The first pickups of the run then find their routine frames ready.
     engine::WarmRoutineFrames(kWarmRoutineFrames, kWarmRoutineFrameBytes);
     co_await engine::WaitSeconds{kHoldSeconds};
-    soundsRendered_ = SoundCatalogue::RenderSome(1e9) && engine::ClipLibrary::RenderSome(1e9);
+    soundsRendered_ = RenderSounds(1e9);
     screensBuilt_ = BuildScreens(true);
     // The first save of a session would otherwise pay for setting up the cipher library in its frame.
     engine::Crypto::Warm();

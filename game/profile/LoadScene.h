@@ -51,6 +51,9 @@ private:
     engine::Routine FollowLoad();
     /// Builds the next always-shown screen ahead (all of them with `all`); true once none is left.
     static bool BuildScreens(bool all);
+    /// Renders sounds not rendered yet for up to `budgetSeconds`; true once none is left, or at once
+    /// when nothing is heard (a muted run: each clip renders itself if it is ever read).
+    static bool RenderSounds(double budgetSeconds);
     bool soundsRendered_ = false;
     bool screensBuilt_ = false;
 };

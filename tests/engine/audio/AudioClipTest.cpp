@@ -224,6 +224,35 @@ TEST(SynthSongTest, NotesLandOnTheBeatGridAndALoopWrapsTheLastNote) {
     EXPECT_EQ(engine::SynthSong{}.Render("x")->samples(), 0 + 16 * 24000) << "a song without tracks is silence";
 }
 
+// A note a track plays again at the same pitch and length is rendered once and only scaled by its
+// velocity: the song sounds exactly as with every note on a track of its own.
+TEST(SynthSongTest, RepeatedNotesSoundAsIfEachWereRenderedOnItsOwn) {
+    engine::SynthTrack bell, drum;
+    bell.voice = SynthRecipe::Chime(440, 1);
+    bell.gain = 0.8f;
+    // The same pitch at two lengths, two pitches at one length, repeats at other loudnesses, one past the end.
+    ASSERT_TRUE(engine::ParseNotes("0:1:0 1:1:0:0.5 2:2:0 3:1:7 4:1:0:0.3 5:1:7 6:2.5:0 7.5:1:-12", bell.notes));
+    drum.voice = SynthRecipe::NoiseBurst(0.1f, 2000);
+    ASSERT_TRUE(engine::ParseNotes("0:0.5:0 2:0.5:0:0.4 4:0.5:0 6:0.25:0", drum.notes));
+    for (const bool loop : {true, false}) {
+        engine::SynthSong shared, apart;
+        for (engine::SynthSong* s : {&shared, &apart}) {
+            s->bpm = 240;
+            s->beats = 8;
+            s->peak = 0.6f;
+            s->loop = loop;
+        }
+        shared.tracks = {bell, drum};
+        for (const engine::SynthTrack& track : shared.tracks)
+            for (const engine::SynthNote& note : track.notes) {
+                engine::SynthTrack alone = track;
+                alone.notes = {note};
+                apart.tracks.push_back(alone);
+            }
+        EXPECT_EQ(shared.Render("song")->data(), apart.Render("song")->data()) << loop;
+    }
+}
+
 TEST(ClipLibraryTest, RegistersAndLooksUpByName) {
     engine::ClipLibrary::Clear();
     auto coin = engine::ClipLibrary::Register("coin", SynthRecipe::Chime());

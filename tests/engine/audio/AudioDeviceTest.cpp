@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Limiter.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/MutedAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/scene/Scene.h"
@@ -85,6 +86,33 @@ TEST_F(AudioDeviceTest, MutedDeviceCaptureRendersTheMixAsItAdvances) {
     EXPECT_FLOAT_EQ(heard[2 * 11999 + 1], 0.5f);
     EXPECT_FLOAT_EQ(heard[2 * 12000], 0.0f) << "the clip ended";
     EXPECT_FALSE(s.isPlaying());
+}
+
+// Clips' samples are wanted only while some mixer's output is played or kept: a sound card that opened,
+// a capture. A muted device, one without a driver, and a device gone leave nothing heard.
+TEST_F(AudioDeviceTest, AMixerIsHeardWhileASoundCardOrACaptureTakesItsOutput) {
+    ASSERT_FALSE(engine::Mixer::AnyHeard());
+    {
+        engine::MutedAudioDevice device;
+        EXPECT_FALSE(engine::Mixer::AnyHeard());
+        std::vector<float> heard;
+        device.SetCapture(&heard);
+        device.SetCapture(&heard);
+        EXPECT_TRUE(engine::Mixer::AnyHeard());
+        device.SetCapture(nullptr);
+        EXPECT_FALSE(engine::Mixer::AnyHeard()) << "a capture set twice is one listener";
+        device.SetCapture(&heard);
+    }
+    EXPECT_FALSE(engine::Mixer::AnyHeard()) << "a capturing device destroyed";
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        tests::ScopedEnv env("SDL_AUDIODRIVER", driver);
+        tests::LogCapture log;
+        {
+            engine::SdlAudioDevice device;
+            EXPECT_EQ(engine::Mixer::AnyHeard(), device.isOpen()) << driver;
+        }
+        EXPECT_FALSE(engine::Mixer::AnyHeard()) << driver;
+    }
 }
 
 // A mix louder than full scale is held under the ceiling without a hard edge; a quiet one is untouched.

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/MutedAudioDevice.h"
 #include "engine/core/Time.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/Overlay.h"
@@ -224,6 +226,31 @@ TEST_F(BootTest, TheLoadingScreenHoldsSixSecondsAfterTheGameSceneIsLoaded) {
     Frame(2);
     EXPECT_EQ(scene.Find("LoadScene"), nullptr) << "gone one frame after it finished";
     EXPECT_NE(scene.Find("GameMarker"), nullptr);
+}
+
+// With a listener the hold renders the game's sounds, so that no first play pays for one; a muted run
+// leaves them, and a clip read after all gives the same samples.
+TEST_F(BootTest, TheHoldRendersTheSoundsOnlyWhenTheyAreHeard) {
+    const engine::SynthRecipe hum = engine::SynthRecipe::Chord(110, {0, 7}, 0.5f);
+    for (const bool heard : {false, true}) {
+        SCOPED_TRACE(heard);
+        scene.Clear();
+        engine::SceneManager::Reset();
+        engine::ClipLibrary::Clear();
+        LoadScene::finished = false;
+        engine::SceneManager::Register(1, "Game", [&] { engine::ClipLibrary::Register("hum", hum); });
+        engine::MutedAudioDevice device;
+        std::vector<float> sink;
+        if (heard) device.SetCapture(&sink);
+        scene.CreateObject("LoadScene").AddComponent<LoadScene>();
+        for (int frame = 0; frame < 600 && !LoadScene::finished; ++frame) Frame();
+        ASSERT_TRUE(LoadScene::finished);
+        const engine::AudioClipPtr clip = engine::ClipLibrary::Get("hum");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->rendered(), heard);
+        EXPECT_EQ(clip->data(), engine::AudioClip::Synthesize("hum", hum)->data());
+    }
+    engine::ClipLibrary::Clear();
 }
 
 TEST_F(BootTest, TheBootSceneReachesTheFrontScreenAndTheNextStartLoadsTheSavedProfile) {
