@@ -187,13 +187,17 @@ void Scene::UnloadNonPersistentObjects() {
 }
 
 void Scene::DestroyNow(GameObject& root) {
+    // The tree in depth-first order, parents before their children.
     std::vector<GameObject*> tree;
-    std::function<void(GameObject&)> collect = [&](GameObject& o) {
-        if (o.destroyed_) return;
-        tree.push_back(&o);
-        for (Transform* c : o.transform().children()) collect(c->gameObject());
-    };
-    collect(root);
+    std::vector<GameObject*> toVisit{&root};
+    while (!toVisit.empty()) {
+        GameObject* o = toVisit.back();
+        toVisit.pop_back();
+        if (o->destroyed_) continue;
+        tree.push_back(o);
+        const auto& children = o->transform().children();
+        for (auto c = children.rbegin(); c != children.rend(); ++c) toVisit.push_back(&(*c)->gameObject());
+    }
     for (GameObject* o : tree) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -263,10 +267,19 @@ void Scene::CompactComponents() {
     deadComponentOwners_.clear();
     componentsDirty_ = false;
     if (deadObjects_.empty()) return;
-    // Looked up by address, so that the living objects are not read.
-    std::sort(deadObjects_.begin(), deadObjects_.end(), std::less<GameObject*>());
     // Take the dead objects out before freeing them: their destructors run component destructors.
     std::vector<std::unique_ptr<GameObject>> dying;
+    if (deadObjects_.size() >= objects_.size() &&
+        std::all_of(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; })) {
+        // Every object died (a cleared scene): nothing is kept, so nothing need be looked up.
+        dying.swap(objects_);
+        byId_.clear();
+        deadObjects_.clear();
+        for (auto it = dying.rbegin(); it != dying.rend(); ++it) it->reset();
+        return;
+    }
+    // Looked up by address, so that the living objects are not read.
+    std::sort(deadObjects_.begin(), deadObjects_.end(), std::less<GameObject*>());
     std::size_t w = 0;
     for (std::size_t r = 0; r < objects_.size(); ++r) {
         if (std::binary_search(deadObjects_.begin(), deadObjects_.end(), objects_[r].get(), std::less<GameObject*>())) {

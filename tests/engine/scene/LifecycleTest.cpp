@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -240,6 +242,44 @@ TEST_F(LifecycleTest, DestroyCallbacksMayDestroyMore) {
     EXPECT_THAT(Take(), ElementsAre("a:OnDisable", "a:OnDestroy", "b:OnDisable", "b:OnDestroy", "c:OnDisable",
                                     "c:OnDestroy"));
     EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+// Clearing ends every object, parents before their children and one made by a destroy callback too, frees
+// them newest first (a child's component still finds its parent), and leaves no name or id that finds one.
+TEST_F(LifecycleTest, ClearingTheSceneEndsAndFreesEveryObjectAndForgetsThem) {
+    struct Freed : Probe {
+        using Probe::Probe;
+        std::function<void()> onDestroy;
+        ~Freed() override {
+            const engine::Transform* parent = transform().parent();
+            Note(parent ? "freed under " + parent->gameObject().name : "freed");
+        }
+        void OnDestroy() override {
+            Probe::OnDestroy();
+            if (onDestroy) std::exchange(onDestroy, nullptr)();
+        }
+    };
+    GameObject& root = scene.CreateObject("root");
+    GameObject& child = scene.CreateObject("child", &root.transform());
+    GameObject& other = scene.CreateObject("other");
+    root.AddComponent<Freed>(log, "root").onDestroy = [&] {
+        scene.CreateObject("late").AddComponent<Freed>(log, "late");
+    };
+    child.AddComponent<Freed>(log, "child");
+    other.AddComponent<Freed>(log, "other");
+    const std::uint64_t ids[] = {root.id(), child.id(), other.id()};
+    Take();
+    scene.Clear();
+    EXPECT_THAT(Take(), ElementsAre("root:OnDisable", "root:OnDestroy", "late:Awake", "late:OnEnable",
+                                    "child:OnDisable", "child:OnDestroy",
+                                    "other:OnDisable", "other:OnDestroy", "late:OnDisable", "late:OnDestroy",
+                                    "late:freed", "other:freed", "child:freed under root", "root:freed"));
+    EXPECT_EQ(scene.objectCount(), 0u);
+    for (std::uint64_t id : ids) EXPECT_EQ(scene.FindById(id), nullptr);
+    EXPECT_EQ(scene.Find("root"), nullptr);
+    GameObject& again = scene.CreateObject("root");
+    EXPECT_EQ(scene.FindById(again.id()), &again);
+    EXPECT_EQ(scene.Find("root"), &again);
 }
 
 // Loading a scene from inside Update destroys everything at once; the walk in progress must stay valid
