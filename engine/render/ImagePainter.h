@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -27,7 +28,12 @@ public:
     void StrokeLine(Vec2 from, Vec2 to, float width, const Vec4& colour);
 
 private:
-    void Blend(int x, int y, const Vec4& colour, float coverage);
+    /// Pixels [x0, x1] x [y0, y1] that lie in the picture (empty when x0 > x1 or y0 > y1).
+    struct Span {
+        int x0, x1, y0, y1;
+    };
+    Span Clip(int x0, int x1, int y0, int y1) const;
+    std::uint8_t* Pixel(int x, int y);
     Image& image_;
 };
 
