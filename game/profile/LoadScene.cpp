@@ -23,6 +23,8 @@ namespace {
 // first seconds of a run hold at once (about 70 KiB).
 constexpr std::size_t kWarmRoutineFrames = 8;
 constexpr std::size_t kWarmRoutineFrameBytes = 1024;
+constexpr const char* kTitle = "LANE RUNNER";
+constexpr const char* kLoading = "Loading";
 }  // namespace
 
 float LoadScene::BarValue(float p) { return p > 0.6f ? p * 0.5f + (p - 0.6f) * 3.0f : p * 0.5f; }
@@ -47,12 +49,16 @@ void LoadScene::LateUpdate() {
     engine::Overlay::DrawQuad(0, 0, width, height, engine::Vec4(0.07f, 0.11f, 0.22f, 1));
     engine::Overlay::DrawQuad(0, 0, width, height * 0.45f, engine::Vec4(0.1f, 0.17f, 0.32f, 1));
     const float titleSize = std::min(height * 0.065f, width * 0.11f);
-    const auto centred = [&](const std::string& text, float size, float y, const engine::Vec4& colour) {
-        const float x = (width - engine::Overlay::MeasureText(text, size).x) * 0.5f;
-        engine::Overlay::DrawText(text, x, y, size, colour);
-    };
-    centred("LANE RUNNER", titleSize, height * 0.58f, engine::Vec4(1.0f, 0.886f, 0.43f, 1));
-    centred("Loading", titleSize * 0.45f, height * 0.58f - titleSize * 1.1f, engine::Vec4(1, 1, 1, 0.85f));
+    // The words stay the same while the bar fills: measured again only for another screen size.
+    if (measuredFor_ != engine::Vec2(width, height)) {
+        measuredFor_ = engine::Vec2(width, height);
+        titleWidth_ = engine::Overlay::MeasureText(kTitle, titleSize).x;
+        loadingWidth_ = engine::Overlay::MeasureText(kLoading, titleSize * 0.45f).x;
+    }
+    engine::Overlay::DrawText(kTitle, (width - titleWidth_) * 0.5f, height * 0.58f, titleSize,
+                              engine::Vec4(1.0f, 0.886f, 0.43f, 1));
+    engine::Overlay::DrawText(kLoading, (width - loadingWidth_) * 0.5f, height * 0.58f - titleSize * 1.1f,
+                              titleSize * 0.45f, engine::Vec4(1, 1, 1, 0.85f));
     const float w = width - 40;
     engine::Overlay::DrawQuad(20, 40, w, 16, engine::Vec4(0.2f, 0.24f, 0.36f, 1));
     engine::Overlay::DrawQuad(20, 40, w * std::clamp(slider, 0.0f, 1.0f), 16, engine::Vec4(0.95f, 0.8f, 0.2f, 1));

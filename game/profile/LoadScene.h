@@ -4,6 +4,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 struct AsyncOperation;
@@ -56,6 +57,9 @@ private:
     static bool RenderSounds(double budgetSeconds);
     bool soundsRendered_ = false;
     bool screensBuilt_ = false;
+    /// The screen size the words were measured for, and their widths.
+    engine::Vec2 measuredFor_{-1.0f};
+    float titleWidth_ = 0, loadingWidth_ = 0;
 };
 
 }  // namespace game
