@@ -339,6 +339,10 @@ void Animation::CollectEvents(const AnimationState& s, double from, double to, b
 }
 
 void Animation::Advance(float deltaTime, bool applyPose) {
+    // A player with nothing playing and nothing waiting has nothing to fade, move, sample or start; most
+    // players in a scene stand so until a trigger plays them.
+    if (queue_.empty() && std::none_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; }))
+        return;
     // Lent lists: a message sent below may advance another player, or this one.
     ScratchVector<AnimationState*> endingList;
     std::vector<AnimationState*>& ending = *endingList;

@@ -421,6 +421,30 @@ TEST_F(AnimationTest, PlayersEnabledDisabledOrMadeByAnEventWithinTheFrame) {
     EXPECT_EQ((*disabled)["run"]->time, 0.0);
 }
 
+// A player stopped by the event of one after it leaves the list in the middle of the walk: the players
+// after the event's one still advance in that frame.
+TEST_F(AnimationTest, APlayerDisabledByALaterPlayersEventHoldsUpNoneAfterIt) {
+    anim->AddClip(Move("run", 1, WrapMode::Loop), "run");
+    anim->Play("run");
+    engine::GameObject& caller = scene.CreateObject("caller");
+    Animation& calling = caller.AddComponent<Animation>();
+    auto start = Move("start", 1, WrapMode::Loop);
+    start->AddEvent(Event(0.0f, "Go"));
+    calling.AddClip(start, "start");
+    calling.Play("start");
+    caller.AddComponent<Recorder>().onMessage = [&](std::string_view) { anim->SetEnabled(false); };
+    std::vector<Animation*> after;
+    for (const char* name : {"after 1", "after 2"}) {
+        Animation& a = scene.CreateObject(name).AddComponent<Animation>();
+        a.AddClip(Move("run", 1, WrapMode::Loop), "run");
+        a.Play("run");
+        after.push_back(&a);
+    }
+    Frames(1);
+    EXPECT_FALSE(anim->enabled());
+    for (Animation* a : after) EXPECT_GT((*a)["run"]->time, 0.0) << a->gameObject().name;
+}
+
 TEST_F(AnimationTest, HeadlessStepsKeepTheBookkeepingWithoutPosing) {
     system.samplePoses = false;
     anim->AddClip(Move("jump", 0.5f, WrapMode::Once, 3.0f), "jump");
