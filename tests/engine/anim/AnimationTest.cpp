@@ -503,4 +503,50 @@ TEST_F(AnimationTest, TracksDriveNamedDescendantsRotationAndScale) {
     EXPECT_EQ(object->transform().localPosition(), Vec3(0.0f));
 }
 
+// An Euler-keyed rotation is worked out again only for new angles: players of one clip at different times,
+// a held state whose unkeyed angle changes under it, and a track the clip gained after the state was made
+// each get the rotation of their own angles.
+TEST_F(AnimationTest, EulerKeyedRotationsFollowEachPlayersOwnAngles) {
+    auto turn = std::make_shared<AnimationClip>("turn");
+    turn->wrapMode = WrapMode::Loop;
+    turn->AddEulerKey("", 0, Vec3(0, 0, 0));
+    turn->AddEulerKey("", 1, Vec3(0, 0, 90));
+    auto& other = scene.CreateObject("other").AddComponent<Animation>();
+    for (Animation* a : {anim, &other}) {
+        a->AddClip(turn, "turn");
+        a->Play("turn");
+    }
+    other["turn"]->time = 0.5;
+    Frames(3);
+    for (Animation* a : {anim, &other}) {
+        engine::GameObject& reference = scene.CreateObject("reference");
+        turn->SampleAnimation(reference, (*a)["turn"]->ClipTime());
+        EXPECT_EQ(a->transform().localRotation(), reference.transform().localRotation()) << a->gameObject().name;
+    }
+
+    // Only y keyed, held still: x and z come from the pose, which something else turns.
+    auto yaw = std::make_shared<AnimationClip>("yaw");
+    yaw->SetCurve("", engine::AnimatedProperty::EulerY, [] {
+        engine::AnimationCurve c;
+        c.AddKey(0.0f, 30.0f);
+        return c;
+    }());
+    yaw->SetLength(1.0f);
+    yaw->wrapMode = WrapMode::Loop;
+    anim->Stop();
+    anim->AddClip(yaw, "yaw")->speed = 0;
+    anim->Play("yaw");
+    Frames(1);
+    object->transform().SetLocalRotation(engine::Transform::QuatFromEuler(Vec3(20, 30, 0)));
+    Frames(1);
+    EXPECT_NEAR(object->transform().localEulerAngles().x, 20.0f, 1e-3f);
+    EXPECT_NEAR(object->transform().localEulerAngles().y, 30.0f, 1e-3f);
+
+    // A track added to the clip after the player took it.
+    auto& head = scene.CreateObject("Head", &object->transform());
+    yaw->AddEulerKey("Head", 0, Vec3(0, 0, 10));
+    Frames(1);
+    EXPECT_NEAR(head.transform().localEulerAngles().z, 10.0f, 1e-3f);
+}
+
 }  // namespace
