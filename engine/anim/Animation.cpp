@@ -339,6 +339,10 @@ void Animation::CollectEvents(const AnimationState& s, double from, double to, b
 }
 
 void Animation::Advance(float deltaTime, bool applyPose) {
+    // A player with nothing playing and nothing waiting has nothing to fade, move, sample or start; most
+    // players in a scene stand so until a trigger plays them.
+    if (queue_.empty() && std::none_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; }))
+        return;
     // Lent lists: a message sent below may advance another player, or this one.
     ScratchVector<AnimationState*> endingList;
     std::vector<AnimationState*>& ending = *endingList;
@@ -397,18 +401,23 @@ void Animation::Advance(float deltaTime, bool applyPose) {
 void Animation::Sample() {
     scratch_.clear();
     for (const auto& p : states_) {
-        const AnimationState& s = *p;
+        AnimationState& s = *p;
         if (!s.enabled || s.weight <= 0) continue;
         const float t = s.ClipTime();
-        for (const AnimationClip::Track& track : s.clip()->tracks()) {
+        const std::vector<AnimationClip::Track>& tracks = s.clip()->tracks();
+        if (s.memos_.size() < tracks.size()) s.memos_.resize(tracks.size());
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const AnimationClip::Track& track = tracks[i];
             Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
             if (!target) continue;
+            AnimationClip::TrackMemo* memo = &s.memos_[i];
             if (track.HasPosition())
-                scratch_.push_back({target, 0, s.layer, s.weight, Vec4(track.Position(t, target->localPosition()), 0)});
+                scratch_.push_back(
+                    {target, 0, s.layer, s.weight, Vec4(track.Position(t, target->localPosition(), memo), 0)});
             if (track.HasRotation())
-                scratch_.push_back({target, 1, s.layer, s.weight, ToVec4(track.Rotation(t, target->localRotation()))});
+                scratch_.push_back({target, 1, s.layer, s.weight, ToVec4(track.Rotation(t, target->localRotation(), memo))});
             if (track.HasScale())
-                scratch_.push_back({target, 2, s.layer, s.weight, Vec4(track.Scale(t, target->localScale()), 0)});
+                scratch_.push_back({target, 2, s.layer, s.weight, Vec4(track.Scale(t, target->localScale(), memo), 0)});
         }
     }
     // A stable insertion sort: the lists are short, and std::stable_sort would allocate every frame.

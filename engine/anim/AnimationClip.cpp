@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/scene/GameObject.h"
 
@@ -8,28 +9,31 @@ namespace engine {
 namespace {
 constexpr int Index(AnimatedProperty p) { return static_cast<int>(p); }
 
-float ValueOr(const AnimationClip::Track& t, AnimatedProperty p, float time, float current) {
-    return t.Has(p) ? t.curves[Index(p)].Evaluate(time) : current;
+float ValueOr(const AnimationClip::Track& t, AnimatedProperty p, float time, float current,
+              AnimationClip::TrackMemo* memo) {
+    if (!t.Has(p)) return current;
+    const AnimationCurve& curve = t.curves[Index(p)];
+    return memo ? curve.Evaluate(time, memo->segments[Index(p)]) : curve.Evaluate(time);
 }
 }  // namespace
 
-Vec3 AnimationClip::Track::Position(float time, const Vec3& c) const {
-    return {ValueOr(*this, AnimatedProperty::PositionX, time, c.x),
-            ValueOr(*this, AnimatedProperty::PositionY, time, c.y),
-            ValueOr(*this, AnimatedProperty::PositionZ, time, c.z)};
+Vec3 AnimationClip::Track::Position(float time, const Vec3& c, TrackMemo* m) const {
+    return {ValueOr(*this, AnimatedProperty::PositionX, time, c.x, m),
+            ValueOr(*this, AnimatedProperty::PositionY, time, c.y, m),
+            ValueOr(*this, AnimatedProperty::PositionZ, time, c.z, m)};
 }
 
-Vec3 AnimationClip::Track::Scale(float time, const Vec3& c) const {
-    return {ValueOr(*this, AnimatedProperty::ScaleX, time, c.x), ValueOr(*this, AnimatedProperty::ScaleY, time, c.y),
-            ValueOr(*this, AnimatedProperty::ScaleZ, time, c.z)};
+Vec3 AnimationClip::Track::Scale(float time, const Vec3& c, TrackMemo* m) const {
+    return {ValueOr(*this, AnimatedProperty::ScaleX, time, c.x, m), ValueOr(*this, AnimatedProperty::ScaleY, time, c.y, m),
+            ValueOr(*this, AnimatedProperty::ScaleZ, time, c.z, m)};
 }
 
-Quat AnimationClip::Track::Rotation(float time, const Quat& c) const {
+Quat AnimationClip::Track::Rotation(float time, const Quat& c, TrackMemo* memo) const {
     if (present & 0x78u) {
-        Quat q(ValueOr(*this, AnimatedProperty::RotationW, time, c.w),
-               ValueOr(*this, AnimatedProperty::RotationX, time, c.x),
-               ValueOr(*this, AnimatedProperty::RotationY, time, c.y),
-               ValueOr(*this, AnimatedProperty::RotationZ, time, c.z));
+        Quat q(ValueOr(*this, AnimatedProperty::RotationW, time, c.w, memo),
+               ValueOr(*this, AnimatedProperty::RotationX, time, c.x, memo),
+               ValueOr(*this, AnimatedProperty::RotationY, time, c.y, memo),
+               ValueOr(*this, AnimatedProperty::RotationZ, time, c.z, memo));
         const float len = glm::length(q);
         return len > 1e-6f ? q / len : c;
     }
@@ -37,9 +41,17 @@ Quat AnimationClip::Track::Rotation(float time, const Quat& c) const {
     // back from the rotation costs three arc tangents.
     constexpr std::uint16_t kEuler = 0x380u;
     const Vec3 e = (present & kEuler) == kEuler ? Vec3(0.0f) : Transform::EulerFromQuat(c);
-    return Transform::QuatFromEuler({ValueOr(*this, AnimatedProperty::EulerX, time, e.x),
-                                     ValueOr(*this, AnimatedProperty::EulerY, time, e.y),
-                                     ValueOr(*this, AnimatedProperty::EulerZ, time, e.z)});
+    const Vec3 degrees(ValueOr(*this, AnimatedProperty::EulerX, time, e.x, memo),
+                       ValueOr(*this, AnimatedProperty::EulerY, time, e.y, memo),
+                       ValueOr(*this, AnimatedProperty::EulerZ, time, e.z, memo));
+    if (!memo) return Transform::QuatFromEuler(degrees);
+    // Held joints and settled poses repeat their angles frame after frame. Compared as bits: -0 and +0 are
+    // equal numbers but turn into different signs.
+    if (memo->set && std::memcmp(&memo->degrees, &degrees, sizeof degrees) == 0) return memo->rotation;
+    memo->degrees = degrees;
+    memo->rotation = Transform::QuatFromEuler(degrees);
+    memo->set = true;
+    return memo->rotation;
 }
 
 AnimationClip::AnimationClip(std::string clipName) : name(std::move(clipName)) {}

@@ -48,6 +48,15 @@ struct AnimationEvent {
 /// not resolve is skipped when sampled. Shared by every player that adds it.
 class AnimationClip {
 public:
+    /// What one player last read from a track, kept per player as each plays the clip at its own time:
+    /// which keys of each curve its time fell between, and the Euler angles it last turned into a rotation
+    /// with that rotation (the same angles, bit for bit, give it again without the trigonometry).
+    struct TrackMemo {
+        std::array<int, 13> segments{};  // indexed by AnimatedProperty
+        Vec3 degrees{0.0f};
+        Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool set = false;
+    };
     /// The curves of one path. Components without a curve keep the transform's current value.
     struct Track {
         std::string path;
@@ -58,9 +67,9 @@ public:
         bool HasPosition() const { return present & 0x7u; }
         bool HasRotation() const { return present & 0x3F8u; }
         bool HasScale() const { return present & 0x1C00u; }
-        Vec3 Position(float time, const Vec3& current) const;
-        Quat Rotation(float time, const Quat& current) const;
-        Vec3 Scale(float time, const Vec3& current) const;
+        Vec3 Position(float time, const Vec3& current, TrackMemo* memo = nullptr) const;
+        Quat Rotation(float time, const Quat& current, TrackMemo* memo = nullptr) const;
+        Vec3 Scale(float time, const Vec3& current, TrackMemo* memo = nullptr) const;
     };
 
     explicit AnimationClip(std::string name = {});

@@ -69,8 +69,32 @@ float AnimationCurve::Evaluate(float time) const {
     if (time >= keys_.back().time) return keys_.back().value;
     auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                  [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& a = *(next - 1);
-    const Keyframe& b = *next;
+    return Between(*(next - 1), *next, time);
+}
+
+float AnimationCurve::Evaluate(float time, int& segment) const {
+    if (keys_.empty()) return 0;
+    if (!(time > keys_.front().time)) return keys_.front().value;  // NaN lands here too
+    if (time >= keys_.back().time) return keys_.back().value;
+    // Key times rise strictly, so one pair of keys holds the time: the remembered one, often the next.
+    const auto within = [&](std::size_t i) {
+        return i + 1 < keys_.size() && keys_[i].time <= time && time < keys_[i + 1].time;
+    };
+    auto i = static_cast<std::size_t>(std::max(segment, 0));
+    if (!within(i)) {
+        if (within(i + 1)) {
+            ++i;
+        } else {
+            const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                               [](float t, const Keyframe& k) { return t < k.time; });
+            i = static_cast<std::size_t>(next - keys_.begin()) - 1;
+        }
+        segment = static_cast<int>(i);
+    }
+    return Between(keys_[i], keys_[i + 1], time);
+}
+
+float AnimationCurve::Between(const Keyframe& a, const Keyframe& b, float time) {
     if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;
     const float span = b.time - a.time;
     const float t = (time - a.time) / span;

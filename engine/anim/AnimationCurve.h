@@ -37,6 +37,9 @@ public:
     void SmoothTangents(int index, float weight);
 
     float Evaluate(float time) const;
+    /// The same value; `segment` remembers which keys the time last fell between, so that a time moving on
+    /// through the curve finds them without a search. Start it at 0; any value only costs a search.
+    float Evaluate(float time, int& segment) const;
 
     int length() const { return static_cast<int>(keys_.size()); }
     const Keyframe& operator[](int index) const { return keys_[static_cast<std::size_t>(index)]; }
@@ -44,6 +47,8 @@ public:
 
 private:
     int Insert(const Keyframe& key);
+    /// The curve between neighbouring keys a and b at a time from a's up to b's.
+    static float Between(const Keyframe& a, const Keyframe& b, float time);
     std::vector<Keyframe> keys_;
 };
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 AnimationState::AnimationState(std::string name, std::shared_ptr<AnimationClip> clip)
-    : wrapMode(clip->wrapMode), name_(std::move(name)), clip_(std::move(clip)) {}
+    : wrapMode(clip->wrapMode), name_(std::move(name)), clip_(std::move(clip)), memos_(clip_->tracks().size()) {}
 
 float AnimationState::normalizedTime() const {
     const float len = length();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 
@@ -53,6 +54,7 @@ private:
     bool stopAfterFade_ = false;
     float fadeFrom_ = 0, fadeTo_ = 0, fadeLength_ = 0, fadeElapsed_ = 0;
     std::uint64_t playId_ = 0;  // changes each time the state starts playing
+    std::vector<AnimationClip::TrackMemo> memos_;  // one per clip track, grown when the clip gains tracks
 };
 
 }  // namespace engine

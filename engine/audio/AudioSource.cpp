@@ -11,14 +11,29 @@ namespace {
 constexpr std::size_t kMaxOneShots = 16;
 }
 
-std::vector<AudioSource*>& AudioSource::Registry() {
+std::vector<AudioSource*>& AudioSource::Sounding() {
     static std::vector<AudioSource*> sources;
     return sources;
 }
 
-AudioSource::AudioSource() { Registry().push_back(this); }
+AudioSource::AudioSource() {
+    static std::uint64_t made = 0;
+    serial_ = ++made;
+}
 
-AudioSource::~AudioSource() { std::erase(Registry(), this); }
+AudioSource::~AudioSource() {
+    if (sounding_) std::erase(Sounding(), this);
+}
+
+void AudioSource::MarkSounding() {
+    if (sounding_) return;
+    // In creation order: the mixer adds the sources up in that order, every time.
+    std::vector<AudioSource*>& list = Sounding();
+    list.insert(std::upper_bound(list.begin(), list.end(), serial_,
+                                 [](std::uint64_t serial, const AudioSource* s) { return serial < s->serial_; }),
+                this);
+    sounding_ = true;
+}
 
 void AudioSource::Play() {
     if (!clip) return;
@@ -32,6 +47,7 @@ void AudioSource::Play() {
     cueSet_ = false;
     mainPlaying_ = true;
     paused_ = false;
+    MarkSounding();
 }
 
 void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
@@ -42,6 +58,7 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
     }
     if (oneShots_.size() >= kMaxOneShots) oneShots_.erase(oneShots_.begin());
     oneShots_.push_back(Voice{std::move(oneShot), 0.0, volumeScale});
+    MarkSounding();
 }
 
 void AudioSource::Stop() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -92,7 +93,10 @@ public:
 
 private:
     friend class Mixer;
-    static std::vector<AudioSource*>& Registry();
+    /// The sources that played a clip or a one-shot since the mixer last found them silent, in creation
+    /// order; the mixer reads only these, and drops those that have gone silent.
+    static std::vector<AudioSource*>& Sounding();
+    void MarkSounding();
 
     Voice main_;
     bool mainPlaying_ = false;
@@ -100,6 +104,8 @@ private:
     double cue_ = 0;  // start position of the next Play, in frames
     bool cueSet_ = false;
     std::vector<Voice> oneShots_;
+    std::uint64_t serial_ = 0;
+    bool sounding_ = false;  // listed in Sounding()
 };
 
 }  // namespace engine

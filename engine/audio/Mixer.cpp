@@ -107,50 +107,62 @@ void Mixer::Mix(float* out, int frames) {
     }
     const float master = std::max(0.0f, AudioListener::volume);
 
-    for (AudioSource* s : AudioSource::Registry()) {
-        if (s->mainPlaying_) s->cueSet_ = false;  // a seek of a playing source is no cue for a later Play
-        if (!s->isActiveAndEnabled() || s->paused_) continue;
-        if (s->mainPlaying_ && s->main_.clip != s->clip) {
-            s->mainPlaying_ = false;
-            s->main_ = {};
+    auto mixSource = [&](AudioSource& s) {
+        if (s.mainPlaying_) s.cueSet_ = false;  // a seek of a playing source is no cue for a later Play
+        if (!s.isActiveAndEnabled() || s.paused_) return;
+        if (s.mainPlaying_ && s.main_.clip != s.clip) {
+            s.mainPlaying_ = false;
+            s.main_ = {};
         }
-        if (!s->mainPlaying_ && s->oneShots_.empty()) continue;
+        if (!s.mainPlaying_ && s.oneShots_.empty()) return;
 
-        const float spatial = std::clamp(s->spatialBlend, 0.0f, 1.0f);
+        const float spatial = std::clamp(s.spatialBlend, 0.0f, 1.0f);
         float distanceGain = 1.0f, pan = 0.0f;
         if (spatial > 0.0f) {
-            const Vec3 toSource = s->transform().position() - ears;
+            const Vec3 toSource = s.transform().position() - ears;
             const float d = glm::length(toSource);
-            distanceGain = DistanceGain(*s, d);
+            distanceGain = DistanceGain(s, d);
             if (d > 1e-4f) pan = glm::dot(toSource / d, right) * spatial * kPanDepth;
         }
         const float gain =
-            s->mute ? 0.0f : std::max(0.0f, s->volume) * master * (1.0f - spatial + spatial * distanceGain);
+            s.mute ? 0.0f : std::max(0.0f, s.volume) * master * (1.0f - spatial + spatial * distanceGain);
         const float left = gain * (1.0f - std::max(0.0f, pan));
         const float rightGain = gain * (1.0f - std::max(0.0f, -pan));
 
         AudioLowPassFilter* filter = nullptr;
-        if (out && !s->bypassEffects)
-            if (auto* f = s->GetComponent<AudioLowPassFilter>(); f && f->enabled()) filter = f;
+        if (out && !s.bypassEffects)
+            if (auto* f = s.GetComponent<AudioLowPassFilter>(); f && f->enabled()) filter = f;
         float* target = out;
         if (filter) {
             scratch_.assign(static_cast<std::size_t>(frames) * kChannels, 0.0f);
             target = scratch_.data();
         }
 
-        if (s->mainPlaying_ && !MixVoice(s->main_, target, frames, s->pitch, left, rightGain, s->loop)) {
-            s->mainPlaying_ = false;
-            s->main_ = {};
+        if (s.mainPlaying_ && !MixVoice(s.main_, target, frames, s.pitch, left, rightGain, s.loop)) {
+            s.mainPlaying_ = false;
+            s.main_ = {};
         }
-        std::erase_if(s->oneShots_, [&](AudioSource::Voice& v) {
-            return !MixVoice(v, target, frames, s->pitch, left * v.scale, rightGain * v.scale, false);
+        std::erase_if(s.oneShots_, [&](AudioSource::Voice& v) {
+            return !MixVoice(v, target, frames, s.pitch, left * v.scale, rightGain * v.scale, false);
         });
 
         if (filter) {
             filter->Process(target, frames, kSampleRate);
             for (std::size_t i = 0; i < scratch_.size(); ++i) out[i] += scratch_[i];
         }
+    };
+
+    // Mixing runs no game code: the list holds still while it is walked, and sources gone silent leave it.
+    std::vector<AudioSource*>& sounding = AudioSource::Sounding();
+    std::size_t kept = 0;
+    for (AudioSource* s : sounding) {
+        mixSource(*s);
+        if (s->mainPlaying_ || !s->oneShots_.empty())
+            sounding[kept++] = s;
+        else
+            s->sounding_ = false;
     }
+    sounding.resize(kept);
 }
 
 }  // namespace engine

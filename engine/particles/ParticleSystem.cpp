@@ -14,6 +14,11 @@ constexpr double kMaxSubStep = 1.0 / 20.0;
 constexpr double kTimeEpsilon = 1e-9;
 constexpr float kGravity = 9.81f;
 
+std::uint64_t NextSerial() {
+    static std::uint64_t made = 0;
+    return ++made;
+}
+
 std::uint32_t NextSeed() {
     static std::uint32_t created = 0;
     return 0x51ED5EEDu + 0x9E3779B9u * ++created;
@@ -25,9 +30,28 @@ std::vector<ParticleSystem*>& ParticleSystem::Registry() {
     return systems;
 }
 
-ParticleSystem::ParticleSystem() : random_(NextSeed()) { Registry().push_back(this); }
+std::vector<ParticleSystem*>& ParticleSystem::Stepping() {
+    static std::vector<ParticleSystem*> systems;
+    return systems;
+}
 
-ParticleSystem::~ParticleSystem() { std::erase(Registry(), this); }
+ParticleSystem::ParticleSystem() : random_(NextSeed()), serial_(NextSerial()) { Registry().push_back(this); }
+
+ParticleSystem::~ParticleSystem() {
+    std::erase(Registry(), this);
+    if (stepping_) std::erase(Stepping(), this);
+}
+
+void ParticleSystem::SetPlaying(bool on) {
+    playing_ = on;
+    if (!on || stepping_) return;
+    // In creation order, as the registry.
+    std::vector<ParticleSystem*>& list = Stepping();
+    list.insert(std::upper_bound(list.begin(), list.end(), serial_,
+                                 [](std::uint64_t serial, const ParticleSystem* p) { return serial < p->serial_; }),
+                this);
+    stepping_ = true;
+}
 
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F&& f) {
@@ -43,14 +67,15 @@ void ParticleSystem::Play(bool withChildren) {
         if (p.emitting_) return;
         p.time_ = 0;
         p.emitCarry_ = 0;
-        p.emitting_ = p.playing_ = true;
+        p.emitting_ = true;
+        p.SetPlaying(true);
     });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& p) {
         p.emitting_ = false;
-        p.playing_ = !p.particles_.empty();
+        p.SetPlaying(!p.particles_.empty());
     });
 }
 
@@ -74,7 +99,8 @@ void ParticleSystem::Restart() {
     ++version_;
     time_ = 0;
     emitCarry_ = 0;
-    emitting_ = playing_ = true;
+    emitting_ = true;
+    SetPlaying(true);
 }
 
 void ParticleSystem::Emit(int count) {
@@ -83,7 +109,7 @@ void ParticleSystem::Emit(int count) {
                              : Vec3(0, -kGravity * gravityModifier, 0);
     const float cycle = static_cast<float>(time_ / std::max(1e-3f, duration));
     for (int i = 0; i < count; ++i) Spawn(cycle, 0.0, gravity);
-    if (!particles_.empty()) playing_ = true;
+    if (!particles_.empty()) SetPlaying(true);
     ++version_;
 }
 

@@ -118,7 +118,11 @@ public:
 
 private:
     static std::vector<ParticleSystem*>& Registry();
+    /// The systems that were playing when last seen, in creation order: the updater steps these only and
+    /// drops those that stopped. A system joins again when it starts playing.
+    static std::vector<ParticleSystem*>& Stepping();
     friend class ParticleUpdater;
+    void SetPlaying(bool on);
     void Restart();
     void Advance(double seconds);
     void SubStep(double h);
@@ -136,6 +140,8 @@ private:
     double emitCarry_ = 0;
     bool playing_ = false;
     bool emitting_ = false;
+    bool stepping_ = false;  // listed in Stepping()
+    std::uint64_t serial_;
 };
 
 }  // namespace engine

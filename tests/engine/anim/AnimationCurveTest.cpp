@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <vector>
 
 using engine::AnimationCurve;
 using engine::Keyframe;
@@ -27,6 +29,30 @@ TEST(AnimationCurveTest, EvaluatesHermiteBetweenKeysAndClampsOutside) {
                           Case{&linear, 0.25f, 0.25f}, Case{&linear, 0.8f, 0.8f}, Case{&shifted, 3, 10 + 20 * 0.15625f},
                           Case{&shifted, 0, 10}, Case{&shifted, 100, 30}})
         EXPECT_NEAR(c.curve->Evaluate(c.t), c.want, 1e-5f) << "t=" << c.t;
+}
+
+// A remembered segment only spares the search: times that move on, go back, jump over keys, land on keys or
+// fall outside the curve, and hints that are stale or out of range, all give the value of a plain evaluation.
+TEST(AnimationCurveTest, ARememberedSegmentGivesTheSameValuesWhereverTheTimeGoes) {
+    AnimationCurve curve;
+    for (float t : {0.0f, 0.3f, 0.5f, 1.2f, 2.0f}) curve.AddKey(t, t * t - 1.0f);
+    for (int i = 0; i < curve.length(); ++i) curve.SmoothTangents(i, 0);
+    curve.MoveKey(2, Keyframe{0.5f, 3.0f, 2.0f, std::numeric_limits<float>::infinity()});  // a stepped segment
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> times = {0.1f, 0.2f, 0.35f, 0.5f, 0.7f, 1.9f, 0.31f, 0.0f, -1.0f, 1.2f,
+                                      0.29f, 3.0f, 2.0f, 0.6f, nan, 1.3f, 0.05f, 1.99f, 0.3f};
+    for (int start : {0, 3, 4, 17, -2}) {
+        int segment = start;
+        for (float t : times) {
+            const float plain = curve.Evaluate(t);
+            const float hinted = curve.Evaluate(t, segment);
+            EXPECT_TRUE(plain == hinted || (std::isnan(plain) && std::isnan(hinted)))
+                << "t=" << t << " from hint " << start << ": " << plain << " vs " << hinted;
+        }
+    }
+    AnimationCurve empty;
+    int segment = 5;
+    EXPECT_EQ(empty.Evaluate(1.0f, segment), 0);
 }
 
 TEST(AnimationCurveTest, EmptySingleAndSteppedCurves) {

@@ -421,6 +421,30 @@ TEST_F(AnimationTest, PlayersEnabledDisabledOrMadeByAnEventWithinTheFrame) {
     EXPECT_EQ((*disabled)["run"]->time, 0.0);
 }
 
+// A player stopped by the event of one after it leaves the list in the middle of the walk: the players
+// after the event's one still advance in that frame.
+TEST_F(AnimationTest, APlayerDisabledByALaterPlayersEventHoldsUpNoneAfterIt) {
+    anim->AddClip(Move("run", 1, WrapMode::Loop), "run");
+    anim->Play("run");
+    engine::GameObject& caller = scene.CreateObject("caller");
+    Animation& calling = caller.AddComponent<Animation>();
+    auto start = Move("start", 1, WrapMode::Loop);
+    start->AddEvent(Event(0.0f, "Go"));
+    calling.AddClip(start, "start");
+    calling.Play("start");
+    caller.AddComponent<Recorder>().onMessage = [&](std::string_view) { anim->SetEnabled(false); };
+    std::vector<Animation*> after;
+    for (const char* name : {"after 1", "after 2"}) {
+        Animation& a = scene.CreateObject(name).AddComponent<Animation>();
+        a.AddClip(Move("run", 1, WrapMode::Loop), "run");
+        a.Play("run");
+        after.push_back(&a);
+    }
+    Frames(1);
+    EXPECT_FALSE(anim->enabled());
+    for (Animation* a : after) EXPECT_GT((*a)["run"]->time, 0.0) << a->gameObject().name;
+}
+
 TEST_F(AnimationTest, HeadlessStepsKeepTheBookkeepingWithoutPosing) {
     system.samplePoses = false;
     anim->AddClip(Move("jump", 0.5f, WrapMode::Once, 3.0f), "jump");
@@ -477,6 +501,52 @@ TEST_F(AnimationTest, TracksDriveNamedDescendantsRotationAndScale) {
     EXPECT_NEAR(hand.transform().localEulerAngles().z, 45.0f, 1e-3f);
     EXPECT_NEAR(hand.transform().localScale().x, 2.0f, 1e-5f);
     EXPECT_EQ(object->transform().localPosition(), Vec3(0.0f));
+}
+
+// An Euler-keyed rotation is worked out again only for new angles: players of one clip at different times,
+// a held state whose unkeyed angle changes under it, and a track the clip gained after the state was made
+// each get the rotation of their own angles.
+TEST_F(AnimationTest, EulerKeyedRotationsFollowEachPlayersOwnAngles) {
+    auto turn = std::make_shared<AnimationClip>("turn");
+    turn->wrapMode = WrapMode::Loop;
+    turn->AddEulerKey("", 0, Vec3(0, 0, 0));
+    turn->AddEulerKey("", 1, Vec3(0, 0, 90));
+    auto& other = scene.CreateObject("other").AddComponent<Animation>();
+    for (Animation* a : {anim, &other}) {
+        a->AddClip(turn, "turn");
+        a->Play("turn");
+    }
+    other["turn"]->time = 0.5;
+    Frames(3);
+    for (Animation* a : {anim, &other}) {
+        engine::GameObject& reference = scene.CreateObject("reference");
+        turn->SampleAnimation(reference, (*a)["turn"]->ClipTime());
+        EXPECT_EQ(a->transform().localRotation(), reference.transform().localRotation()) << a->gameObject().name;
+    }
+
+    // Only y keyed, held still: x and z come from the pose, which something else turns.
+    auto yaw = std::make_shared<AnimationClip>("yaw");
+    yaw->SetCurve("", engine::AnimatedProperty::EulerY, [] {
+        engine::AnimationCurve c;
+        c.AddKey(0.0f, 30.0f);
+        return c;
+    }());
+    yaw->SetLength(1.0f);
+    yaw->wrapMode = WrapMode::Loop;
+    anim->Stop();
+    anim->AddClip(yaw, "yaw")->speed = 0;
+    anim->Play("yaw");
+    Frames(1);
+    object->transform().SetLocalRotation(engine::Transform::QuatFromEuler(Vec3(20, 30, 0)));
+    Frames(1);
+    EXPECT_NEAR(object->transform().localEulerAngles().x, 20.0f, 1e-3f);
+    EXPECT_NEAR(object->transform().localEulerAngles().y, 30.0f, 1e-3f);
+
+    // A track added to the clip after the player took it.
+    auto& head = scene.CreateObject("Head", &object->transform());
+    yaw->AddEulerKey("Head", 0, Vec3(0, 0, 10));
+    Frames(1);
+    EXPECT_NEAR(head.transform().localEulerAngles().z, 10.0f, 1e-3f);
 }
 
 }  // namespace

@@ -276,6 +276,41 @@ TEST_F(MixerTest, StopDisableAndClipChangeSilenceTheSource) {
     EXPECT_EQ(SoundingFrames(Render(100)), 0);
 }
 
+// Float sums depend on their order: sources are added up in the order they were made, whatever order they
+// started in, so the same scene mixes to the same samples. Here the two small ones vanish against the large
+// one when added after it, but not when added to each other first.
+TEST_F(MixerTest, SourcesAddUpInTheOrderTheyWereMade) {
+    auto& large = Source(Constant(1.0f, 100));
+    auto& small1 = Source(Constant(3e-8f, 100));
+    auto& small2 = Source(Constant(3e-8f, 100));
+    small2.Play();
+    small1.PlayOneShot(Constant(3e-8f, 100));
+    large.Play();
+    const auto out = Render(1);
+    float expected = 0;
+    for (float v : {1.0f, 3e-8f, 3e-8f}) expected += v;
+    EXPECT_EQ(out[0], expected);
+    EXPECT_EQ(out[1], expected);
+}
+
+// The mixer stops looking at a source once it is silent: playing it again, in either way, must make it heard,
+// and a source destroyed while it sounds is simply gone.
+TEST_F(MixerTest, ASourceThatFellSilentIsHeardWhenItPlaysAgain) {
+    auto& s = Source(Constant(0.5f, 10));
+    auto& gone = Source(Constant(0.25f, 1000));
+    s.Play();
+    gone.Play();
+    Render(20);
+    EXPECT_FALSE(s.isPlaying());
+    scene.Destroy(gone.gameObject());
+    scene.FlushDestroyed();
+    s.Play();
+    EXPECT_FLOAT_EQ(Render(1)[0], 0.5f);
+    Render(20);
+    s.PlayOneShot(Constant(0.125f, 10));
+    EXPECT_FLOAT_EQ(Render(1)[0], 0.125f);
+}
+
 TEST_F(MixerTest, PlayOnAwakePlaysWhenEnabled) {
     auto& o = scene.CreateObject("music");
     o.SetActive(false);

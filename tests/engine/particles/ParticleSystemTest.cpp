@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "engine/particles/MinMaxCurve.h"
 #include "engine/particles/ParticleSystem.h"
@@ -255,6 +259,55 @@ TEST_F(ParticleSystemTest, PlayOnAwakeAndTheUpdaterStepActiveSystemsOnly) {
     on.Stop(false);
     EXPECT_TRUE(child.isEmitting());
     EXPECT_FALSE(on.isEmitting());
+}
+
+// The updater lets go of a system once it has stopped playing; each way of starting it again must bring it
+// back to the updater, and a system destroyed while it plays must leave it.
+TEST_F(ParticleSystemTest, TheUpdaterStepsASystemAgainHoweverItStartsOnceItFellSilent) {
+    struct Case {
+        const char* how;
+        std::function<void(ParticleSystem&)> start;
+    };
+    const std::vector<Case> cases = {
+        {"Play", [](ParticleSystem& ps) { ps.Play(); }},
+        {"Emit", [](ParticleSystem& ps) { ps.Emit(3); }},
+        {"Simulate", [](ParticleSystem& ps) { ps.Simulate(0.05f); }},
+        {"activated again with playOnAwake",
+         [](ParticleSystem& ps) {
+             ps.gameObject().SetActive(false);
+             ps.gameObject().SetActive(true);
+         }},
+    };
+    engine::ParticleUpdater updater;
+    auto oldest = [](const ParticleSystem& ps) {
+        float age = -1;
+        for (const engine::Particle& p : ps.particles()) age = std::max(age, p.age);
+        return age;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto& ps = scene.CreateObject(c.how).AddComponent<ParticleSystem>();
+        ps.looping = false;
+        ps.duration = 0.1f;
+        ps.startLifetime = 0.2f;
+        ps.emission.rateOverTime = 60.0f;
+        for (int i = 0; i < 40; ++i) updater.Step(scene, 1.0f / 60.0f);
+        ASSERT_FALSE(ps.isPlaying());
+        ps.startLifetime = 100.0f;
+        c.start(ps);
+        const float before = oldest(ps);
+        for (int i = 0; i < 2; ++i) updater.Step(scene, 1.0f / 60.0f);
+        EXPECT_GT(oldest(ps), before);
+    }
+
+    auto& gone = scene.CreateObject("gone").AddComponent<ParticleSystem>();
+    auto& kept = scene.CreateObject("kept").AddComponent<ParticleSystem>();
+    updater.Step(scene, 1.0f / 60.0f);
+    scene.Destroy(gone.gameObject());
+    scene.FlushDestroyed();
+    const float before = kept.time();
+    updater.Step(scene, 1.0f / 60.0f);
+    EXPECT_GT(kept.time(), before);
 }
 
 }  // namespace
