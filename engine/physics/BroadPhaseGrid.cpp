@@ -9,7 +9,7 @@ namespace {
 constexpr int kLimit = (1 << 20) - 1;
 constexpr std::size_t kReserve = 16;
 
-void EraseOne(std::vector<std::uint32_t>& v, std::uint32_t id) {
+void EraseFirst(std::vector<std::uint32_t>& v, std::uint32_t id) {
     auto it = std::find(v.begin(), v.end(), id);
     if (it == v.end()) return;
     *it = v.back();
@@ -18,15 +18,23 @@ void EraseOne(std::vector<std::uint32_t>& v, std::uint32_t id) {
 }  // namespace
 
 BroadPhaseGrid::BroadPhaseGrid(float cellSize)
-    : cellSize_(cellSize > 0.0f ? cellSize : 1.0f), inverse_(1.0f / cellSize_), buckets_(kBuckets) {
+    : cellSize_(cellSize > 0.0f ? cellSize : 1.0f),
+      inverse_(1.0f / cellSize_),
+      buckets_(kBuckets),
+      filled_(kBuckets / 64, 0) {
     // Room for the few ids a cell holds, so that ids moving on into fresh cells rarely grow a bucket.
     for (auto& ids : buckets_) ids.reserve(kReserve);
 }
 
-std::size_t BroadPhaseGrid::Bucket(const glm::ivec3& c) {
-    const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
-    const std::uint32_t h = (u(c.x) * 73856093u) ^ (u(c.y) * 19349663u) ^ (u(c.z) * 83492791u);
-    return static_cast<std::size_t>(h) & (kBuckets - 1);
+void BroadPhaseGrid::Add(std::size_t bucket, std::uint32_t id) {
+    buckets_[bucket].push_back(id);
+    filled_[bucket >> 6] |= std::uint64_t{1} << (bucket & 63);
+}
+
+void BroadPhaseGrid::EraseOne(std::size_t bucket, std::uint32_t id) {
+    auto& ids = buckets_[bucket];
+    EraseFirst(ids, id);
+    if (ids.empty()) filled_[bucket >> 6] &= ~(std::uint64_t{1} << (bucket & 63));
 }
 
 glm::ivec3 BroadPhaseGrid::CellOf(const Vec3& p) const {
@@ -39,11 +47,6 @@ glm::ivec3 BroadPhaseGrid::CellOf(const Vec3& p) const {
     return {axis(p.x), axis(p.y), axis(p.z)};
 }
 
-const std::vector<std::uint32_t>* BroadPhaseGrid::Cell(const glm::ivec3& c) const {
-    const auto& ids = buckets_[Bucket(c)];
-    return ids.empty() ? nullptr : &ids;
-}
-
 bool BroadPhaseGrid::occupied(glm::ivec3& lo, glm::ivec3& hi) const {
     lo = everLo_;
     hi = everHi_;
@@ -54,6 +57,8 @@ void BroadPhaseGrid::Place(std::uint32_t id, const Bounds& box, Placement& where
     const glm::ivec3 lo = CellOf(box.min), hi = CellOf(box.max);
     const long long count = static_cast<long long>(hi.x - lo.x + 1) * (hi.y - lo.y + 1) * (hi.z - lo.z + 1);
     const bool large = count > kMaxCells;
+    if (boxes_.size() <= id) boxes_.resize(id + 1);
+    boxes_[id] = box;
     if (where.placed && where.large == large && (large || (where.lo == lo && where.hi == hi))) return;
     Remove(id, where);
     where.placed = true;
@@ -74,19 +79,19 @@ void BroadPhaseGrid::Place(std::uint32_t id, const Bounds& box, Placement& where
     }
     for (int x = lo.x; x <= hi.x; ++x)
         for (int y = lo.y; y <= hi.y; ++y)
-            for (int z = lo.z; z <= hi.z; ++z) buckets_[Bucket({x, y, z})].push_back(id);
+            for (int z = lo.z; z <= hi.z; ++z) Add(BucketOf({x, y, z}), id);
 }
 
 void BroadPhaseGrid::Remove(std::uint32_t id, Placement& where) {
     if (!where.placed) return;
     where.placed = false;
     if (where.large) {
-        EraseOne(large_, id);
+        EraseFirst(large_, id);
         return;
     }
     for (int x = where.lo.x; x <= where.hi.x; ++x)
         for (int y = where.lo.y; y <= where.hi.y; ++y)
-            for (int z = where.lo.z; z <= where.hi.z; ++z) EraseOne(buckets_[Bucket({x, y, z})], id);
+            for (int z = where.lo.z; z <= where.hi.z; ++z) EraseOne(BucketOf({x, y, z}), id);
 }
 
 }  // namespace engine

@@ -104,6 +104,7 @@ void Physics::Register(Collider& c) {
         slot = static_cast<std::uint32_t>(proxies_.size());
         proxies_.emplace_back();
         snapshots_.emplace_back();
+        stamps_.push_back(0);
         // Room for the first pairs now, while a piece is laid, rather than in the frame a pair forms.
         proxies_.back().partners.reserve(kFirstPartners);
     }
@@ -408,14 +409,15 @@ template <class Visit>
 void Physics::ForEachCandidate(const Bounds& box, Visit&& visit) {
     const std::uint64_t stamp = stamp_;
     auto once = [&](std::uint32_t slot) {
-        Proxy& p = proxies_[slot];
-        if (!p.collider || p.stamp == stamp) return;
-        p.stamp = stamp;
+        if (stamps_[slot] == stamp) return;
+        stamps_[slot] = stamp;
         visit(slot);
     };
+    // The grid holds live colliders only and tests their boxes itself.
     if (grid_.Query(box, kMaxQueryCells, once)) return;
     const std::uint32_t n = static_cast<std::uint32_t>(proxies_.size());
-    for (std::uint32_t slot = 0; slot < n; ++slot) once(slot);
+    for (std::uint32_t slot = 0; slot < n; ++slot)
+        if (proxies_[slot].collider && proxies_[slot].aabb.Intersects(box)) once(slot);
 }
 
 void Physics::UpdatePairs(std::uint32_t slot) {
@@ -434,11 +436,11 @@ void Physics::UpdatePairs(std::uint32_t slot) {
         events_.push_back({slot, p.generation, other, q.generation, false});
     }
     const std::uint64_t stamp = ++stamp_;
-    p.stamp = stamp;
-    for (std::uint32_t other : p.partners) proxies_[other].stamp = stamp;
+    stamps_[slot] = stamp;
+    for (std::uint32_t other : p.partners) stamps_[other] = stamp;
     ForEachCandidate(p.aabb, [&](std::uint32_t other) {
         Proxy& q = proxies_[other];
-        if (!Counts(p, q) || !p.aabb.Intersects(q.aabb) || !Overlaps(p.shape, q.shape)) return;
+        if (!Counts(p, q) || !Overlaps(p.shape, q.shape)) return;
         p.partners.push_back(other);
         q.partners.push_back(slot);
         ++pairCount_;
@@ -487,7 +489,7 @@ void Physics::GatherObstacles(const Bounds& box, const GameObject* body, std::ve
     const int bodyLayer = body ? body->layer() : 0;
     ForEachCandidate(box, [&](std::uint32_t slot) {
         const Proxy& p = proxies_[slot];
-        if (p.trigger || p.body == body || !p.aabb.Intersects(box) || !LayersMeet(bodyLayer, p.layer)) return;
+        if (p.trigger || p.body == body || !LayersMeet(bodyLayer, p.layer)) return;
         out.push_back({slot, p.generation, p.shape});
     });
 }
@@ -523,9 +525,10 @@ bool Physics::CastRay(const Vec3& origin, const Vec3& direction, float maxDistan
     float best = maxDistance;
     bool found = false;
     auto test = [&](std::uint32_t slot) {
+        if (stamps_[slot] == stamp) return;
+        stamps_[slot] = stamp;
         Proxy& p = proxies_[slot];
-        if (!p.collider || p.stamp == stamp) return;
-        p.stamp = stamp;
+        if (!p.collider) return;
         if (p.trigger && !hitTriggers) return;
         if (!((mask >> static_cast<unsigned>(p.collider->gameObject().layer())) & 1u)) return;
         float t;

@@ -135,7 +135,6 @@ private:
         Bounds aabb;
         BroadPhaseGrid::Placement placement;
         std::uint32_t generation = 0;
-        std::uint64_t stamp = 0;
         bool trigger = false;
         bool moved = false;
         bool controlled = false;  // part of a controller's body, listed in `bodySlots_`
@@ -177,7 +176,8 @@ private:
     bool Counts(const Proxy& x, const Proxy& y) const;
     void RemovePartner(std::uint32_t from, std::uint32_t partner);
 
-    /// Calls `visit(slot)` once for every live collider whose box may touch `box`.
+    /// Calls `visit(slot)` once for every live collider whose box touches `box` (`Bounds::Intersects`),
+    /// in the grid's order.
     template <class Visit>
     void ForEachCandidate(const Bounds& box, Visit&& visit);
 
@@ -195,6 +195,9 @@ private:
     BroadPhaseGrid grid_;
     std::vector<Proxy> proxies_;
     std::vector<Snapshot> snapshots_;  // by slot, as `proxies_`
+    /// By slot: the query that last saw it (`stamp_`), kept apart so that a query's many visits stay in
+    /// a small array.
+    std::vector<std::uint64_t> stamps_;
     std::vector<std::uint32_t> free_;
     std::vector<Node> nodes_;
     std::vector<std::uint32_t> freeNodes_;
