@@ -269,6 +269,10 @@ private:
     int currentSegment_ = 0;
     bool registered_ = false;
     bool hooksCollected_ = false;
+    /// Of the renderers taken by `UpdateRenders`: the farthest centre from the piece's origin (in its own
+    /// space) and the least depth, for the fade's test of the whole piece.
+    float fadeRadius_ = 0;
+    float fadeMinDepth_ = 0;
 };
 
 }  // namespace game

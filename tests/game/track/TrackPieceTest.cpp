@@ -221,6 +221,50 @@ TEST_F(TrackPieceTest, RenderersTurnOpaqueOnceTheCameraIsNearAndStayThen) {
         EXPECT_EQ(r.render->sharedMaterial()->name.ends_with("_fadeout"), !r.UsingOpaque);
 }
 
+// The fade tests the whole piece before its renderers: that must never hold back one that the camera has come
+// near, however the piece is turned or stretched, wherever its renderers lie on it.
+TEST_F(TrackPieceTest, EachRendererTurnsOpaqueOnTheFrameTheCameraComesNearItWhereverThePieceLies) {
+    track_->TrackMaterials = PieceTemplates::OpaqueMaterials();
+    track_->TrackFadeMaterials = PieceTemplates::FadeMaterials();
+    struct Placement {
+        Vec3 position;
+        float yaw;
+        Vec3 scale;
+    };
+    engine::Transform& camera = scene.CreateObject("camera").transform();
+    track_->fadeViewer = &camera;
+    const float reach = track_->aheadAlpha;
+    for (const Placement& at : {Placement{{0, 0, 0}, 0, {1, 1, 1}}, Placement{{500, -20, 3000}, 90, {1, 1, 1}},
+                                Placement{{-40, 0, 800}, 30, {2.5f, 1, 3}}, Placement{{0, 0, 0}, 180, {0.5f, 1, 0.5f}}})
+    for (const float towards : {1.0f, -1.0f}) {  // from behind the piece's start, and from beyond its end
+        TrackPiece& p = *AddPieces(T::ZMineStaight).front();
+        p.transform().SetPosition(at.position);
+        p.transform().SetEulerAngles({0, at.yaw, 0});
+        p.transform().SetLocalScale(at.scale);
+        p.Activate();
+        p.SetEnabled(true);
+        track_->activeTrackPieces = {&p};
+        ASSERT_FALSE(p.opaqueRendersDic.empty());
+        std::vector<bool> turned(p.opaqueRendersDic.size(), false);
+        const Vec3 ahead = p.transform().TransformVector({0, 0, 1});
+        for (float step = 0; step <= 3000; step += 7) {
+            const float along = towards > 0 ? -1500 + step : 2500 - step;
+            camera.SetPosition(at.position + ahead * along + Vec3(35, 50, 0));
+            p.LateUpdate();
+            for (std::size_t i = 0; i < turned.size(); ++i) {
+                const TrackPiece::TrackRenderer& r = p.opaqueRendersDic[i];
+                const Vec3 centre = p.transform().TransformPoint(r.bounds.center());
+                const float depth = r.bounds.size().z;
+                const float dx = centre.x - camera.position().x, dz = centre.z - camera.position().z;
+                turned[i] = turned[i] || (depth < reach && std::sqrt(dx * dx + dz * dz) <= reach - depth);
+                ASSERT_EQ(r.UsingOpaque, turned[i])
+                    << "renderer " << i << ", camera " << along << " along, yaw " << at.yaw << ", going " << towards;
+            }
+        }
+        p.Deactivate();
+    }
+}
+
 TEST_F(TrackPieceTest, InvincibleObjectsFollowTheSprintFromThePieceOnAlongBothRoutes) {
     std::vector<engine::GameObject*> shown;
     auto piece = [&]() -> TrackPiece& {
