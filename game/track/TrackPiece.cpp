@@ -97,17 +97,32 @@ void TrackPiece::OnDestroy() {
 void TrackPiece::CollectHooks() {
     objects.clear();
     points.clear();
+    flaggedObstacles_.clear();
     // One walk of the piece's tree for both lists, each in the order its own search would give (an object's
     // components, then its children depth first, inactive ones included): a piece holds hundreds of objects.
-    engine::ScratchVector<engine::Transform*> pending;
-    pending->push_back(&transform());
+    // The same walk takes the flagged obstacles the way `DeactiveObstaclesRecursive` finds them (below the
+    // piece, none below another), so that clearing the road visits only those.
+    struct Pending {
+        engine::Transform* t;
+        bool seekFlags;
+    };
+    engine::ScratchVector<Pending> pending;
+    pending->push_back({&transform(), true});
+    bool root = true;
     while (!pending->empty()) {
-        engine::Transform* t = pending->back();
+        const Pending p = pending->back();
         pending->pop_back();
-        t->gameObject().GetComponents(objects);
-        t->gameObject().GetComponents(points);
-        const auto& children = t->children();
-        for (auto c = children.rbegin(); c != children.rend(); ++c) pending->push_back(*c);
+        engine::GameObject& o = p.t->gameObject();
+        o.GetComponents(objects);
+        o.GetComponents(points);
+        bool seek = p.seekFlags;
+        if (seek && !root && o.GetComponent<FlagObject>()) {
+            flaggedObstacles_.push_back(p.t);
+            seek = false;
+        }
+        root = false;
+        const auto& children = p.t->children();
+        for (auto c = children.rbegin(); c != children.rend(); ++c) pending->push_back({*c, seek});
     }
     hooksCollected_ = true;
 }
@@ -336,15 +351,23 @@ void TrackPiece::ShowInvincibleRecursiveVisibility(bool enable, bool force) {
 }
 
 void TrackPiece::DeactivateObstacles(float maxZ) {
+    if (hooksCollected_) {
+        for (engine::Transform* t : flaggedObstacles_) HideObstacle(*t, maxZ);
+        return;
+    }
     for (engine::Transform* child : transform().children()) DeactiveObstaclesRecursive(*child, maxZ);
 }
 
 void TrackPiece::DeactiveObstaclesRecursive(engine::Transform& target, float maxZ) {
-    engine::GameObject& o = target.gameObject();
-    if (!o.GetComponent<FlagObject>()) {
+    if (!target.gameObject().GetComponent<FlagObject>()) {
         for (engine::Transform* child : target.children()) DeactiveObstaclesRecursive(*child, maxZ);
         return;
     }
+    HideObstacle(target, maxZ);
+}
+
+void TrackPiece::HideObstacle(engine::Transform& target, float maxZ) {
+    engine::GameObject& o = target.gameObject();
     const engine::Collider* collider = o.GetComponent<engine::Collider>();
     const engine::Vec3 reference =
         collider ? collider->ClosestPointOnBounds(transform().position()) : target.position();
