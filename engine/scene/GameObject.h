@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -123,14 +126,38 @@ private:
     /// linker folds the tags of two classes into one.
     template <class T>
     static inline char typeTag_ = 0;
-    /// `c` as a `T`, or null. A final class (most components) is known by its tag alone; any other by a cast.
+    /// `c` as a `T`, or null. A final class (most components) is known by its tag alone; any other by a cast,
+    /// whose outcome for the component's class is then remembered (see `CastCache`).
     template <class T>
     static T* As(Component& c) {
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
             if (c.exactType_) return c.exactType_ == &typeTag_<std::remove_cv_t<T>> ? static_cast<T*>(&c) : nullptr;
         }
-        return MayBe<T>(c) ? dynamic_cast<T*>(&c) : nullptr;
+        if (!MayBe<T>(c)) return nullptr;
+        if (!c.exactType_) return dynamic_cast<T*>(&c);
+        CastCache::Entry& known = castCache_<std::remove_cv_t<T>>.At(c.exactType_);
+        if (known.tag != c.exactType_) {
+            T* p = dynamic_cast<T*>(&c);
+            known.tag = c.exactType_;
+            known.offset = p ? reinterpret_cast<const char*>(p) - reinterpret_cast<const char*>(&c) : CastCache::kNone;
+            return p;
+        }
+        return known.offset == CastCache::kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&c) + known.offset);
     }
+    /// A component of an exact class (known by its tag) is a `T` or not for good, always at the same offset:
+    /// the answer of a cast is kept per class (in a few slots by tag; a class that finds its slot taken is
+    /// cast again and takes it), so that searches for a base or an interface do not walk the class tree.
+    struct CastCache {
+        static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+        struct Entry {
+            const void* tag = nullptr;
+            std::ptrdiff_t offset = kNone;
+        };
+        std::array<Entry, 32> slots{};
+        Entry& At(const void* tag) { return slots[reinterpret_cast<std::uintptr_t>(tag) % slots.size()]; }
+    };
+    template <class T>
+    static inline CastCache castCache_{};
     template <class T>
     static bool MayBe(const Component& c) {
         if constexpr (std::is_base_of_v<Collider, T>)

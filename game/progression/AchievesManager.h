@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -32,11 +33,17 @@ public:
     /// its progress and amount, any other adds amount; at the aim it completes (progress = aim, complete
     /// 1), queues a notice with its description and raises the badges.
     void DidAchivements(AchieveType type, int amount);
+    /// The same report for each of the types in turn, with one walk of the records.
+    void DidAchivements(std::initializer_list<AchieveType> types, int amount);
     /// The same rules for the player's current weekly tasks, without notice and badges.
     void DidWeeklyTasks(AchieveType type, int amount);
 
     /// One report applied to one record; answers whether it completed now.
     static bool Advance(Achieves& record, int amount);
+
+private:
+    /// Advances the open record at that index, with its notice and badges if it completes.
+    void Report(std::size_t index, int amount);
 };
 
 }  // namespace game

@@ -756,9 +756,16 @@ void Autopilot::DecideRunning(int frame, Game& game) {
         }
     }
     if (runner.IsRolling) return;
-    const CharacterRendering* rendering = CharacterRendering::Instance();
-    const float rollFor = rendering ? rendering->rollDuration() : 0.6f;
-    if (nextRoll && !underFlight && (nextRoll->z1 - z + kReach) / v <= rollFor - 0.12f && judged(*nextRoll)) {
+    // The roll's length, looked up (a search of the character's clips by name) only when a roll is in question.
+    std::optional<float> rollLength;
+    const auto rollFor = [&] {
+        if (!rollLength) {
+            const CharacterRendering* rendering = CharacterRendering::Instance();
+            rollLength = rendering ? rendering->rollDuration() : 0.6f;
+        }
+        return *rollLength;
+    };
+    if (nextRoll && !underFlight && (nextRoll->z1 - z + kReach) / v <= rollFor() - 0.12f && judged(*nextRoll)) {
         if (Press(frame, Key::Down)) ++rolls_;
         return;
     }
@@ -767,11 +774,11 @@ void Autopilot::DecideRunning(int frame, Game& game) {
     // or at the last frame from which its fall still reaches the floor; and not at all when the fall alone
     // brings the runner down where a roll on the ground would start.
     if (nextBar && nextBar->z0 - z < 0.6f * v && !underFlight) {
-        const float groundRollFrom = nextBar->z1 + kReach - (rollFor - 0.12f) * v;
+        const float groundRollFrom = nextBar->z1 + kReach - (rollFor() - 0.12f) * v;
         const Seen* under = judge.WalkAt(z, x);
         const bool airborne = (!grounded && judge.y > 3) || (under && under->z1 - z < 0.05f * v);
         const bool landsFirst = groundRollFrom > z && judge.HeightAt(groundRollFrom, x) <= 1;
-        const bool lastsPast = (nextBar->z1 + kReach - z) / v <= rollFor - 0.12f;
+        const bool lastsPast = (nextBar->z1 + kReach - z) / v <= rollFor() - 0.12f;
         const Seen* barWalk = judge.WalkAt(nextBar->z0, x);
         const float floor = barWalk ? Top(*barWalk) : 0.0f;
         auto rollDrop = [&](float t) {

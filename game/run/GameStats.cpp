@@ -20,7 +20,6 @@ constexpr int kScoreMask = static_cast<int>(0xA5C3'96E1u);
 
 void ReportTask(TaskTarget target, int amount) { TasksManager::Instance().PlayerDidThis(target, amount, -1, false); }
 void ClearTask(TaskTarget target) { TasksManager::Instance().RemoveProgressForThis(target); }
-void Achieve(AchieveType type, int amount) { AchievesManager::Instance().DidAchivements(type, amount); }
 /// The three grades of a weekly task, from its first on.
 void Weekly(AchieveType first, int amount) {
     for (int i = 0; i < 3; ++i)
@@ -39,9 +38,9 @@ int GameStats::coins() const { return Utils::EncryptDecryptXORValue(xoredNumberO
 
 void GameStats::SetCoins(int value) {
     xoredNumberOfCoins_ = Utils::EncryptDecryptXORValue(value);
-    for (AchieveType t : {AchieveType::PocketChange, AchieveType::LumpSum, AchieveType::Payday, AchieveType::MoneyBags,
-                          AchieveType::Magnet})
-        Achieve(t, value);
+    AchievesManager::Instance().DidAchivements({AchieveType::PocketChange, AchieveType::LumpSum, AchieveType::Payday,
+                                                AchieveType::MoneyBags, AchieveType::Magnet},
+                                               value);
     for (AchieveType t : {AchieveType::CollectCoins1, AchieveType::CollectCoins2, AchieveType::CollectCoins3})
         AchievesManager::Instance().DidWeeklyTasks(t, value);
     OnCoinsChanged.Raise();
@@ -53,9 +52,8 @@ void GameStats::SetCoins(int value) {
 
 void GameStats::SetGems(int value) {
     gems_ = value;
-    for (AchieveType t : {AchieveType::LuckStrike, AchieveType::GEMAmateur, AchieveType::GEMCollector,
-                          AchieveType::GEMexpert})
-        Achieve(t, value);
+    AchievesManager::Instance().DidAchivements(
+        {AchieveType::LuckStrike, AchieveType::GEMAmateur, AchieveType::GEMCollector, AchieveType::GEMexpert}, value);
     for (AchieveType t : {AchieveType::CollectGems1, AchieveType::CollectGems2, AchieveType::CollectGems3})
         AchievesManager::Instance().DidWeeklyTasks(t, value);
 }
@@ -221,9 +219,10 @@ void GameStats::CalculateScore() {
     const long long total = static_cast<long long>(score()) + amount;
     SetScore(static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max())));
     const int now = score();
-    for (AchieveType t : {AchieveType::NoviceRunner, AchieveType::Sprinter, AchieveType::_5KRunner, AchieveType::Marathoner,
-                          AchieveType::_10KClub, AchieveType::_50KClub, AchieveType::_100KClub, AchieveType::MillionClub})
-        Achieve(t, now);
+    AchievesManager::Instance().DidAchivements({AchieveType::NoviceRunner, AchieveType::Sprinter, AchieveType::_5KRunner,
+                                                AchieveType::Marathoner, AchieveType::_10KClub, AchieveType::_50KClub,
+                                                AchieveType::_100KClub, AchieveType::MillionClub},
+                                               now);
     for (AchieveType t : {AchieveType::Scores1, AchieveType::Scores2, AchieveType::Scores3})
         AchievesManager::Instance().DidWeeklyTasks(t, now);
     for (TaskTarget t : {TaskTarget::Score, TaskTarget::NoCoinsWithoutScore, TaskTarget::NoRollsWithoutScore,

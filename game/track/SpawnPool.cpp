@@ -165,7 +165,7 @@ engine::Transform* SpawnPool::GetObj() {
     for (auto& [o, layer] : info->colliderLayers) o->SetLayer(layer);
     info->handedOut = true;
     spawned.push_back(t);
-    spawnedInfo_.push_back(info);
+    spawnedInfo_.push_back({info->rotate, info->coin});
     ++numberOfActiveObjs;
     numberOfActiveObjs_high = std::max(numberOfActiveObjs_high, numberOfActiveObjs);
     return t;
@@ -215,16 +215,16 @@ void SpawnPool::LateUpdate() {
     const float reach = track_ ? track_->aheadAlpha : kDefaultSwitchDistance;
     const engine::Vec3 eye = viewer_ ? viewer_->position() : engine::Vec3(0.0f);
     for (std::size_t i = 0; i < spawned.size(); ++i) {
-        PooledObject* info = spawnedInfo_[i];
-        if (!info->rotate || !info->rotate->enabled()) {
+        const Spun info = spawnedInfo_[i];
+        if (!info.rotate || !info.rotate->enabled()) {
             // Neither spins nor switches: a coin not seen (or taken) waits.
-            if (!info->coin || info->coin->hasChanged || !viewer_) continue;
+            if (!info.coin || info.coin->hasChanged || !viewer_) continue;
         }
         const engine::Vec3 d = spawned[i]->position() - eye;
         const bool near = !viewer_ || d.x * d.x + d.y * d.y + d.z * d.z <= reach * reach;
         // Spinning far off would not be seen: only the coins near enough to wear their opaque look turn.
-        if (near && info->rotate && info->rotate->enabled()) info->rotate->PhasedRotate();
-        if (near && info->coin && !info->coin->hasChanged) info->coin->ChangeMats();
+        if (near && info.rotate && info.rotate->enabled()) info.rotate->PhasedRotate();
+        if (near && info.coin && !info.coin->hasChanged) info.coin->ChangeMats();
     }
 }
 

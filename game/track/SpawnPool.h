@@ -99,8 +99,13 @@ private:
     engine::Routine CleanupRoutine();
     PooledObject& Adopt(engine::Transform& object);
     void Park(engine::Transform& object, PooledObject& info);
-    /// `spawned`'s entries, in its order.
-    std::vector<PooledObject*> spawnedInfo_;
+    /// The spin and the material switch of `spawned`'s entries, in its order: read by every frame's pass
+    /// straight from this list rather than through each object's record.
+    struct Spun {
+        PickupRotate* rotate;
+        Coin* coin;
+    };
+    std::vector<Spun> spawnedInfo_;
     int created_ = 0;
     bool registered_ = false;
     const engine::Transform* viewer_ = nullptr;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/ScratchVector.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -95,8 +97,33 @@ void TrackPiece::OnDestroy() {
 void TrackPiece::CollectHooks() {
     objects.clear();
     points.clear();
-    gameObject().GetComponentsInChildren(objects, true);
-    gameObject().GetComponentsInChildren(points, true);
+    flaggedObstacles_.clear();
+    // One walk of the piece's tree for both lists, each in the order its own search would give (an object's
+    // components, then its children depth first, inactive ones included): a piece holds hundreds of objects.
+    // The same walk takes the flagged obstacles the way `DeactiveObstaclesRecursive` finds them (below the
+    // piece, none below another), so that clearing the road visits only those.
+    struct Pending {
+        engine::Transform* t;
+        bool seekFlags;
+    };
+    engine::ScratchVector<Pending> pending;
+    pending->push_back({&transform(), true});
+    bool root = true;
+    while (!pending->empty()) {
+        const Pending p = pending->back();
+        pending->pop_back();
+        engine::GameObject& o = p.t->gameObject();
+        o.GetComponents(objects);
+        o.GetComponents(points);
+        bool seek = p.seekFlags;
+        if (seek && !root && o.GetComponent<FlagObject>()) {
+            flaggedObstacles_.push_back(p.t);
+            seek = false;
+        }
+        root = false;
+        const auto& children = p.t->children();
+        for (auto c = children.rbegin(); c != children.rend(); ++c) pending->push_back({*c, seek});
+    }
     hooksCollected_ = true;
 }
 
@@ -145,6 +172,17 @@ void TrackPiece::LateUpdate() {
     if (!viewer) return;
     const engine::Vec3 cam = viewer->position();
     const float reach = t->aheadAlpha;
+    // The whole piece first: every renderer's centre lies within `fadeRadius_` of the piece's origin in its
+    // own space, so no more than that times the largest stretch of its matrix from the origin in the world.
+    // While even the nearest of them would be beyond the reach of the least deep, none turns this frame.
+    // The margin is far wider than any rounding of the exact test below.
+    const engine::Mat4& m = transform().localToWorldMatrix();
+    const float stretch = std::sqrt(glm::dot(engine::Vec3(m[0]), engine::Vec3(m[0])) +
+                                    glm::dot(engine::Vec3(m[1]), engine::Vec3(m[1])) +
+                                    glm::dot(engine::Vec3(m[2]), engine::Vec3(m[2])));
+    const float ox = m[3].x - cam.x, oz = m[3].z - cam.z;
+    const float nearest = std::sqrt(ox * ox + oz * oz) - stretch * fadeRadius_;
+    if (nearest > reach - fadeMinDepth_ + 1.0f + 1e-3f * (nearest + 2 * stretch * fadeRadius_)) return;
     std::erase_if(handelRenders, [&](std::size_t i) {
         TrackRenderer& r = opaqueRendersDic[i];
         const float depth = r.bounds.size().z;
@@ -232,6 +270,12 @@ void TrackPiece::UpdateRenders() {
             {r, engine::Bounds::FromCenterSize(transform().InverseTransformPoint(world.center()), size), true, {}});
     }
     handelRenders.reserve(opaqueRendersDic.size());
+    fadeRadius_ = 0;
+    fadeMinDepth_ = std::numeric_limits<float>::infinity();
+    for (const TrackRenderer& r : opaqueRendersDic) {
+        fadeRadius_ = std::max(fadeRadius_, glm::length(r.bounds.center()));
+        fadeMinDepth_ = std::min(fadeMinDepth_, r.bounds.size().z);
+    }
     for (TrackRenderer& r : opaqueRendersDic) {
         r.ReservePartners();
         r.UpdateMaterials(false);
@@ -307,15 +351,23 @@ void TrackPiece::ShowInvincibleRecursiveVisibility(bool enable, bool force) {
 }
 
 void TrackPiece::DeactivateObstacles(float maxZ) {
+    if (hooksCollected_) {
+        for (engine::Transform* t : flaggedObstacles_) HideObstacle(*t, maxZ);
+        return;
+    }
     for (engine::Transform* child : transform().children()) DeactiveObstaclesRecursive(*child, maxZ);
 }
 
 void TrackPiece::DeactiveObstaclesRecursive(engine::Transform& target, float maxZ) {
-    engine::GameObject& o = target.gameObject();
-    if (!o.GetComponent<FlagObject>()) {
+    if (!target.gameObject().GetComponent<FlagObject>()) {
         for (engine::Transform* child : target.children()) DeactiveObstaclesRecursive(*child, maxZ);
         return;
     }
+    HideObstacle(target, maxZ);
+}
+
+void TrackPiece::HideObstacle(engine::Transform& target, float maxZ) {
+    engine::GameObject& o = target.gameObject();
     const engine::Collider* collider = o.GetComponent<engine::Collider>();
     const engine::Vec3 reference =
         collider ? collider->ClosestPointOnBounds(transform().position()) : target.position();

@@ -265,10 +265,18 @@ public:
 private:
     void BuildPath(const std::vector<engine::Transform*>& locations, const std::vector<engine::Transform*>* before,
                    const std::vector<engine::Transform*>* after, std::vector<engine::Vec3>& out) const;
+    /// Hides one flagged obstacle if it starts before track z `maxZ`, keeping its place to restore.
+    void HideObstacle(engine::Transform& target, float maxZ);
 
     int currentSegment_ = 0;
     bool registered_ = false;
     bool hooksCollected_ = false;
+    /// The flagged obstacles found by `CollectHooks`, in the order the tree walk meets them.
+    std::vector<engine::Transform*> flaggedObstacles_;
+    /// Of the renderers taken by `UpdateRenders`: the farthest centre from the piece's origin (in its own
+    /// space) and the least depth, for the fade's test of the whole piece.
+    float fadeRadius_ = 0;
+    float fadeMinDepth_ = 0;
 };
 
 }  // namespace game

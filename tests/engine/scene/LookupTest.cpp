@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
@@ -107,6 +110,86 @@ TEST_F(LookupTest, FinalClassesAreFoundExactlyAsTheyComeAndGo) {
     scene.FlushDestroyed();
     EXPECT_EQ(o.GetComponent<Dot>(), nullptr);
     EXPECT_EQ(scene.FindObjectOfType<Spot>(), nullptr);
+}
+
+// Interfaces held beside `Component`, so that each sits at an offset of its own within the classes below.
+struct Named {
+    virtual ~Named() = default;
+    virtual int number() const = 0;
+};
+struct Counted {
+    virtual ~Counted() = default;
+    int count = 0;
+};
+/// Forty classes: more than the remembered casts have slots, so some classes share one.
+template <int N>
+class Badge : public Component, public Counted, public Named {
+public:
+    int number() const override { return N; }
+};
+template <int N>
+class Plain : public Shape {};
+
+template <int... N>
+void AddBadges(GameObject& o, std::integer_sequence<int, N...>) {
+    (o.AddComponent<Badge<N>>(), ...);
+    (o.AddComponent<Plain<N>>(), ...);
+}
+
+TEST_F(LookupTest, BasesAndInterfacesAreFoundAtTheirOffsetsInEveryClassAndOrder) {
+    // Every class on one object, each lookup's answers compared with casts of their own.
+    GameObject& first = scene.CreateObject("first");
+    AddBadges(first, std::make_integer_sequence<int, 40>());
+    std::vector<Component*> all;
+    for (const auto& c : first.components()) all.push_back(c.get());
+    const auto check = [&](Component* c) {
+        SCOPED_TRACE(typeid(*c).name());
+        std::vector<Named*> named;
+        std::vector<Counted*> counted;
+        std::vector<Shape*> shapes;
+        c->gameObject().GetComponents(named);
+        c->gameObject().GetComponents(counted);
+        c->gameObject().GetComponents(shapes);
+        std::vector<Named*> wantNamed;
+        std::vector<Counted*> wantCounted;
+        std::vector<Shape*> wantShapes;
+        for (const auto& o : c->gameObject().components()) {
+            if (auto* n = dynamic_cast<Named*>(o.get())) wantNamed.push_back(n);
+            if (auto* k = dynamic_cast<Counted*>(o.get())) wantCounted.push_back(k);
+            if (auto* s = dynamic_cast<Shape*>(o.get())) wantShapes.push_back(s);
+        }
+        EXPECT_EQ(named, wantNamed);
+        EXPECT_EQ(counted, wantCounted);
+        EXPECT_EQ(shapes, wantShapes);
+    };
+    ASSERT_EQ(all.size(), 80u);
+    check(all.front());
+    check(all.front());  // now from what the first lookups kept
+    ASSERT_NE(first.GetComponent<Named>(), nullptr);
+    EXPECT_EQ(first.GetComponent<Named>()->number(), 0) << "the first of the object's classes that is one";
+    // Objects holding one class each, met in turn and then in the reverse order (classes sharing a slot take
+    // it from each other): the answer is the class's own, whichever class was asked about before.
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            Component* source = all[pass == 0 ? k : all.size() - 1 - k];
+            GameObject& o = scene.CreateObject("one");
+            const int n = dynamic_cast<Named*>(source) ? dynamic_cast<Named*>(source)->number() : -1;
+            // The same class as `source`, on an object of its own.
+            Component* made = nullptr;
+            [&]<int... N>(std::integer_sequence<int, N...>) {
+                ((typeid(*source) == typeid(Badge<N>) ? (void)(made = &o.AddComponent<Badge<N>>()) : (void)0), ...);
+                ((typeid(*source) == typeid(Plain<N>) ? (void)(made = &o.AddComponent<Plain<N>>()) : (void)0), ...);
+            }(std::make_integer_sequence<int, 40>());
+            ASSERT_NE(made, nullptr);
+            Named* named = o.GetComponent<Named>();
+            EXPECT_EQ(named, dynamic_cast<Named*>(made));
+            if (named) {
+                EXPECT_EQ(named->number(), n);
+            }
+            EXPECT_EQ(o.GetComponent<Counted>(), dynamic_cast<Counted*>(made));
+            EXPECT_EQ(o.GetComponent<const Shape>(), dynamic_cast<Shape*>(made));
+            check(made);
+        }
 }
 
 TEST_F(LookupTest, ComponentInChildrenAndParents) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Services.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -76,6 +80,52 @@ TEST_F(AchievesManagerTest, ReachingTheAimCompletesOnceWithANoticeAndTheBadge) {
 
     m.DidAchivements(AchieveType::knight, 500);
     EXPECT_EQ(slides->queue().size(), 2u) << "a completed record is not advanced again";
+}
+
+// A report for several types at once must do what one report per type, in the order named, does: the same
+// records advanced, the rows redrawn and the notices queued in the same order, with the types' records
+// interleaved in the catalogue and a type named twice.
+TEST_F(AchievesManagerTest, OneReportForSeveralTypesActsAsOneReportPerTypeInTurn) {
+    struct Row {
+        AchieveType type;
+        float aim, progress;
+        bool singleRun;
+        int complete;
+    };
+    const std::vector<Row> rows = {
+        {AchieveType::Sprinter, 100, 0, true, 0},      {AchieveType::NoviceRunner, 50, 0, true, 0},
+        {AchieveType::king, 1, 0, false, 0},           {AchieveType::Sprinter, 500, 0, true, 0},
+        {AchieveType::NoviceRunner, 80, 0, false, 2},  {AchieveType::Marathoner, 120, 100, false, 0},
+        {AchieveType::NoviceRunner, 300, 200, false, 0}, {AchieveType::Sprinter, 90, 95, true, 1},
+    };
+    const std::vector<AchieveType> types = {AchieveType::NoviceRunner, AchieveType::Marathoner, AchieveType::Sprinter,
+                                            AchieveType::NoviceRunner};
+    struct Outcome {
+        std::vector<std::size_t> redrawn;
+        std::vector<std::string> notices;
+        std::vector<std::pair<float, int>> records;
+    };
+    auto run = [&](bool together) {
+        Achievements::achievementArray.clear();
+        const std::size_t queued = slides->queue().size();
+        for (const Row& r : rows) Add(r.type, r.aim, r.progress, r.singleRun, r.complete);
+        AchievesManager& m = AchievesManager::Instance();
+        Outcome out;
+        auto listener = m.onAchievementUpdated.Add([&](std::size_t i) { out.redrawn.push_back(i); });
+        if (together) {
+            m.DidAchivements({types[0], types[1], types[2], types[3]}, 120);
+        } else {
+            for (AchieveType t : types) m.DidAchivements(t, 120);
+        }
+        for (std::size_t i = queued; i < slides->queue().size(); ++i) out.notices.push_back(slides->queue()[i].payload);
+        for (const auto& r : Achievements::achievementArray) out.records.push_back({r->currentGoal, r->complete});
+        return out;
+    };
+    const Outcome apart = run(false), together = run(true);
+    EXPECT_EQ(together.redrawn, apart.redrawn);
+    EXPECT_EQ(together.notices, apart.notices);
+    EXPECT_EQ(together.records, apart.records);
+    EXPECT_EQ(apart.notices, (std::vector<std::string>{"done 1", "done 6", "done 5", "done 0"}));
 }
 
 // The achievements screen loads the file again when it opens: what is reported after that is what the

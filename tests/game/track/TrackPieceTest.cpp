@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderComponent.h"
 #include "game/track/CRSpline.h"
+#include "game/track/FlagObject.h"
 #include "tests/game/track/TrackFixture.h"
 
 namespace game {
@@ -221,6 +222,50 @@ TEST_F(TrackPieceTest, RenderersTurnOpaqueOnceTheCameraIsNearAndStayThen) {
         EXPECT_EQ(r.render->sharedMaterial()->name.ends_with("_fadeout"), !r.UsingOpaque);
 }
 
+// The fade tests the whole piece before its renderers: that must never hold back one that the camera has come
+// near, however the piece is turned or stretched, wherever its renderers lie on it.
+TEST_F(TrackPieceTest, EachRendererTurnsOpaqueOnTheFrameTheCameraComesNearItWhereverThePieceLies) {
+    track_->TrackMaterials = PieceTemplates::OpaqueMaterials();
+    track_->TrackFadeMaterials = PieceTemplates::FadeMaterials();
+    struct Placement {
+        Vec3 position;
+        float yaw;
+        Vec3 scale;
+    };
+    engine::Transform& camera = scene.CreateObject("camera").transform();
+    track_->fadeViewer = &camera;
+    const float reach = track_->aheadAlpha;
+    for (const Placement& at : {Placement{{0, 0, 0}, 0, {1, 1, 1}}, Placement{{500, -20, 3000}, 90, {1, 1, 1}},
+                                Placement{{-40, 0, 800}, 30, {2.5f, 1, 3}}, Placement{{0, 0, 0}, 180, {0.5f, 1, 0.5f}}})
+    for (const float towards : {1.0f, -1.0f}) {  // from behind the piece's start, and from beyond its end
+        TrackPiece& p = *AddPieces(T::ZMineStaight).front();
+        p.transform().SetPosition(at.position);
+        p.transform().SetEulerAngles({0, at.yaw, 0});
+        p.transform().SetLocalScale(at.scale);
+        p.Activate();
+        p.SetEnabled(true);
+        track_->activeTrackPieces = {&p};
+        ASSERT_FALSE(p.opaqueRendersDic.empty());
+        std::vector<bool> turned(p.opaqueRendersDic.size(), false);
+        const Vec3 ahead = p.transform().TransformVector({0, 0, 1});
+        for (float step = 0; step <= 3000; step += 7) {
+            const float along = towards > 0 ? -1500 + step : 2500 - step;
+            camera.SetPosition(at.position + ahead * along + Vec3(35, 50, 0));
+            p.LateUpdate();
+            for (std::size_t i = 0; i < turned.size(); ++i) {
+                const TrackPiece::TrackRenderer& r = p.opaqueRendersDic[i];
+                const Vec3 centre = p.transform().TransformPoint(r.bounds.center());
+                const float depth = r.bounds.size().z;
+                const float dx = centre.x - camera.position().x, dz = centre.z - camera.position().z;
+                turned[i] = turned[i] || (depth < reach && std::sqrt(dx * dx + dz * dz) <= reach - depth);
+                ASSERT_EQ(r.UsingOpaque, turned[i])
+                    << "renderer " << i << ", camera " << along << " along, yaw " << at.yaw << ", going " << towards;
+            }
+        }
+        p.Deactivate();
+    }
+}
+
 TEST_F(TrackPieceTest, InvincibleObjectsFollowTheSprintFromThePieceOnAlongBothRoutes) {
     std::vector<engine::GameObject*> shown;
     auto piece = [&]() -> TrackPiece& {
@@ -242,6 +287,48 @@ TEST_F(TrackPieceTest, InvincibleObjectsFollowTheSprintFromThePieceOnAlongBothRo
     EXPECT_TRUE(track_->showInvincibleRecursiveVisibility);
     a.ShowInvincibleRecursiveVisibility(false, false);
     for (engine::GameObject* o : shown) EXPECT_FALSE(o->activeSelf());
+}
+
+// Clearing the road hides the flagged obstacles that start before the line: the top flagged one of each
+// branch (not those below it), inactive branches included, never the piece itself nor an untouched one.
+// A laid piece visits the list its lay collected; one never laid walks its tree: both hide the same.
+TEST_F(TrackPieceTest, ClearingTheRoadHidesTheTopFlaggedObstaclesBeforeTheLineLaidOrNot) {
+    struct Node {
+        const char* name;
+        int parent;  // index of an earlier node, -1 for the piece
+        float z;
+        bool flagged, untouched, inactive, hidden;
+    };
+    const std::vector<Node> nodes = {
+        {"a", -1, 10, true, false, false, true},   {"below a", 0, -5, true, false, false, false},
+        {"plain", -1, 0, false, false, false, false}, {"d", 2, 20, true, false, false, true},
+        {"past the line", 2, 60, true, false, false, false}, {"untouched", -1, 30, true, true, false, false},
+        {"asleep", -1, 0, false, false, true, false}, {"h", 6, 15, true, false, false, true},
+    };
+    std::vector<TrackPiece*> pieces = AddPieces(T::ZForestStaight, 2);
+    std::vector<std::vector<engine::Transform*>> made;
+    for (TrackPiece* p : pieces) {
+        p->lastZ = p->EstimateLength;
+        p->gameObject().AddComponent<FlagObject>();
+        std::vector<engine::Transform*>& ts = made.emplace_back();
+        for (const Node& n : nodes) {
+            engine::Transform& parent = n.parent < 0 ? p->transform() : *ts[static_cast<std::size_t>(n.parent)];
+            engine::GameObject& o = scene.CreateObject(n.name, &parent);
+            o.transform().SetLocalPosition({0, 0, n.z});
+            if (n.flagged) o.AddComponent<FlagObject>();
+            if (n.untouched) o.SetLayer(16);
+            if (n.inactive) o.SetActive(false);
+            ts.push_back(&o.transform());
+        }
+    }
+    pieces[1]->CollectHooks();  // as its lay does
+    for (TrackPiece* p : pieces) p->DeactivateObstacles(40);
+    for (std::size_t k = 0; k < 2; ++k) {
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            EXPECT_EQ(made[k][i]->localPosition().y != 0, nodes[i].hidden) << nodes[i].name << " on piece " << k;
+        EXPECT_EQ(pieces[k]->transform().localPosition().y, -10000) << "the piece itself stays";
+    }
+    EXPECT_EQ(pieces[1]->hiddenObstacles.size(), pieces[0]->hiddenObstacles.size()) << "the piece's own obstacles too";
 }
 
 }  // namespace
