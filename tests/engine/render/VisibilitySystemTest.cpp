@@ -92,6 +92,27 @@ TEST_F(VisibilitySystemTest, RenderersMovingInsideACellStayFound) {
     EXPECT_EQ(calls(), "----");
 }
 
+// A long box across a cell edge (x = 256) moving within the same two cells, watched by a short view that
+// reaches into one of the cells only, then by one that reaches into the other: each finds it every step,
+// once.
+TEST_F(VisibilitySystemTest, ARendererAcrossCellsStaysFoundInEachAsItMovesWithinThem) {
+    box->transform().SetLocalScale(Vec3(100, 1, 1));
+    camera->farClipPlane = 100;
+    for (float cameraX : {290.0f, 222.0f}) {
+        camera->transform().SetPosition(Vec3(cameraX, 0, 250));
+        for (int step = 0; step < 6; ++step) {
+            box->transform().SetPosition(Vec3(250 + 2.0f * static_cast<float>(step), 0.1f * static_cast<float>(step), 300));
+            headless.Render(scene);
+            const auto& views = headless.visibility().views();
+            ASSERT_EQ(views.size(), 1u);
+            int seen = 0;
+            for (std::size_t index : views[0].visible)
+                seen += headless.visibility().entries()[index].renderer->gameObject().name == "box" ? 1 : 0;
+            EXPECT_EQ(seen, 1) << "camera at x " << cameraX << ", step " << step;
+        }
+    }
+}
+
 // Boxes of every size strewn over many cells of the render space, near and far, some long enough to span
 // cells on different sides of the view, seen from several poses: each is seen exactly when its own bounds
 // meet the view volume, however the cells around it lie.
