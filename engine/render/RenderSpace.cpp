@@ -204,6 +204,14 @@ const std::vector<std::uint32_t>& RenderSpace::CellsIn(const int lo[3], const in
     return r.cells;
 }
 
+template <class Each>
+void RenderSpace::EachListedCell(const Entry& e, Each&& each) {
+    for (int x = e.cellMin[0]; x <= e.cellMax[0]; ++x)
+        for (int y = e.cellMin[1]; y <= e.cellMax[1]; ++y)
+            for (int z = e.cellMin[2]; z <= e.cellMax[2]; ++z)
+                if (const auto it = cellOf_.find(Key(x, y, z)); it != cellOf_.end()) each(it->second);
+}
+
 void RenderSpace::MoveLast(std::uint32_t cell, std::size_t at) {
     const std::uint32_t slot = cells_[cell].members[at];
     RemoveMemberAt(cell, at);
@@ -215,18 +223,13 @@ void RenderSpace::MoveLast(std::uint32_t cell, std::size_t at) {
 void RenderSpace::MoveLastInEach(std::uint32_t slot) {
     // What `Unplace` and then `Place` do to each of the cells, one cell at a time: each cell's members
     // change only by this renderer's own removal and return.
-    const Entry& e = entries_[slot];
-    for (int x = e.cellMin[0]; x <= e.cellMax[0]; ++x)
-        for (int y = e.cellMin[1]; y <= e.cellMax[1]; ++y)
-            for (int z = e.cellMin[2]; z <= e.cellMax[2]; ++z) {
-                const auto it = cellOf_.find(Key(x, y, z));
-                if (it == cellOf_.end()) continue;
-                std::vector<std::uint32_t>& members = cells_[it->second].members;
-                const auto at = std::find(members.begin(), members.end(), slot);
-                if (at == members.end()) continue;
-                RemoveMemberAt(it->second, static_cast<std::size_t>(at - members.begin()));
-                members.push_back(slot);
-            }
+    EachListedCell(entries_[slot], [&](std::uint32_t cell) {
+        std::vector<std::uint32_t>& members = cells_[cell].members;
+        const auto at = std::find(members.begin(), members.end(), slot);
+        if (at == members.end()) return;
+        RemoveMemberAt(cell, static_cast<std::size_t>(at - members.begin()));
+        members.push_back(slot);
+    });
 }
 
 void RenderSpace::RemoveMemberAt(std::uint32_t cell, std::size_t at) {
@@ -291,25 +294,20 @@ void RenderSpace::Unplace(std::uint32_t slot) {
         e.always = false;
         return;
     }
-    for (int x = e.cellMin[0]; x <= e.cellMax[0]; ++x)
-        for (int y = e.cellMin[1]; y <= e.cellMax[1]; ++y)
-            for (int z = e.cellMin[2]; z <= e.cellMax[2]; ++z) {
-                const auto it = cellOf_.find(Key(x, y, z));
-                if (it == cellOf_.end()) continue;
-                std::vector<std::uint32_t>& members = cells_[it->second].members;
-                const auto at = e.cell == it->second ? members.begin() + e.memberPos
-                                                     : std::find(members.begin(), members.end(), slot);
-                if (at != members.end()) {
-                    if (e.cell != it->second) --cells_[it->second].spanning;
-                    RemoveMemberAt(it->second, static_cast<std::size_t>(at - members.begin()));
-                }
-                // An empty cell stays listed: the track comes back to the same places, and a cell made and
-                // dropped on every lay would allocate each time. Empty cells are swept once they pile up.
-                if (members.empty()) {
-                    ++emptyCells_;
-                    cells_[it->second].emptySince = updates_;
-                }
-            }
+    EachListedCell(e, [&](std::uint32_t cell) {
+        std::vector<std::uint32_t>& members = cells_[cell].members;
+        const auto at = e.cell == cell ? members.begin() + e.memberPos : std::find(members.begin(), members.end(), slot);
+        if (at != members.end()) {
+            if (e.cell != cell) --cells_[cell].spanning;
+            RemoveMemberAt(cell, static_cast<std::size_t>(at - members.begin()));
+        }
+        // An empty cell stays listed: the track comes back to the same places, and a cell made and dropped
+        // on every lay would allocate each time. Empty cells are swept once they pile up.
+        if (members.empty()) {
+            ++emptyCells_;
+            cells_[cell].emptySince = updates_;
+        }
+    });
     e.cellMin[0] = e.cellMin[1] = e.cellMin[2] = 0;
     e.cellMax[0] = e.cellMax[1] = e.cellMax[2] = -1;
     e.cell = kNoCell;
