@@ -64,10 +64,13 @@ void VisibilitySystem::Step(Scene& scene) {
         const Camera& cam = *views_[i].camera;
         const Sight sight = SightOf(cam);
         if (i < volumes_.size() && volumes_[i].sight == sight) continue;
+        std::array<float, 32> cull;
         float reach = 0;
-        for (int layer = 0; layer < 32; ++layer)
-            if (cam.cullingMask & (1u << layer)) reach = std::max(reach, cam.CullDistance(layer));
-        Volume volume{sight, Frustum(cam), reach > 0 ? ViewBox(cam, reach) : Bounds{}, reach};
+        for (int layer = 0; layer < 32; ++layer) {
+            cull[static_cast<std::size_t>(layer)] = cam.CullDistance(layer);
+            if (cam.cullingMask & (1u << layer)) reach = std::max(reach, cull[static_cast<std::size_t>(layer)]);
+        }
+        Volume volume{sight, Frustum(cam), reach > 0 ? ViewBox(cam, reach) : Bounds{}, reach, cull};
         if (i < volumes_.size())
             volumes_[i] = volume;
         else
@@ -83,6 +86,7 @@ void VisibilitySystem::Step(Scene& scene) {
         const Camera& cam = *views_[i].camera;
         const Frustum& frustum = volumes_[i].frustum;
         const float reach = volumes_[i].reach;
+        const std::array<float, 32>& cull = volumes_[i].cull;
         if (reach <= 0) continue;
         const auto outside = [&](const Bounds& cell) {
             return !frustum.IntersectsSides(cell) || !frustum.WithinFar(cell, reach);
@@ -93,7 +97,8 @@ void VisibilitySystem::Step(Scene& scene) {
             if (!frustum.IntersectsSides(b) || !frustum.WithinFar(b, reach)) return;
             if (r.destroyed() || &r.gameObject().scene() != &scene || !r.isActiveAndEnabled() || !r.HasGeometry()) return;
             const int layer = r.gameObject().layer();
-            if (!(cam.cullingMask & (1u << layer)) || !frustum.WithinFar(b, cam.CullDistance(layer))) return;
+            if (!(cam.cullingMask & (1u << layer)) || !frustum.WithinFar(b, cull[static_cast<std::size_t>(layer & 31)]))
+                return;
             const std::uint32_t slot = r.spaceSlot_;
             if (slot >= seenStep_.size()) {
                 seenStep_.resize(slot + 1, 0);
@@ -115,7 +120,8 @@ void VisibilitySystem::Step(Scene& scene) {
     std::vector<RenderComponent*>& visible = space.visible();
     for (std::size_t i = 0; i < visible.size();) {
         RenderComponent* r = visible[i];
-        if (&r->gameObject().scene() != &scene || seenNow(*r)) {
+        // Seen now first: it needs no fetch of the renderer's object.
+        if (seenNow(*r) || &r->gameObject().scene() != &scene) {
             ++i;
             continue;
         }

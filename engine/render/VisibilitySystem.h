@@ -59,6 +59,8 @@ private:
         Frustum frustum;
         Bounds box;
         float reach;
+        /// The far distance of each layer (`Camera::CullDistance`), asked of every renderer seen.
+        std::array<float, 32> cull;
     };
     static Sight SightOf(const Camera& camera);
     /// Per view of the step, in drawing order; kept from step to step.
