@@ -27,7 +27,54 @@ Bounds ViewBox(const Camera& camera, float far) {
     return box;
 }
 
+/// What asked to be posed, in the order it first asked; an entry no longer asked leaves at the next pass.
+std::vector<PosedInSight*>& AskedPoses() {
+    // Never freed: an asker may outlive every other static.
+    static auto* asked = new std::vector<PosedInSight*>();
+    return *asked;
+}
+
 }  // namespace
+
+PosedInSight::~PosedInSight() {
+    if (!listed_) return;
+    auto& asked = AskedPoses();
+    asked.erase(std::find(asked.begin(), asked.end(), this));
+}
+
+void PosedInSight::PoseWhenSeen() {
+    asked_ = true;
+    if (listed_) return;
+    listed_ = true;
+    AskedPoses().push_back(this);
+}
+
+void VisibilitySystem::PoseWhatIsSeen() {
+    auto& asked = AskedPoses();
+    std::size_t kept = 0;
+    for (PosedInSight* p : asked) {
+        if (p->asked_) {
+            const PosedInSight::Ball ball = p->SightBall();
+            const Bounds box{ball.centre - Vec3(ball.radius), ball.centre + Vec3(ball.radius)};
+            bool seen = false;
+            for (std::size_t i = 0; i < views_.size() && !seen; ++i) {
+                const Volume& v = volumes_[i];
+                const std::uint32_t layers = views_[i].camera->cullingMask & ball.layers;
+                if (v.reach <= 0 || layers == 0 || !v.frustum.IntersectsSides(box)) continue;
+                for (std::size_t layer = 0; layer < 32 && !seen; ++layer)
+                    seen = (layers & (1u << layer)) && v.frustum.WithinFar(box, v.cull[layer]);
+            }
+            if (!seen) {
+                asked[kept++] = p;
+                continue;
+            }
+            p->asked_ = false;
+            p->PoseInSight();
+        }
+        p->listed_ = false;
+    }
+    asked.resize(kept);
+}
 
 VisibilitySystem::Sight VisibilitySystem::SightOf(const Camera& camera) {
     const Transform& t = camera.transform();
@@ -80,6 +127,8 @@ void VisibilitySystem::Step(Scene& scene) {
     RenderSpace& space = RenderSpace::Instance();
     {
         FrameProfiler::Scope moved(FrameProfiler::MovedBounds);
+        // Before the moves are taken, so that the poses written now are among them.
+        PoseWhatIsSeen();
         space.Update();
     }
     for (std::size_t i = 0; i < views_.size(); ++i) {
