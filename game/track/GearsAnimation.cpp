@@ -86,7 +86,8 @@ engine::PosedInSight::Ball GearsAnimation::SightBall() const {
     if (sightRadius_ < 0) {
         // Each part turns rigidly about the centre, so every pose's box stays within the farthest corner of
         // its box now; a margin covers rounding.
-        std::vector<engine::RenderComponent*> renderers;
+        static std::vector<engine::RenderComponent*> renderers;  // kept: gears are laid often
+        renderers.clear();
         gameObject().GetComponentsInChildren<engine::RenderComponent>(renderers, true);
         float far = 0;
         for (engine::RenderComponent* r : renderers) {
