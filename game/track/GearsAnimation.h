@@ -43,6 +43,10 @@ public:
     void Awake() override;
     void OnEnable() override { SetValue(); }
     void Update() override;
+    /// Stopped, it takes the pose of its phase now, so that nothing out of step is left to ask for.
+    void OnDisable() override {
+        if (poseAsked()) SetValue();
+    }
     void OnDestroy() override { PoseTaken(); }
     void PoseInSight() override { SetValue(); }
     Ball SightBall() const override;
