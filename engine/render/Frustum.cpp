@@ -14,17 +14,4 @@ Frustum::Frustum(const Camera& camera) {
     forwardOffset_ = glm::dot(forward_, camera.transform().position());
 }
 
-bool Frustum::Outside(const Vec4& plane, const Bounds& box) {
-    const Vec3 n(plane);
-    // The box corner furthest along the plane's normal.
-    const float reach = glm::dot(glm::abs(n), box.extents());
-    return glm::dot(n, box.center()) + plane.w + reach < 0;
-}
-
-bool Frustum::IntersectsSides(const Bounds& box) const {
-    for (const Vec4& p : planes_)
-        if (Outside(p, box)) return false;
-    return true;
-}
-
 }  // namespace engine

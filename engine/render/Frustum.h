@@ -18,13 +18,23 @@ public:
     }
     /// The two halves of that test: the box meets the side and near planes; it reaches no further than
     /// `farDistance` (a box within one distance is within any larger one).
-    bool IntersectsSides(const Bounds& box) const;
+    bool IntersectsSides(const Bounds& box) const {
+        for (const Vec4& p : planes_)
+            if (Outside(p, box)) return false;
+        return true;
+    }
     bool WithinFar(const Bounds& box, float farDistance) const {
         return !Outside(Vec4(-forward_, forwardOffset_ + farDistance), box);
     }
 
 private:
-    static bool Outside(const Vec4& plane, const Bounds& box);
+    // Inline: the culling pass asks these of every renderer near a view.
+    static bool Outside(const Vec4& plane, const Bounds& box) {
+        const Vec3 n(plane);
+        // The box corner furthest along the plane's normal.
+        const float reach = glm::dot(glm::abs(n), box.extents());
+        return glm::dot(n, box.center()) + plane.w + reach < 0;
+    }
     std::array<Vec4, 5> planes_;  // left, right, bottom, top, near
     Vec3 forward_;
     float forwardOffset_;  // dot(forward, camera position)

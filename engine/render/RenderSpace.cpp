@@ -160,18 +160,16 @@ void RenderSpace::Update() {
         }
         // Reading the matrix makes it current, so the transform reports its next change.
         const Bounds b = r.BoundsFor(r.transform().localToWorldMatrix());
-        if (e.cell != kNoCell && !r.DynamicBounds()) {
+        if (!e.always && e.cellMax[0] >= e.cellMin[0] && !r.DynamicBounds()) {
             const int lo[3] = {cellOf(b.min.x), cellOf(b.min.y), cellOf(b.min.z)};
             const int hi[3] = {cellOf(b.max.x), cellOf(b.max.y), cellOf(b.max.z)};
-            bool same = true;
-            for (int a = 0; a < 3; ++a) same = same && lo[a] == e.cellMin[a] && hi[a] == e.cellMin[a];
-            if (same) {
-                // Still in its one cell: taken out and put back last, as a full re-placing would.
+            if (std::equal(lo, lo + 3, e.cellMin) && std::equal(hi, hi + 3, e.cellMax)) {
+                // Still in the same cells: taken out of each and put back last, as a full re-placing would.
                 e.bounds = b;
-                RemoveMemberAt(e.cell, e.memberPos);
-                std::vector<std::uint32_t>& members = cells_[e.cell].members;
-                e.memberPos = static_cast<std::uint32_t>(members.size());
-                members.push_back(slot);
+                if (e.cell != kNoCell)
+                    MoveLast(e.cell, e.memberPos);
+                else
+                    MoveLastInEach(slot);
                 continue;
             }
         }
@@ -204,6 +202,34 @@ const std::vector<std::uint32_t>& RenderSpace::CellsIn(const int lo[3], const in
             for (int z = lo[2]; z <= hi[2]; ++z)
                 if (const auto it = cellOf_.find(Key(x, y, z)); it != cellOf_.end()) r.cells.push_back(it->second);
     return r.cells;
+}
+
+template <class Each>
+void RenderSpace::EachListedCell(const Entry& e, Each&& each) {
+    for (int x = e.cellMin[0]; x <= e.cellMax[0]; ++x)
+        for (int y = e.cellMin[1]; y <= e.cellMax[1]; ++y)
+            for (int z = e.cellMin[2]; z <= e.cellMax[2]; ++z)
+                if (const auto it = cellOf_.find(Key(x, y, z)); it != cellOf_.end()) each(it->second);
+}
+
+void RenderSpace::MoveLast(std::uint32_t cell, std::size_t at) {
+    const std::uint32_t slot = cells_[cell].members[at];
+    RemoveMemberAt(cell, at);
+    std::vector<std::uint32_t>& members = cells_[cell].members;
+    entries_[slot].memberPos = static_cast<std::uint32_t>(members.size());
+    members.push_back(slot);
+}
+
+void RenderSpace::MoveLastInEach(std::uint32_t slot) {
+    // What `Unplace` and then `Place` do to each of the cells, one cell at a time: each cell's members
+    // change only by this renderer's own removal and return.
+    EachListedCell(entries_[slot], [&](std::uint32_t cell) {
+        std::vector<std::uint32_t>& members = cells_[cell].members;
+        const auto at = std::find(members.begin(), members.end(), slot);
+        if (at == members.end()) return;
+        RemoveMemberAt(cell, static_cast<std::size_t>(at - members.begin()));
+        members.push_back(slot);
+    });
 }
 
 void RenderSpace::RemoveMemberAt(std::uint32_t cell, std::size_t at) {
@@ -268,25 +294,20 @@ void RenderSpace::Unplace(std::uint32_t slot) {
         e.always = false;
         return;
     }
-    for (int x = e.cellMin[0]; x <= e.cellMax[0]; ++x)
-        for (int y = e.cellMin[1]; y <= e.cellMax[1]; ++y)
-            for (int z = e.cellMin[2]; z <= e.cellMax[2]; ++z) {
-                const auto it = cellOf_.find(Key(x, y, z));
-                if (it == cellOf_.end()) continue;
-                std::vector<std::uint32_t>& members = cells_[it->second].members;
-                const auto at = e.cell == it->second ? members.begin() + e.memberPos
-                                                     : std::find(members.begin(), members.end(), slot);
-                if (at != members.end()) {
-                    if (e.cell != it->second) --cells_[it->second].spanning;
-                    RemoveMemberAt(it->second, static_cast<std::size_t>(at - members.begin()));
-                }
-                // An empty cell stays listed: the track comes back to the same places, and a cell made and
-                // dropped on every lay would allocate each time. Empty cells are swept once they pile up.
-                if (members.empty()) {
-                    ++emptyCells_;
-                    cells_[it->second].emptySince = updates_;
-                }
-            }
+    EachListedCell(e, [&](std::uint32_t cell) {
+        std::vector<std::uint32_t>& members = cells_[cell].members;
+        const auto at = e.cell == cell ? members.begin() + e.memberPos : std::find(members.begin(), members.end(), slot);
+        if (at != members.end()) {
+            if (e.cell != cell) --cells_[cell].spanning;
+            RemoveMemberAt(cell, static_cast<std::size_t>(at - members.begin()));
+        }
+        // An empty cell stays listed: the track comes back to the same places, and a cell made and dropped
+        // on every lay would allocate each time. Empty cells are swept once they pile up.
+        if (members.empty()) {
+            ++emptyCells_;
+            cells_[cell].emptySince = updates_;
+        }
+    });
     e.cellMin[0] = e.cellMin[1] = e.cellMin[2] = 0;
     e.cellMax[0] = e.cellMax[1] = e.cellMax[2] = -1;
     e.cell = kNoCell;

@@ -91,6 +91,13 @@ private:
     void Place(std::uint32_t slot, const Bounds& bounds);
     /// Takes the renderer out of one cell's members at `at`, keeping the moved member's position.
     void RemoveMemberAt(std::uint32_t cell, std::size_t at);
+    /// Puts the member of a single-cell renderer at `at` last in its cell.
+    void MoveLast(std::uint32_t cell, std::size_t at);
+    /// Puts a renderer spanning several cells last in each of them.
+    void MoveLastInEach(std::uint32_t slot);
+    /// Calls `each(cell)` for the listed cells of an entry's range, in x, then y, then z order.
+    template <class Each>
+    void EachListedCell(const Entry& e, Each&& each);
     void Unplace(std::uint32_t slot);
     void Queue(std::uint32_t slot);
     void SweepEmptyCells();

@@ -27,7 +27,54 @@ Bounds ViewBox(const Camera& camera, float far) {
     return box;
 }
 
+/// What asked to be posed, in the order it first asked; an entry no longer asked leaves at the next pass.
+std::vector<PosedInSight*>& AskedPoses() {
+    // Never freed: an asker may outlive every other static.
+    static auto* asked = new std::vector<PosedInSight*>();
+    return *asked;
+}
+
 }  // namespace
+
+PosedInSight::~PosedInSight() {
+    if (!listed_) return;
+    auto& asked = AskedPoses();
+    asked.erase(std::find(asked.begin(), asked.end(), this));
+}
+
+void PosedInSight::PoseWhenSeen() {
+    asked_ = true;
+    if (listed_) return;
+    listed_ = true;
+    AskedPoses().push_back(this);
+}
+
+void VisibilitySystem::PoseWhatIsSeen() {
+    auto& asked = AskedPoses();
+    std::size_t kept = 0;
+    for (PosedInSight* p : asked) {
+        if (p->asked_) {
+            const PosedInSight::Ball ball = p->SightBall();
+            const Bounds box{ball.centre - Vec3(ball.radius), ball.centre + Vec3(ball.radius)};
+            bool seen = false;
+            for (std::size_t i = 0; i < views_.size() && !seen; ++i) {
+                const Volume& v = volumes_[i];
+                const std::uint32_t layers = views_[i].camera->cullingMask & ball.layers;
+                if (v.reach <= 0 || layers == 0 || !v.frustum.IntersectsSides(box)) continue;
+                for (std::size_t layer = 0; layer < 32 && !seen; ++layer)
+                    seen = (layers & (1u << layer)) && v.frustum.WithinFar(box, v.cull[layer]);
+            }
+            if (!seen) {
+                asked[kept++] = p;
+                continue;
+            }
+            p->asked_ = false;
+            p->PoseInSight();
+        }
+        p->listed_ = false;
+    }
+    asked.resize(kept);
+}
 
 VisibilitySystem::Sight VisibilitySystem::SightOf(const Camera& camera) {
     const Transform& t = camera.transform();
@@ -64,10 +111,13 @@ void VisibilitySystem::Step(Scene& scene) {
         const Camera& cam = *views_[i].camera;
         const Sight sight = SightOf(cam);
         if (i < volumes_.size() && volumes_[i].sight == sight) continue;
+        std::array<float, 32> cull;
         float reach = 0;
-        for (int layer = 0; layer < 32; ++layer)
-            if (cam.cullingMask & (1u << layer)) reach = std::max(reach, cam.CullDistance(layer));
-        Volume volume{sight, Frustum(cam), reach > 0 ? ViewBox(cam, reach) : Bounds{}, reach};
+        for (int layer = 0; layer < 32; ++layer) {
+            cull[static_cast<std::size_t>(layer)] = cam.CullDistance(layer);
+            if (cam.cullingMask & (1u << layer)) reach = std::max(reach, cull[static_cast<std::size_t>(layer)]);
+        }
+        Volume volume{sight, Frustum(cam), reach > 0 ? ViewBox(cam, reach) : Bounds{}, reach, cull};
         if (i < volumes_.size())
             volumes_[i] = volume;
         else
@@ -77,12 +127,15 @@ void VisibilitySystem::Step(Scene& scene) {
     RenderSpace& space = RenderSpace::Instance();
     {
         FrameProfiler::Scope moved(FrameProfiler::MovedBounds);
+        // Before the moves are taken, so that the poses written now are among them.
+        PoseWhatIsSeen();
         space.Update();
     }
     for (std::size_t i = 0; i < views_.size(); ++i) {
         const Camera& cam = *views_[i].camera;
         const Frustum& frustum = volumes_[i].frustum;
         const float reach = volumes_[i].reach;
+        const std::array<float, 32>& cull = volumes_[i].cull;
         if (reach <= 0) continue;
         const auto outside = [&](const Bounds& cell) {
             return !frustum.IntersectsSides(cell) || !frustum.WithinFar(cell, reach);
@@ -93,7 +146,8 @@ void VisibilitySystem::Step(Scene& scene) {
             if (!frustum.IntersectsSides(b) || !frustum.WithinFar(b, reach)) return;
             if (r.destroyed() || &r.gameObject().scene() != &scene || !r.isActiveAndEnabled() || !r.HasGeometry()) return;
             const int layer = r.gameObject().layer();
-            if (!(cam.cullingMask & (1u << layer)) || !frustum.WithinFar(b, cam.CullDistance(layer))) return;
+            if (!(cam.cullingMask & (1u << layer)) || !frustum.WithinFar(b, cull[static_cast<std::size_t>(layer & 31)]))
+                return;
             const std::uint32_t slot = r.spaceSlot_;
             if (slot >= seenStep_.size()) {
                 seenStep_.resize(slot + 1, 0);
@@ -115,7 +169,8 @@ void VisibilitySystem::Step(Scene& scene) {
     std::vector<RenderComponent*>& visible = space.visible();
     for (std::size_t i = 0; i < visible.size();) {
         RenderComponent* r = visible[i];
-        if (&r->gameObject().scene() != &scene || seenNow(*r)) {
+        // Seen now first: it needs no fetch of the renderer's object.
+        if (seenNow(*r) || &r->gameObject().scene() != &scene) {
             ++i;
             continue;
         }

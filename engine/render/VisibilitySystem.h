@@ -12,6 +12,37 @@ class Camera;
 class RenderComponent;
 class Scene;
 
+/// Something that moves only to be looked at (turning dressing). Rather than posing itself every frame it
+/// asks to be posed (`PoseWhenSeen`), and the next visibility pass poses it, before it takes the frame's
+/// moves, only if some view could see the ball it moves within; otherwise it stays asked. What is seen is
+/// thus posed as if it were posed every frame, and what is not seen costs no move.
+class PosedInSight {
+public:
+    PosedInSight() = default;
+    PosedInSight(const PosedInSight&) = delete;
+    PosedInSight& operator=(const PosedInSight&) = delete;
+    virtual ~PosedInSight();
+    /// Writes the pose asked for.
+    virtual void PoseInSight() = 0;
+    /// The ball every pose stays within (world centre and radius) and the layers of its renderers.
+    struct Ball {
+        Vec3 centre;
+        float radius;
+        std::uint32_t layers;
+    };
+    virtual Ball SightBall() const = 0;
+    /// Asks the next pass for a pose; asking twice asks once.
+    void PoseWhenSeen();
+    /// The pose was written or is no longer wanted.
+    void PoseTaken() { asked_ = false; }
+    bool poseAsked() const { return asked_; }
+
+private:
+    friend class VisibilitySystem;
+    bool asked_ = false;
+    bool listed_ = false;
+};
+
 /// The per-frame culling pass, with or without a graphics context. For every active and enabled camera
 /// of the scene it finds the renderers it sees; then every renderer whose seen state changed gets
 /// `OnBecameVisible` or `OnBecameInvisible` called on each component of its object. A renderer that is
@@ -59,8 +90,12 @@ private:
         Frustum frustum;
         Bounds box;
         float reach;
+        /// The far distance of each layer (`Camera::CullDistance`), asked of every renderer seen.
+        std::array<float, 32> cull;
     };
     static Sight SightOf(const Camera& camera);
+    /// Poses what asked for it and some view could see; keeps the others asked.
+    void PoseWhatIsSeen();
     /// Per view of the step, in drawing order; kept from step to step.
     std::vector<Volume> volumes_;
     /// Per renderer slot of the render space: the step that last saw it and where it is in `entries_`.

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Time.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/run/Character.h"
@@ -42,6 +43,8 @@ void GearsAnimation::SetGearAnimationsAutoOperation(bool on) {
 
 void GearsAnimation::OnActivate() {
     SetEnabled(true);
+    // The direction below is read off the pose: it must be the pose of the current phase.
+    if (poseAsked()) SetValue();
     autoOperation = false;
     const engine::Transform& t = transform();
     switch (forward) {
@@ -68,17 +71,38 @@ void GearsAnimation::Update() {
     if (autoOperation) {
         // By itself: one period every `tRatio` seconds.
         if (tRatio > 0) curTime = Repeat(curTime + engine::Time::deltaTime() / tRatio);
-        SetValue();
+        PoseWhenSeen();
         return;
     }
     if (!character) character = Character::Instance();
     if (!character) return;
     const float d = glm::dot(transform().position() - character->transform().position(), forwardV3);
     curTime = PhaseFor(d, game_ ? game_->currentSpeed : 0.0f);
-    SetValue();
+    PoseWhenSeen();
+}
+
+engine::PosedInSight::Ball GearsAnimation::SightBall() const {
+    const engine::Vec3 centre = transform().position();
+    if (sightRadius_ < 0) {
+        // Each part turns rigidly about the centre, so every pose's box stays within the farthest corner of
+        // its box now; a margin covers rounding.
+        static std::vector<engine::RenderComponent*> renderers;  // kept: gears are laid often
+        renderers.clear();
+        gameObject().GetComponentsInChildren<engine::RenderComponent>(renderers, true);
+        float far = 0;
+        for (engine::RenderComponent* r : renderers) {
+            const engine::Bounds b = r->bounds();
+            const engine::Vec3 reach = glm::max(glm::abs(b.min - centre), glm::abs(b.max - centre));
+            far = std::max(far, glm::length(reach));
+            sightLayers_ |= 1u << (r->gameObject().layer() & 31);
+        }
+        sightRadius_ = far * 1.01f + 0.01f;
+    }
+    return {centre, sightRadius_, sightLayers_};
 }
 
 void GearsAnimation::SetValue() {
+    PoseTaken();
     if (!curTrans) return;
     // Angles start from those authored, not from those read back from the rotation, which may come back
     // as another triple for the same turn.

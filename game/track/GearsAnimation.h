@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/render/VisibilitySystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "game/profile/CalcCircularPoint.h"
@@ -13,8 +14,10 @@ class Game;
 
 /// A moving part driven by the runner's approach rather than by time: its phase in the period `tRatio`
 /// reaches `finishTime` exactly when the runner is level with it, and the pose (a local position or
-/// rotation component) is `curve`(phase) × `vRatio`. Stepped only while its piece is laid.
-class GearsAnimation final : public engine::Component {
+/// rotation component) is `curve`(phase) × `vRatio`. Stepped only while its piece is laid. Its phase is
+/// kept every step, but the pose is written only when some view could see it (most gears are out of
+/// sight, and each moves many renderers).
+class GearsAnimation final : public engine::Component, public engine::PosedInSight {
 public:
     enum class AnimationType { Position = 0, Rotation = 1 };
     enum class Forward { Up = 0, Down = 1, Behind = 2, Forward = 3, Right = 4, Left = 5 };
@@ -40,6 +43,13 @@ public:
     void Awake() override;
     void OnEnable() override { SetValue(); }
     void Update() override;
+    /// Stopped, it takes the pose of its phase now, so that nothing out of step is left to ask for.
+    void OnDisable() override {
+        if (poseAsked()) SetValue();
+    }
+    void OnDestroy() override { PoseTaken(); }
+    void PoseInSight() override { SetValue(); }
+    Ball SightBall() const override;
     static void SetGearAnimationsAutoOperation(bool on);
     /// Writes the pose of `curTime`.
     void SetValue();
@@ -52,6 +62,9 @@ private:
     void OnDeactivate();
     Game* game_ = nullptr;
     engine::Vec3 baseEuler_{0.0f};
+    /// The ball around its renderers' bounds (taken once: the parts are rigid), and their layers.
+    mutable float sightRadius_ = -1;
+    mutable std::uint32_t sightLayers_ = 0;
 };
 
 }  // namespace game

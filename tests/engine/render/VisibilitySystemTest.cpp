@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <random>
@@ -90,6 +91,27 @@ TEST_F(VisibilitySystemTest, RenderersMovingInsideACellStayFound) {
     boxes[3]->transform().SetPosition(Vec3(3, 0, 10));
     EXPECT_EQ(calls(), "-V-V");
     EXPECT_EQ(calls(), "----");
+}
+
+// A long box across a cell edge (x = 256) moving within the same two cells, watched by a short view that
+// reaches into one of the cells only, then by one that reaches into the other: each finds it every step,
+// once.
+TEST_F(VisibilitySystemTest, ARendererAcrossCellsStaysFoundInEachAsItMovesWithinThem) {
+    box->transform().SetLocalScale(Vec3(100, 1, 1));
+    camera->farClipPlane = 100;
+    for (float cameraX : {290.0f, 222.0f}) {
+        camera->transform().SetPosition(Vec3(cameraX, 0, 250));
+        for (int step = 0; step < 6; ++step) {
+            box->transform().SetPosition(Vec3(250 + 2.0f * static_cast<float>(step), 0.1f * static_cast<float>(step), 300));
+            headless.Render(scene);
+            const auto& views = headless.visibility().views();
+            ASSERT_EQ(views.size(), 1u);
+            int seen = 0;
+            for (std::size_t index : views[0].visible)
+                seen += headless.visibility().entries()[index].renderer->gameObject().name == "box" ? 1 : 0;
+            EXPECT_EQ(seen, 1) << "camera at x " << cameraX << ", step " << step;
+        }
+    }
 }
 
 // Boxes of every size strewn over many cells of the render space, near and far, some long enough to span
@@ -290,6 +312,72 @@ TEST_F(VisibilitySystemTest, HandlersMayCreateRenderersDuringTheCalls) {
     EXPECT_TRUE(scene.Find("spawned")->GetComponent<engine::MeshRenderer>()->isVisible());
     ASSERT_EQ(headless.visibility().views().size(), 1u);
     EXPECT_EQ(headless.visibility().views()[0].visible.size(), 2u);
+}
+
+// A part that moves only to be looked at asks for its pose; the pass writes it only when some view could
+// see its ball, and before the frame's moves are taken, so the bounds it is found with are the new pose's.
+TEST_F(VisibilitySystemTest, AnAskedPoseIsWrittenOnlyWhenAViewCouldSeeIt) {
+    class Turner final : public engine::Component, public engine::PosedInSight {
+    public:
+        void Turn(float angle) {
+            wanted = angle;
+            PoseWhenSeen();
+        }
+        void PoseInSight() override {
+            ++poses;
+            transform().SetLocalEulerAngles({0, wanted, 0});
+        }
+        Ball SightBall() const override { return {transform().position(), 2.0f, layers}; }
+        float wanted = 0;
+        int poses = 0;
+        std::uint32_t layers = 1u << 5;
+    };
+    auto& bar = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube, "bar");
+    bar.SetLayer(5);
+    bar.transform().SetPosition(Vec3(0, 0, -20));  // behind the camera
+    bar.transform().SetLocalScale(Vec3(3, 1, 1));
+    Turner& turner = bar.AddComponent<Turner>();
+    const auto yaw = [&] { return bar.transform().localEulerAngles().y; };
+
+    turner.Turn(90);
+    headless.Render(scene);
+    EXPECT_EQ(turner.poses, 0);
+    EXPECT_TRUE(turner.poseAsked());
+    EXPECT_NEAR(yaw(), 0, 1e-4f);
+
+    // Seen again, it is posed as last asked, once.
+    turner.Turn(45);
+    camera->transform().SetEulerAngles({0, 180, 0});
+    headless.Render(scene);
+    EXPECT_EQ(turner.poses, 1);
+    EXPECT_FALSE(turner.poseAsked());
+    EXPECT_NEAR(yaw(), 45, 1e-3f);
+    const auto& entries = headless.visibility().entries();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const auto& e) { return &e.renderer->gameObject() == &bar; });
+    ASSERT_NE(found, entries.end());
+    const engine::Bounds now = bar.GetComponent<engine::MeshRenderer>()->bounds();
+    EXPECT_EQ(found->bounds.min, now.min);
+    EXPECT_EQ(found->bounds.max, now.max);
+    headless.Render(scene);
+    EXPECT_EQ(turner.poses, 1) << "nothing asked";
+
+    // In front of the camera but on a layer it does not draw.
+    camera->cullingMask = ~(1u << 5);
+    turner.Turn(0);
+    headless.Render(scene);
+    EXPECT_EQ(turner.poses, 1);
+    camera->cullingMask = ~0u;
+    headless.Render(scene);
+    EXPECT_EQ(turner.poses, 2);
+
+    // An asker gone before the pass is not called.
+    {
+        Turner gone;
+        gone.PoseWhenSeen();
+    }
+    headless.Render(scene);
+    EXPECT_EQ(turner.poses, 2);
 }
 
 }  // namespace

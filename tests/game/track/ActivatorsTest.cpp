@@ -7,6 +7,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/scene/GameObject.h"
 #include "game/run/Character.h"
 #include "game/run/OnTriggerObject.h"
@@ -54,6 +56,41 @@ TEST_F(ActivatorsTest, AGearReachesItsFinishPhaseWhenTheRunnerIsLevelAndStaysFin
     EXPECT_NEAR(e.x, 0, 1e-3f);
     EXPECT_NEAR(e.z, 0, 1e-3f);
     EXPECT_NEAR(std::fmod(e.y + 360, 360), 90, 1e-2f);
+}
+
+// A gear is posed only when a view could see the ball it reports, so that ball must hold the bounds of
+// every part in every phase, parts off the centre and turned ones included.
+TEST_F(ActivatorsTest, AGearsSightBallHoldsItsPartsInEveryPhase) {
+    engine::GameObject& o = scene.CreateObject("gear");
+    o.transform().SetPosition({-57, 30, 40});
+    struct Part {
+        Vec3 at, size, euler;
+    };
+    for (const Part& p : {Part{{0, 0, 0}, {4, 5, 5}, {0, 0, 0}}, Part{{0, 8.5f, 0}, {3, 3.5f, 3.5f}, {0, 0, 0}},
+                          Part{{0, 6, 6}, {3, 3.5f, 3.5f}, {45, 0, 0}}}) {
+        auto& part = engine::Primitives::CreateObject(scene, engine::PrimitiveType::Cube, "part");
+        part.transform().SetParent(&o.transform(), false);
+        part.transform().SetLocalPosition(p.at);
+        part.transform().SetLocalScale(p.size);
+        part.transform().SetLocalEulerAngles(p.euler);
+    }
+    GearsAnimation& gear = o.AddComponent<GearsAnimation>();
+    gear.curve = engine::AnimationCurve({{0, 0, 360, 360}, {1, 360, 360, 360}});
+    gear.axis = CalcCircularPoint::Axis::X;
+    const engine::PosedInSight::Ball ball = gear.SightBall();
+    const engine::Bounds box{ball.centre - Vec3(ball.radius), ball.centre + Vec3(ball.radius)};
+    std::vector<engine::RenderComponent*> parts;
+    o.GetComponentsInChildren<engine::RenderComponent>(parts);
+    ASSERT_EQ(parts.size(), 3u);
+    for (int step = 0; step < 32; ++step) {
+        gear.curTime = static_cast<float>(step) / 32;
+        gear.SetValue();
+        for (const engine::RenderComponent* r : parts) {
+            const engine::Bounds b = r->bounds();
+            EXPECT_TRUE(box.Contains(b.min) && box.Contains(b.max)) << "phase " << gear.curTime;
+        }
+    }
+    EXPECT_EQ(ball.layers, 1u << o.layer());
 }
 
 TEST_F(ActivatorsTest, ATunnelSetsTheFirstCheckpointsLaneForTheRebuiltListAndSkipsAPieceWithout) {
