@@ -398,37 +398,8 @@ void Animation::Advance(float deltaTime, bool applyPose) {
     StartReadyRequests();
 }
 
-Transform* Animation::FindTarget(std::string_view path) {
-    // As Transform::Find, walked from the deepest name the last path shares with this one.
-    std::size_t step = 0;
-    Transform* cur = &transform();
-    while (!path.empty()) {
-        const std::size_t slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        if (step < pathSteps_.size() && pathSteps_[step].first == part) {
-            cur = pathSteps_[step].second;
-        } else {
-            pathSteps_.resize(step);
-            Transform* next = nullptr;
-            for (Transform* c : cur->children())
-                if (c->gameObject().name == part) {
-                    next = c;
-                    break;
-                }
-            if (!next) return nullptr;
-            cur = next;
-            pathSteps_.emplace_back(part, cur);
-        }
-        ++step;
-        if (slash == std::string_view::npos) break;
-        path.remove_prefix(slash + 1);
-    }
-    return cur;
-}
-
 void Animation::Sample() {
     scratch_.clear();
-    pathSteps_.clear();
     for (const auto& p : states_) {
         AnimationState& s = *p;
         if (!s.enabled || s.weight <= 0) continue;
@@ -437,7 +408,7 @@ void Animation::Sample() {
         if (s.memos_.size() < tracks.size()) s.memos_.resize(tracks.size());
         for (std::size_t i = 0; i < tracks.size(); ++i) {
             const AnimationClip::Track& track = tracks[i];
-            Transform* target = track.path.empty() ? &transform() : FindTarget(track.path);
+            Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
             if (!target) continue;
             AnimationClip::TrackMemo* memo = &s.memos_[i];
             if (track.HasPosition())
@@ -449,31 +420,14 @@ void Animation::Sample() {
                 scratch_.push_back({target, 2, s.layer, s.weight, Vec4(track.Scale(t, target->localScale(), memo), 0)});
         }
     }
-    bool sameKeys = sortedKeys_.size() == scratch_.size();
-    for (std::size_t i = 0; sameKeys && i < scratch_.size(); ++i)
-        sameKeys = sortedKeys_[i] == SortKey{scratch_[i].target, scratch_[i].channel, scratch_[i].layer};
-    if (!sameKeys) {
-        sortedKeys_.clear();
-        sortedOrder_.clear();
-        for (std::size_t i = 0; i < scratch_.size(); ++i) {
-            sortedKeys_.push_back({scratch_[i].target, scratch_[i].channel, scratch_[i].layer});
-            sortedOrder_.push_back(static_cast<std::uint32_t>(i));
-        }
-        // A stable insertion sort: the lists are short, and std::stable_sort would allocate.
-        const auto before = [this](std::uint32_t ia, std::uint32_t ib) {
-            const SortKey& a = sortedKeys_[ia];
-            const SortKey& b = sortedKeys_[ib];
-            if (a.target != b.target) return std::less<Transform*>()(a.target, b.target);
-            if (a.channel != b.channel) return a.channel < b.channel;
-            return a.layer > b.layer;
-        };
-        for (std::size_t i = 1; i < sortedOrder_.size(); ++i)
-            for (std::size_t j = i; j > 0 && before(sortedOrder_[j], sortedOrder_[j - 1]); --j)
-                std::swap(sortedOrder_[j], sortedOrder_[j - 1]);
-    }
-    sorted_.clear();
-    for (std::uint32_t i : sortedOrder_) sorted_.push_back(scratch_[i]);
-    scratch_.swap(sorted_);
+    // A stable insertion sort: the lists are short, and std::stable_sort would allocate every frame.
+    const auto before = [](const Contribution& a, const Contribution& b) {
+        if (a.target != b.target) return std::less<Transform*>()(a.target, b.target);
+        if (a.channel != b.channel) return a.channel < b.channel;
+        return a.layer > b.layer;
+    };
+    for (std::size_t i = 1; i < scratch_.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(scratch_[j], scratch_[j - 1]); --j) std::swap(scratch_[j], scratch_[j - 1]);
     for (std::size_t i = 0; i < scratch_.size();) {
         std::size_t end = i;
         while (end < scratch_.size() && scratch_[end].target == scratch_[i].target &&

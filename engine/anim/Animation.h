@@ -131,21 +131,6 @@ private:
     std::vector<WaitList> spareWaits_;
     std::vector<Firing> firing_;
     std::vector<Contribution> scratch_;
-    // The sort of the last frame: its contributions' keys in the order they came, and where each went. The same
-    // keys in the same order sort the same way, so the order is reused instead of sorted again.
-    struct SortKey {
-        Transform* target;
-        int channel;
-        int layer;
-        bool operator==(const SortKey&) const = default;
-    };
-    std::vector<SortKey> sortedKeys_;
-    std::vector<std::uint32_t> sortedOrder_;
-    std::vector<Contribution> sorted_;
-    // The tracks' paths resolved in this frame so far: each child name of the last path and the transform it
-    // named, so that a path sharing its leading names with the one before walks only the names that differ.
-    std::vector<std::pair<std::string_view, Transform*>> pathSteps_;
-    Transform* FindTarget(std::string_view path);
     std::uint64_t serial_;
 };
 
