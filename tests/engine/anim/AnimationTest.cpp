@@ -296,6 +296,15 @@ TEST_F(AnimationTest, LayersTakeWeightFirstAndTheRestKeepsTheCurrentValue) {
     top->weight = 3;  // a layer's weights above 1 count as 1
     anim->Sample();
     EXPECT_FLOAT_EQ(X(), 10.0f);
+
+    // The same states with their layers swapped: the higher layer is now the other one.
+    anim->Play("base");
+    top->weight = 0.25f;
+    anim->Sample();
+    anim->GetState("base")->layer = 1;
+    top->layer = 0;
+    anim->Sample();
+    EXPECT_FLOAT_EQ(X(), 0.0f);
 }
 
 TEST_F(AnimationTest, QueuedRequestsWaitForTheLayerToFinish) {
