@@ -20,6 +20,19 @@ class Scene;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
+/// A component of an exact class (known by its tag) is a `T` or not for good, always at the same offset:
+/// the answer of a cast is kept per class (in a few slots by tag; a class that finds its slot taken is
+/// cast again and takes it), so that searches for a base or an interface do not walk the class tree.
+struct CastCache {
+    static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    struct Entry {
+        const void* tag = nullptr;
+        std::ptrdiff_t offset = kNone;
+    };
+    std::array<Entry, 32> slots{};
+    Entry& At(const void* tag) { return slots[reinterpret_cast<std::uintptr_t>(tag) % slots.size()]; }
+};
+
 /// One object of the scene: a name, a tag, a layer (0-31), an active flag and its components.
 /// Objects are owned by the scene; `Scene::Destroy` removes them at the end of the frame.
 class GameObject {
@@ -144,18 +157,6 @@ private:
         }
         return known.offset == CastCache::kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&c) + known.offset);
     }
-    /// A component of an exact class (known by its tag) is a `T` or not for good, always at the same offset:
-    /// the answer of a cast is kept per class (in a few slots by tag; a class that finds its slot taken is
-    /// cast again and takes it), so that searches for a base or an interface do not walk the class tree.
-    struct CastCache {
-        static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
-        struct Entry {
-            const void* tag = nullptr;
-            std::ptrdiff_t offset = kNone;
-        };
-        std::array<Entry, 32> slots{};
-        Entry& At(const void* tag) { return slots[reinterpret_cast<std::uintptr_t>(tag) % slots.size()]; }
-    };
     template <class T>
     static inline CastCache castCache_{};
     template <class T>
