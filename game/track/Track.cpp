@@ -84,6 +84,9 @@ void Track::Restart() {
     for (auto& [type, list] : TrackPieceController::trackPieces)
         for (TrackPiece* p : list) {
             engine::Vec3 at = p->transform().position();
+            // A piece never laid since it was parked stands there already: moving it to where it is would
+            // only mark its whole tree moved.
+            if (at.y == kParkedY && p->transform().rotation() == engine::Quat(1, 0, 0, 0)) continue;
             at.y = kParkedY;
             p->transform().SetPosition(at);
             p->transform().SetRotation(engine::Quat(1, 0, 0, 0));
